@@ -1,0 +1,38 @@
+#include "shell/KelvraDietApp.h"
+
+#include "shell/DietFrame.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/VolumePath.h"
+
+CKelvraDietApp::CKelvraDietApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setOrganizationName(QString::fromLatin1(SettingsCompany));
+    setApplicationName(QString::fromLatin1(SettingsSection));
+    setApplicationDisplayName(QStringLiteral("KelvraDiet"));
+    SetPrompt(&m_prompt);
+}
+
+CKelvraDietApp::~CKelvraDietApp()
+{
+    // The frame goes first, then the document, which saves and closes the volume.
+    m_frame.reset();
+    m_doc.reset();
+    SetPrompt(nullptr);
+}
+
+bool CKelvraDietApp::InitInstance()
+{
+    m_startup.Read();
+    // The command line is not consulted: the document always opens the volume beside the
+    // program.
+    m_doc = std::make_unique<CKelvraDietDoc>();
+    m_frame = std::make_unique<CDietFrame>(m_doc.get());
+    m_prompt.SetParent(m_frame.get());
+    if (!m_doc->OnOpenDocument(VolumePath())) {
+        m_frame.reset();
+        m_doc.reset();
+        return false;
+    }
+    m_frame->show();
+    return true;
+}

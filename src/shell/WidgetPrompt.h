@@ -1,0 +1,24 @@
+#pragma once
+// The program's prompt layer: Qt's message boxes, file dialogs and override cursor.
+
+#include "shell/Prompt.h"
+
+class QWidget;
+
+class CWidgetPrompt : public IPrompt {
+public:
+    // Dialogs are centred on `parent` when given (the main frame, once it exists).
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    void Message(const QString& text, PromptIcon icon, const QString& caption) override;
+    bool AskYesNo(const QString& text, PromptIcon icon, const QString& caption) override;
+    QString ChooseOpenFile(const QString& title, const QString& filter,
+                           const QString& folder) override;
+    QString ChooseSaveFile(const QString& title, const QString& filter,
+                           const QString& suggested) override;
+    void BeginWait() override;
+    void EndWait() override;
+
+private:
+    QWidget* m_parent = nullptr;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// CDietDb: the storage object. It mounts the volume, keeps the handles of the six shared
+// databases and of the active profile's four, and performs every record read and write.
+// The operations on each group of databases live in a store object of their own, reached
+// through the accessors below; they share the handles and the reading and writing rules
+// kept here.
+
+#include "storage/Volume.h"
+#include "storage/VolumePath.h"
+
+#include <memory>
+
+class CFoodsStore;
+class CItemRowStore;
+class CProfileStore;
+class CExlibStore;
+class CCategoriesStore;
+class CNutrientNamesStore;
+class CSettingsStore;
+
+enum class DbId {
+    NutrientNames,
+    Foods,
+    Menus,
+    Recipes,
+    Exlib,
+    Categories,
+    Profile,   // the active profile's own database (its settings records)
+    Diet,      // profile + "_Diet"
+    Weight,    // profile + "_Weight"
+    Exercises, // profile + "_Exercises"
+    Count
+};
+
+// Database type numbers.
+constexpr quint32 SharedDatabaseType = 0;
+enum ProfileDatabaseType : quint32 {
+    ProfileSettingsType = 4097,
+    ProfileDietType = 4098,
+    ProfileWeightType = 4100,
+    ProfileExercisesType = 4104,
+};
+
+class CDietDb {
+public:
+    explicit CDietDb(const QString& volumePath = VolumePath());
+    ~CDietDb();
+    CDietDb(const CDietDb&) = delete;
+    CDietDb& operator=(const CDietDb&) = delete;
+
+    bool MountVolume(const QString& path);
+    bool UnmountVolume();
+    bool IsMounted() const { return m_volume.IsMounted(); }
+    QString VolumeFile() const { return m_volumePath; }
+
+    // Opens a database, creating it (with `type` and one case-insensitive sort order on
+    // `sortProp`) unless `doNotCreate`. An invalid handle on failure; messages as the
+    // volume's rules say (none when `doNotCreate` and the database is missing).
+    CDatabase OpenOrCreateDatabase(const QString& name, quint16 sortProp, PropType sortType,
+                                   quint32 type, bool doNotCreate, qint64* oid = nullptr);
+    // Mounts the volume and opens (or creates) the six shared databases.
+    bool OpenSharedDatabases();
+    // Closes every database and unmounts the volume.
+    void CloseAll();
+
+    CDatabase& Db(DbId id) { return m_dbs[size_t(id)]; }
+    const CDatabase& Db(DbId id) const { return m_dbs[size_t(id)]; }
+    int RecordCount(DbId id) const { return Db(id).RecordCount(); }
+    CVolume& Volume() { return m_volume; }
+    int LastError() const { return m_volume.LastError(); }
+
+    // Reading with the property-count check.
+    enum class ReadResult { Ok, NoRecord, WrongCount };
+    // Reads the record at `pos` of `id`. With `expected` >= 0, a record of another property
+    // count gives WrongCount, and the standard message (or `wrongCountFormat`, taking
+    // position, found and expected) unless `report` is false.
+    ReadResult ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
+                           bool report = true, const char* wrongCountFormat = nullptr);
+    static void ReportWrongCount(int pos, int found, int expected,
+                                 const char* format = nullptr);
+    // Writes `props` as a new record (-1) or at `pos`. On failure shows `failureFormat`
+    // (a text with one %d for the error number) with the stop icon and returns false.
+    bool WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,
+                     int* newPos = nullptr);
+
+    // Bulk loads share one transaction (imports, the benchmark's generator).
+    bool BeginBatch() { return m_volume.BeginBatch(); }
+    bool CommitBatch() { return m_volume.CommitBatch(); }
+
+    CFoodsStore& Foods() { return *m_foods; }
+    CItemRowStore& Menus() { return *m_menus; }
+    CItemRowStore& Recipes() { return *m_recipes; }
+    CProfileStore& Profiles() { return *m_profiles; }
+    CExlibStore& Exlib() { return *m_exlib; }
+    CCategoriesStore& Categories() { return *m_categories; }
+    CNutrientNamesStore& NutrientNames() { return *m_nutrientNames; }
+    CSettingsStore& Settings() { return *m_settings; }
+
+private:
+    CVolume m_volume;
+    QString m_volumePath;
+    CDatabase m_dbs[size_t(DbId::Count)];
+    std::unique_ptr<CFoodsStore> m_foods;
+    std::unique_ptr<CItemRowStore> m_menus;
+    std::unique_ptr<CItemRowStore> m_recipes;
+    std::unique_ptr<CProfileStore> m_profiles;
+    std::unique_ptr<CExlibStore> m_exlib;
+    std::unique_ptr<CCategoriesStore> m_categories;
+    std::unique_ptr<CNutrientNamesStore> m_nutrientNames;
+    std::unique_ptr<CSettingsStore> m_settings;
+};

@@ -1,0 +1,780 @@
+#include "storage/Volume.h"
+
+#include "storage/FileTime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+using volume_detail::DbIndex;
+using volume_detail::IndexEntry;
+
+namespace {
+
+constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
+constexpr int kFormatVersion = 1;
+
+enum StatementId {
+    StOpenDb,
+    StCreateDb,
+    StEnumAll,
+    StEnumType,
+    StCountDb,
+    StLoadIndex,
+    StReadProps,
+    StInsertRecord,
+    StUpdateRecord,
+    StDeleteProps,
+    StInsertProp,
+    StDeleteRecord,
+    StDeleteDbProps,
+    StDeleteDbRecords,
+    StDeleteDb,
+    StCount
+};
+
+bool IsIntegerType(PropType t)
+{
+    return t == PropType::I2 || t == PropType::I4 || t == PropType::DateTime;
+}
+
+bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys)
+{
+    if (textKeys) {
+        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0;
+    } else if (a.key != b.key) {
+        return a.key < b.key;
+    }
+    return a.oid < b.oid;
+}
+
+// The sort key of a record: its property numbered like the database's sort property.
+IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid)
+{
+    IndexEntry e;
+    e.oid = oid;
+    for (int i = 0; i < props.Count(); ++i) {
+        const CProperty& p = props.At(i);
+        if (p.number != index.sortProp)
+            continue;
+        if (IsIntegerType(p.type))
+            e.key = p.integer;
+        else if (p.type == PropType::R8)
+            e.key = std::isfinite(p.real) ? qint64(p.real) : 0;
+        else if (p.type == PropType::Text)
+            e.text = p.text;
+        break;
+    }
+    return e;
+}
+
+// Binds a text value as UTF-16, so that any QString is stored unit for unit.
+int BindText(sqlite3_stmt* st, int col, const QString& text)
+{
+    return sqlite3_bind_text16(st, col, text.utf16(), int(text.size() * sizeof(char16_t)),
+                               SQLITE_TRANSIENT);
+}
+
+QString ColumnText(sqlite3_stmt* st, int col)
+{
+    const void* data = sqlite3_column_text16(st, col);
+    const int bytes = sqlite3_column_bytes16(st, col);
+    if (!data)
+        return QString();
+    return QString(reinterpret_cast<const QChar*>(data), bytes / int(sizeof(char16_t)));
+}
+
+// Resets a cached statement when the scope ends, whatever path leaves it.
+class CStatementScope {
+public:
+    explicit CStatementScope(sqlite3_stmt* st) : m_st(st) {}
+    ~CStatementScope()
+    {
+        if (m_st) {
+            sqlite3_reset(m_st);
+            sqlite3_clear_bindings(m_st);
+        }
+    }
+    CStatementScope(const CStatementScope&) = delete;
+    CStatementScope& operator=(const CStatementScope&) = delete;
+
+private:
+    sqlite3_stmt* m_st;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// CDatabase
+
+qint64 CDatabase::Seek(int pos) const
+{
+    if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
+        return 0;
+    return m_index->entries[size_t(pos)].oid;
+}
+
+qint64 CDatabase::KeyAt(int pos) const
+{
+    if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
+        return 0;
+    return m_index->entries[size_t(pos)].key;
+}
+
+bool CDatabase::Read(int pos, CPropertyArray& out) const
+{
+    const qint64 oid = Seek(pos);
+    if (!oid) {
+        if (m_index && m_index->volume)
+            m_index->volume->SetError(CVolume::ErrorNotFound);
+        return false;
+    }
+    return m_index->volume->ReadRecord(oid, out);
+}
+
+bool CDatabase::Write(int pos, const CPropertyArray& props) { return Write(pos, props, nullptr); }
+
+bool CDatabase::Write(int pos, const CPropertyArray& props, int* newPos)
+{
+    if (!IsOpen())
+        return false;
+    return m_index->volume->WriteRecord(*m_index, pos, props, newPos);
+}
+
+bool CDatabase::DeleteAt(int pos)
+{
+    if (!IsOpen())
+        return false;
+    return m_index->volume->DeleteRecord(*m_index, pos);
+}
+
+int CDatabase::LowerBound(qint64 key) const
+{
+    if (!IsOpen())
+        return 0;
+    const auto& v = m_index->entries;
+    auto it = std::lower_bound(v.begin(), v.end(), key,
+                               [](const IndexEntry& e, qint64 k) { return e.key < k; });
+    return int(it - v.begin());
+}
+
+int CDatabase::FindFirstKey(qint64 key) const
+{
+    const int pos = LowerBound(key);
+    if (pos >= RecordCount() || m_index->entries[size_t(pos)].key != key)
+        return -1;
+    return pos;
+}
+
+int CDatabase::FindFirstDay(qint64 day) const
+{
+    if (!IsOpen())
+        return -1;
+    const auto& v = m_index->entries;
+    auto it = std::lower_bound(v.begin(), v.end(), day, [](const IndexEntry& e, qint64 d) {
+        return FileTimeDay(e.key) < d;
+    });
+    if (it == v.end() || FileTimeDay(it->key) != day)
+        return -1;
+    return int(it - v.begin());
+}
+
+int CDatabase::FindFirstDay(const QDate& date) const { return FindFirstDay(FileTimeDay(date)); }
+
+// ---------------------------------------------------------------------------------------
+// CVolume
+
+CVolume::CVolume() : m_statements(StCount, nullptr) {}
+
+CVolume::~CVolume() { Unmount(); }
+
+bool CVolume::Mount(const QString& path)
+{
+    if (IsMounted())
+        Unmount();
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        SetError(errno ? errno : EACCES);
+        return false;
+    }
+
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // only a lock whose process has gone counts as stale
+    if (!lock->tryLock(0)) {
+        SetError(lock->error() == QLockFile::LockFailedError ? ErrorLocked : EACCES);
+        return false;
+    }
+
+    sqlite3* db = nullptr;
+    const QByteArray utf8 = QDir::toNativeSeparators(path).toUtf8();
+    int rc = sqlite3_open_v2(utf8.constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        SetError(db ? sqlite3_extended_errcode(db) : rc);
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    m_db = db;
+    m_path = path;
+    if (!CreateSchema()) {
+        const int error = m_lastError;
+        Unmount();
+        SetError(error);
+        return false;
+    }
+    m_lock = std::move(lock);
+    return true;
+}
+
+bool CVolume::CreateSchema()
+{
+    // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
+    sqlite3_busy_timeout(m_db, 2000);
+    if (!Exec("PRAGMA encoding = 'UTF-16le'"))
+        return false;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA application_id", -1, &st, nullptr) != SQLITE_OK) {
+        SetSqliteError();
+        return false;
+    }
+    int appId = 0;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        appId = sqlite3_column_int(st, 0);
+    else {
+        SetSqliteError();
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_finalize(st);
+    if (appId != 0 && appId != kApplicationId) {
+        SetError(SQLITE_NOTADB);
+        return false;
+    }
+    return Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = FULL") &&
+           Exec("BEGIN IMMEDIATE") &&
+           Exec("CREATE TABLE IF NOT EXISTS databases("
+                " oid INTEGER PRIMARY KEY,"
+                " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+                " type INTEGER NOT NULL,"
+                " sort_prop INTEGER NOT NULL,"
+                " sort_type INTEGER NOT NULL)") &&
+           Exec("CREATE TABLE IF NOT EXISTS records("
+                " oid INTEGER PRIMARY KEY,"
+                " db INTEGER NOT NULL REFERENCES databases(oid),"
+                " sort_key,"
+                " prop_count INTEGER NOT NULL)") &&
+           Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
+           Exec("CREATE TABLE IF NOT EXISTS props("
+                " rec INTEGER NOT NULL,"
+                " idx INTEGER NOT NULL,"
+                " num INTEGER NOT NULL,"
+                " type INTEGER NOT NULL,"
+                " value,"
+                " PRIMARY KEY(rec, idx)) WITHOUT ROWID") &&
+           Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
+                    .constData()) &&
+           Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
+                    .constData()) &&
+           Exec("COMMIT");
+}
+
+bool CVolume::Unmount()
+{
+    if (!m_db)
+        return true;
+    InvalidateAll();
+    for (sqlite3_stmt*& st : m_statements) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (m_batchDepth > 0) {
+        Exec("ROLLBACK");
+        m_batchDepth = 0;
+    }
+    const int rc = sqlite3_close(m_db);
+    m_db = nullptr;
+    m_path.clear();
+    if (m_lock)
+        m_lock->unlock();
+    m_lock.reset();
+    if (rc != SQLITE_OK) {
+        SetError(rc);
+        return false;
+    }
+    return true;
+}
+
+bool CVolume::Exec(const char* sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+        SetSqliteError();
+        return false;
+    }
+    return true;
+}
+
+void CVolume::SetSqliteError() { m_lastError = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE; }
+
+sqlite3_stmt* CVolume::Statement(int id, const char* sql)
+{
+    sqlite3_stmt*& st = m_statements[size_t(id)];
+    if (!st && sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+                   SQLITE_OK) {
+        SetSqliteError();
+        st = nullptr;
+    }
+    return st;
+}
+
+CDatabase CVolume::Open(const QString& name)
+{
+    CDatabase handle;
+    if (!IsMounted()) {
+        SetError(ErrorNotFound);
+        return handle;
+    }
+    sqlite3_stmt* st = Statement(
+        StOpenDb, "SELECT oid, name, type, sort_prop, sort_type FROM databases WHERE name = ?1");
+    if (!st)
+        return handle;
+    CStatementScope scope(st);
+    BindText(st, 1, name);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        if (rc == SQLITE_DONE)
+            SetError(ErrorNotFound);
+        else
+            SetSqliteError();
+        return handle;
+    }
+    const qint64 oid = sqlite3_column_int64(st, 0);
+    auto found = m_open.find(oid);
+    if (found != m_open.end()) {
+        if (auto existing = found->second.lock(); existing && existing->volume) {
+            handle.m_index = existing;
+            return handle;
+        }
+    }
+    auto index = std::make_shared<Index>();
+    index->oid = oid;
+    index->name = ColumnText(st, 1);
+    index->type = quint32(sqlite3_column_int64(st, 2));
+    index->sortProp = quint16(sqlite3_column_int(st, 3));
+    index->sortType = PropType(sqlite3_column_int(st, 4));
+    sqlite3_reset(st);
+    if (!LoadIndex(*index))
+        return handle;
+    index->volume = this;
+    m_open[oid] = index;
+    handle.m_index = index;
+    return handle;
+}
+
+bool CVolume::LoadIndex(Index& index)
+{
+    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1");
+    if (!st)
+        return false;
+    CStatementScope scope(st);
+    sqlite3_bind_int64(st, 1, index.oid);
+    index.entries.clear();
+    const bool textKeys = index.sortType == PropType::Text;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        IndexEntry e;
+        e.oid = sqlite3_column_int64(st, 0);
+        if (textKeys)
+            e.text = ColumnText(st, 1);
+        else
+            e.key = sqlite3_column_int64(st, 1);
+        index.entries.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    std::sort(index.entries.begin(), index.entries.end(),
+              [textKeys](const IndexEntry& a, const IndexEntry& b) {
+                  return EntryLess(a, b, textKeys);
+              });
+    return true;
+}
+
+bool CVolume::Create(const QString& name, quint32 type, quint16 sortProp, PropType sortType)
+{
+    if (!IsMounted()) {
+        SetError(ErrorNotFound);
+        return false;
+    }
+    sqlite3_stmt* st = Statement(
+        StCreateDb,
+        "INSERT INTO databases(name, type, sort_prop, sort_type) VALUES(?1, ?2, ?3, ?4)");
+    if (!st)
+        return false;
+    CStatementScope scope(st);
+    BindText(st, 1, name);
+    sqlite3_bind_int64(st, 2, type);
+    sqlite3_bind_int(st, 3, sortProp);
+    sqlite3_bind_int(st, 4, int(sortType));
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    return true;
+}
+
+std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const
+{
+    std::vector<DatabaseInfo> result;
+    if (!IsMounted())
+        return result;
+    auto* self = const_cast<CVolume*>(this);
+    sqlite3_stmt* st =
+        type == 0
+            ? self->Statement(StEnumAll, "SELECT oid, name, type FROM databases ORDER BY oid")
+            : self->Statement(StEnumType,
+                              "SELECT oid, name, type FROM databases WHERE type = ?1 ORDER BY oid");
+    if (!st)
+        return result;
+    {
+        CStatementScope scope(st);
+        if (type != 0)
+            sqlite3_bind_int64(st, 1, type);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            DatabaseInfo info;
+            info.oid = sqlite3_column_int64(st, 0);
+            info.name = ColumnText(st, 1);
+            info.type = quint32(sqlite3_column_int64(st, 2));
+            result.push_back(std::move(info));
+        }
+    }
+    for (DatabaseInfo& info : result) {
+        auto open = m_open.find(info.oid);
+        if (open != m_open.end())
+            if (auto index = open->second.lock()) {
+                info.recordCount = int(index->entries.size());
+                continue;
+            }
+        sqlite3_stmt* count =
+            self->Statement(StCountDb, "SELECT count(*) FROM records WHERE db = ?1");
+        if (!count)
+            continue;
+        CStatementScope scope(count);
+        sqlite3_bind_int64(count, 1, info.oid);
+        if (sqlite3_step(count) == SQLITE_ROW)
+            info.recordCount = sqlite3_column_int(count, 0);
+    }
+    return result;
+}
+
+bool CVolume::DeleteDatabase(qint64 oid)
+{
+    if (!IsMounted() || !Savepoint())
+        return false;
+    const std::pair<int, const char*> steps[] = {
+        {StDeleteDbProps,
+         "DELETE FROM props WHERE rec IN (SELECT oid FROM records WHERE db = ?1)"},
+        {StDeleteDbRecords, "DELETE FROM records WHERE db = ?1"},
+        {StDeleteDb, "DELETE FROM databases WHERE oid = ?1"},
+    };
+    bool deleted = false;
+    for (const auto& [id, sql] : steps) {
+        sqlite3_stmt* st = Statement(id, sql);
+        if (!st) {
+            RollbackSavepoint();
+            return false;
+        }
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, oid);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            SetSqliteError();
+            RollbackSavepoint();
+            return false;
+        }
+        deleted = id == StDeleteDb && sqlite3_changes(m_db) > 0;
+    }
+    if (!deleted) {
+        RollbackSavepoint();
+        SetError(ErrorNotFound);
+        return false;
+    }
+    if (!Release())
+        return false;
+    auto open = m_open.find(oid);
+    if (open != m_open.end()) {
+        if (auto index = open->second.lock()) {
+            index->volume = nullptr;
+            index->entries.clear();
+        }
+        m_open.erase(open);
+    }
+    return true;
+}
+
+bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out)
+{
+    sqlite3_stmt* st = Statement(
+        StReadProps, "SELECT num, type, value FROM props WHERE rec = ?1 ORDER BY idx");
+    if (!st)
+        return false;
+    CStatementScope scope(st);
+    sqlite3_bind_int64(st, 1, oid);
+    out.Clear();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        CProperty p;
+        p.number = quint16(sqlite3_column_int(st, 0));
+        p.type = PropType(sqlite3_column_int(st, 1));
+        switch (p.type) {
+        case PropType::I2:
+        case PropType::I4:
+        case PropType::DateTime:
+            p.integer = sqlite3_column_int64(st, 2);
+            break;
+        case PropType::R8:
+            // SQLite keeps a NaN as NULL.
+            p.real = sqlite3_column_type(st, 2) == SQLITE_NULL
+                         ? std::numeric_limits<double>::quiet_NaN()
+                         : sqlite3_column_double(st, 2);
+            break;
+        case PropType::Text:
+            p.text = ColumnText(st, 2);
+            break;
+        case PropType::Blob: {
+            const void* data = sqlite3_column_blob(st, 2);
+            const int bytes = sqlite3_column_bytes(st, 2);
+            p.blob = data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
+            break;
+        }
+        }
+        out.Append(p);
+    }
+    if (rc != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    return true;
+}
+
+bool CVolume::Savepoint()
+{
+    return Exec("SAVEPOINT kelvra_write");
+}
+
+bool CVolume::Release()
+{
+    // Outside a batch this is the commit; with synchronous=FULL it is durable on return.
+    if (Exec("RELEASE kelvra_write"))
+        return true;
+    const int error = m_lastError;
+    RollbackSavepoint();
+    SetError(error);
+    return false;
+}
+
+void CVolume::RollbackSavepoint()
+{
+    const int error = m_lastError;
+    sqlite3_exec(m_db, "ROLLBACK TO kelvra_write; RELEASE kelvra_write", nullptr, nullptr,
+                 nullptr);
+    m_lastError = error;
+}
+
+bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos)
+{
+    qint64 oid = 0;
+    if (pos >= 0) {
+        oid = pos < int(index.entries.size()) ? index.entries[size_t(pos)].oid : 0;
+        if (!oid) {
+            SetError(ErrorNotFound);
+            return false;
+        }
+    }
+    IndexEntry entry = KeyOf(index, props, oid);
+    if (!Savepoint())
+        return false;
+
+    auto fail = [this]() {
+        SetSqliteError();
+        RollbackSavepoint();
+        return false;
+    };
+    auto bindKey = [&](sqlite3_stmt* st, int col) {
+        if (index.sortType == PropType::Text)
+            BindText(st, col, entry.text);
+        else
+            sqlite3_bind_int64(st, col, entry.key);
+    };
+
+    if (oid == 0) {
+        sqlite3_stmt* st = Statement(
+            StInsertRecord, "INSERT INTO records(db, sort_key, prop_count) VALUES(?1, ?2, ?3)");
+        if (!st)
+            return fail();
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        bindKey(st, 2);
+        sqlite3_bind_int(st, 3, props.Count());
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return fail();
+        oid = sqlite3_last_insert_rowid(m_db);
+        entry.oid = oid;
+    } else {
+        sqlite3_stmt* st = Statement(
+            StUpdateRecord, "UPDATE records SET sort_key = ?2, prop_count = ?3 WHERE oid = ?1");
+        sqlite3_stmt* del = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
+        if (!st || !del)
+            return fail();
+        CStatementScope scope(st);
+        CStatementScope delScope(del);
+        sqlite3_bind_int64(st, 1, oid);
+        bindKey(st, 2);
+        sqlite3_bind_int(st, 3, props.Count());
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return fail();
+        sqlite3_bind_int64(del, 1, oid);
+        if (sqlite3_step(del) != SQLITE_DONE)
+            return fail();
+    }
+
+    sqlite3_stmt* ins = Statement(
+        StInsertProp, "INSERT INTO props(rec, idx, num, type, value) VALUES(?1, ?2, ?3, ?4, ?5)");
+    if (!ins)
+        return fail();
+    for (int i = 0; i < props.Count(); ++i) {
+        const CProperty& p = props.At(i);
+        CStatementScope scope(ins);
+        sqlite3_bind_int64(ins, 1, oid);
+        sqlite3_bind_int(ins, 2, i);
+        sqlite3_bind_int(ins, 3, p.number);
+        sqlite3_bind_int(ins, 4, int(p.type));
+        switch (p.type) {
+        case PropType::I2:
+            sqlite3_bind_int64(ins, 5, qint16(p.integer));
+            break;
+        case PropType::I4:
+            sqlite3_bind_int64(ins, 5, qint32(p.integer));
+            break;
+        case PropType::DateTime:
+            sqlite3_bind_int64(ins, 5, p.integer);
+            break;
+        case PropType::R8:
+            sqlite3_bind_double(ins, 5, p.real);
+            break;
+        case PropType::Text:
+            BindText(ins, 5, p.text);
+            break;
+        case PropType::Blob:
+            if (p.blob.isEmpty())
+                sqlite3_bind_zeroblob(ins, 5, 0);
+            else
+                sqlite3_bind_blob(ins, 5, p.blob.constData(), int(p.blob.size()),
+                                  SQLITE_TRANSIENT);
+            break;
+        }
+        if (sqlite3_step(ins) != SQLITE_DONE)
+            return fail();
+    }
+    if (!Release())
+        return false;
+
+    // The file holds the record now; bring the index up to date.
+    const bool textKeys = index.sortType == PropType::Text;
+    if (pos >= 0)
+        index.entries.erase(index.entries.begin() + pos);
+    auto at = std::upper_bound(index.entries.begin(), index.entries.end(), entry,
+                               [textKeys](const IndexEntry& a, const IndexEntry& b) {
+                                   return EntryLess(a, b, textKeys);
+                               });
+    at = index.entries.insert(at, std::move(entry));
+    if (newPos)
+        *newPos = int(at - index.entries.begin());
+    return true;
+}
+
+bool CVolume::DeleteRecord(Index& index, int pos)
+{
+    if (pos < 0 || pos >= int(index.entries.size())) {
+        SetError(ErrorNotFound);
+        return false;
+    }
+    const qint64 oid = index.entries[size_t(pos)].oid;
+    if (!Savepoint())
+        return false;
+    sqlite3_stmt* delProps = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
+    sqlite3_stmt* delRecord = Statement(StDeleteRecord, "DELETE FROM records WHERE oid = ?1");
+    if (!delProps || !delRecord) {
+        RollbackSavepoint();
+        return false;
+    }
+    for (sqlite3_stmt* st : {delProps, delRecord}) {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, oid);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            SetSqliteError();
+            RollbackSavepoint();
+            return false;
+        }
+    }
+    if (!Release())
+        return false;
+    index.entries.erase(index.entries.begin() + pos);
+    return true;
+}
+
+bool CVolume::BeginBatch()
+{
+    if (!IsMounted())
+        return false;
+    if (m_batchDepth == 0 && !Exec("BEGIN IMMEDIATE"))
+        return false;
+    ++m_batchDepth;
+    return true;
+}
+
+bool CVolume::CommitBatch()
+{
+    if (m_batchDepth == 0)
+        return false;
+    if (--m_batchDepth > 0)
+        return true;
+    if (Exec("COMMIT"))
+        return true;
+    // The batch is lost as a whole: the indexes must forget its records too.
+    const int error = m_lastError;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    ReloadOpenIndexes();
+    SetError(error);
+    return false;
+}
+
+void CVolume::ReloadOpenIndexes()
+{
+    for (auto& [oid, weak] : m_open)
+        if (auto index = weak.lock())
+            LoadIndex(*index);
+}
+
+void CVolume::InvalidateAll()
+{
+    for (auto& [oid, weak] : m_open)
+        if (auto index = weak.lock()) {
+            index->volume = nullptr;
+            index->entries.clear();
+        }
+    m_open.clear();
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The database volume: one SQLite file holding many record databases. Each database keeps
+// its records sorted by property 0 and addresses them by position; an in-memory ordered
+// index of (sort key, record id) per open database gives position -> record in O(1) and
+// the first record of a key or day in O(log n). The schema is in docs/volume-format.md.
+
+#include "storage/Property.h"
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class CVolume;
+class QLockFile;
+
+struct DatabaseInfo {
+    qint64 oid = 0;
+    QString name;
+    quint32 type = 0;
+    int recordCount = 0;
+};
+
+namespace volume_detail {
+struct IndexEntry {
+    qint64 key = 0; // integer sort keys (I2, I4, date-time)
+    QString text;   // text sort keys, compared without regard to case
+    qint64 oid = 0;
+};
+struct DbIndex {
+    CVolume* volume = nullptr; // null once the volume is unmounted or the database deleted
+    qint64 oid = 0;
+    QString name;
+    quint32 type = 0;
+    quint16 sortProp = 0;
+    PropType sortType = PropType::I4;
+    std::vector<IndexEntry> entries;
+};
+} // namespace volume_detail
+
+// A handle to an open database. Cheap to copy; all copies see the same records.
+class CDatabase {
+public:
+    CDatabase() = default;
+
+    bool IsOpen() const { return m_index && m_index->volume; }
+    qint64 Oid() const { return m_index ? m_index->oid : 0; }
+    QString Name() const { return m_index ? m_index->name : QString(); }
+    quint32 Type() const { return m_index ? m_index->type : 0; }
+    void Close() { m_index.reset(); }
+
+    int RecordCount() const { return IsOpen() ? int(m_index->entries.size()) : 0; }
+    // The id of the record at `pos`, 0 when there is none (a failed seek).
+    qint64 Seek(int pos) const;
+    // Integer sort key of the record at `pos` (0 when there is none).
+    qint64 KeyAt(int pos) const;
+    // Reads every property of the record at `pos`; false when there is no such record or
+    // the read failed. `out` receives the properties as stored, whatever their count.
+    bool Read(int pos, CPropertyArray& out) const;
+    // Writes the whole array as a new record (pos -1) or over the record at `pos`. The
+    // record is placed by its property 0. Atomic and durable when it returns true.
+    bool Write(int pos, const CPropertyArray& props);
+    // Writes as Write() does and gives the new position of the record.
+    bool Write(int pos, const CPropertyArray& props, int* newPos);
+    bool DeleteAt(int pos);
+    // First position whose integer key equals `key`, or -1.
+    int FindFirstKey(qint64 key) const;
+    // First position whose date-time key lies on `day` (see FileTimeDay), or -1.
+    int FindFirstDay(qint64 day) const;
+    int FindFirstDay(const QDate& date) const;
+    // First position whose key is not less than `key` (the record count when none).
+    int LowerBound(qint64 key) const;
+
+private:
+    friend class CVolume;
+    std::shared_ptr<volume_detail::DbIndex> m_index;
+};
+
+class CVolume {
+public:
+    CVolume();
+    ~CVolume();
+    CVolume(const CVolume&) = delete;
+    CVolume& operator=(const CVolume&) = delete;
+
+    // Opens the volume file, creating its folder and the file when absent. Only one
+    // process at a time mounts a volume: a lock file beside it is held while mounted.
+    bool Mount(const QString& path);
+    bool Unmount();
+    bool IsMounted() const { return m_db != nullptr; }
+    QString Path() const { return m_path; }
+
+    // Opens a database by name (names compare without regard to ASCII case). An invalid
+    // handle when there is none; LastError() then tells why.
+    CDatabase Open(const QString& name);
+    // Creates a database; false when one of that name exists or the write failed.
+    bool Create(const QString& name, quint32 type, quint16 sortProp, PropType sortType);
+    // Databases of a type (0 = every database), in creation order.
+    std::vector<DatabaseInfo> Enumerate(quint32 type) const;
+    bool DeleteDatabase(qint64 oid);
+
+    // Writes between BeginBatch and CommitBatch share one transaction: for bulk loads,
+    // where one durable commit at the end is what is wanted.
+    bool BeginBatch();
+    bool CommitBatch();
+
+    // The error number of the last failed call: a SQLite extended result code or an errno.
+    int LastError() const { return m_lastError; }
+
+    // Error numbers of our own, in the errno range.
+    static constexpr int ErrorNotFound = 2;   // ENOENT: no such database or record
+    static constexpr int ErrorLocked = 16;    // EBUSY: another process holds the volume
+    static constexpr int ErrorNoMemory = 8;   // as the platform reports lack of memory
+
+private:
+    friend class CDatabase;
+    using Index = volume_detail::DbIndex;
+
+    sqlite3_stmt* Statement(int id, const char* sql);
+    bool Exec(const char* sql);
+    bool CreateSchema();
+    bool LoadIndex(Index& index);
+    bool ReadRecord(qint64 oid, CPropertyArray& out);
+    bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
+    bool DeleteRecord(Index& index, int pos);
+    bool Savepoint();
+    bool Release();
+    void RollbackSavepoint();
+    void ReloadOpenIndexes();
+    void InvalidateAll();
+    void SetError(int code) { m_lastError = code; }
+    void SetSqliteError();
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    std::map<qint64, std::weak_ptr<Index>> m_open;
+    std::vector<sqlite3_stmt*> m_statements;
+    int m_batchDepth = 0;
+    int m_lastError = 0;
+};

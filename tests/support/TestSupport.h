@@ -1,0 +1,32 @@
+#pragma once
+// Helpers shared by the tests.
+
+#include "shell/Prompt.h"
+#include "storage/DietDb.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A test folder holding a fresh volume path (the file itself is not created).
+class CTempVolume {
+public:
+    CTempVolume();
+    QString Folder() const { return m_dir.path(); }
+    QString Path() const { return m_path; }
+    // A storage object with the shared databases open on this volume.
+    std::unique_ptr<CDietDb> OpenDb() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Saves a picture of `widget` under the build's screenshot folder when KELVRA_SHOTS names
+// one; used to look at what a test built.
+class QWidget;
+void SaveShot(QWidget* widget, const QString& name);
+
+// Reads a test data file from tests/data.
+QString TestDataPath(const QString& name);
