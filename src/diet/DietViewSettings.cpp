@@ -1,0 +1,1 @@
+#include "diet/DietViewSettings.h"

@@ -1,0 +1,16 @@
+#pragma once
+// CExlibMainView: the view of its tab. This first form shows its name only; its own commit
+// gives it its lists and commands.
+
+#include <QWidget>
+
+class CKelvraDietDoc;
+
+class CExlibMainView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CExlibMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
+
+private:
+    CKelvraDietDoc* m_doc;
+};

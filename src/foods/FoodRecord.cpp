@@ -1,0 +1,1 @@
+#include "foods/FoodRecord.h"

@@ -1,0 +1,1 @@
+#include "foods/FoodsSettings.h"

@@ -1,0 +1,1 @@
+#include "foods/NutrientTable.h"

@@ -1,0 +1,3 @@
+#include "storage/CategoriesStore.h"
+
+#include "storage/DietDb.h"

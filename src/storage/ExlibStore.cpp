@@ -1,0 +1,3 @@
+#include "storage/ExlibStore.h"
+
+#include "storage/DietDb.h"

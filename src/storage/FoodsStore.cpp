@@ -1,0 +1,3 @@
+#include "storage/FoodsStore.h"
+
+#include "storage/DietDb.h"

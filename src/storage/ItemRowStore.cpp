@@ -1,0 +1,3 @@
+#include "storage/ItemRowStore.h"
+
+#include "storage/DietDb.h"

@@ -1,0 +1,3 @@
+#include "storage/ProfileStore.h"
+
+#include "storage/DietDb.h"

@@ -1,0 +1,3 @@
+#include "storage/SettingsStore.h"
+
+#include "storage/DietDb.h"

@@ -1,0 +1,1 @@
+#include "weight/WeightEntry.h"

@@ -1,0 +1,16 @@
+#pragma once
+// CWeightMainView: the view of its tab. This first form shows its name only; its own commit
+// gives it its lists and commands.
+
+#include <QWidget>
+
+class CKelvraDietDoc;
+
+class CWeightMainView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CWeightMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
+
+private:
+    CKelvraDietDoc* m_doc;
+};
