@@ -1,5 +1,7 @@
 #include "storage/IntegerList.h"
 
+#include <QStringList>
+
 QString IntegerListText(const int* values, int count)
 {
     QString text;
