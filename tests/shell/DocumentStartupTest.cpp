@@ -1,0 +1,90 @@
+// Start-up and end of the document: the volume it opens, the start-up values it writes back,
+// and a volume already in use by another program.
+
+#include "shell/KelvraDietDoc.h"
+#include "support/TestSupport.h"
+
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+QSettings Store() { return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC")); }
+
+class DocumentStartup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Store().clear();
+        SetVolumePathForTests(m_vol.Path());
+    }
+    void TearDown() override { SetVolumePathForTests(QString()); }
+
+    CTempVolume m_vol;
+    CScriptedPrompt m_prompt;
+};
+
+} // namespace
+
+TEST_F(DocumentStartup, WindowValuesAreWrittenBackUnchangedOrAsMinusOne)
+{
+    {
+        CKelvraDietDoc doc;
+        EXPECT_EQ(doc.Startup().positionX, -1);
+    }
+    QSettings s = Store();
+    for (const char* key : {"PositionX", "PositionY", "SizeX", "SizeY"})
+        EXPECT_EQ(s.value(QLatin1String(key)).toInt(), -1) << key;
+
+    s.setValue(QStringLiteral("PositionX"), 12);
+    s.setValue(QStringLiteral("SizeY"), 480);
+    s.setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    s.sync();
+    {
+        CKelvraDietDoc doc;
+        EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
+    }
+    QSettings after = Store();
+    EXPECT_EQ(after.value(QStringLiteral("PositionX")).toInt(), 12);
+    EXPECT_EQ(after.value(QStringLiteral("PositionY")).toInt(), -1);
+    EXPECT_EQ(after.value(QStringLiteral("SizeY")).toInt(), 480);
+}
+
+TEST_F(DocumentStartup, NewDocumentIsRefused)
+{
+    CKelvraDietDoc doc;
+    EXPECT_FALSE(doc.OnNewDocument());
+    ASSERT_EQ(m_prompt.AllShown().size(), 1u);
+    EXPECT_EQ(m_prompt.AllShown()[0].text, QStringLiteral("Invalid command: OnNewDocument"));
+    EXPECT_EQ(m_prompt.AllShown()[0].icon, PromptIcon::Stop);
+}
+
+TEST_F(DocumentStartup, OpeningIgnoresThePathAndOpensTheVolume)
+{
+    CKelvraDietDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral("/somewhere/else.db")));
+    ASSERT_NE(doc.Db(), nullptr);
+    EXPECT_EQ(doc.Db()->VolumeFile(), m_vol.Path());
+    EXPECT_TRUE(doc.Db()->Db(DbId::Foods).IsOpen());
+}
+
+TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothing)
+{
+    auto first = m_vol.OpenDb();
+    ASSERT_TRUE(first);
+    first->Db(DbId::Foods).Write(-1, CPropertyArray({PropType::I4}));
+    {
+        CKelvraDietDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(QString()));
+        EXPECT_EQ(doc.Db(), nullptr);
+    }
+    EXPECT_EQ(m_prompt.Texts(),
+              QStringList({"ERROR: CeMountDBVol failed (16)", "Cannot open database."}));
+    EXPECT_EQ(m_prompt.AllShown()[1].icon, PromptIcon::Stop);
+    // The first program still has its volume, its lock and its record.
+    EXPECT_EQ(first->RecordCount(DbId::Foods), 1);
+    QProcess child;
+    child.start(QStringLiteral(KELVRA_STORAGE_CHILD), {QStringLiteral("mount"), m_vol.Path()});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 3);
+}
