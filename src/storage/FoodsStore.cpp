@@ -1,3 +1,227 @@
 #include "storage/FoodsStore.h"
 
 #include "storage/DietDb.h"
+
+#include <QSet>
+#include <algorithm>
+#include <utility>
+
+namespace {
+const char* const kWriteFailure = "Cannot add food (error# %d).";
+const char* const kUniqueNamesWrongCount =
+    "FillArrayWithUniqueFoodNames --> Database error. Wrong number of properties, record #%d, "
+    "props = %d (%d)";
+
+using ReadResult = CDietDb::ReadResult;
+
+// Reads the food at `pos` into `food`; the record is left as it was unless Ok.
+ReadResult ReadInto(CDietDb& db, int pos, CFoodRecord& food, bool report = true,
+                    const char* wrongCountFormat = nullptr) {
+    CPropertyArray props;
+    const ReadResult result = db.ReadChecked(DbId::Foods, pos, CFoodRecord::PropertyCount, props,
+                                             report, wrongCountFormat);
+    if (result == ReadResult::Ok)
+        food.SetProperties(props);
+    return result;
+}
+
+bool Contains(const QString& upperText, const QString& upperTerm) {
+    return upperTerm.isEmpty() || upperText.contains(upperTerm);
+}
+} // namespace
+
+int CFoodsStore::RecordCount() const {
+    return m_db.RecordCount(DbId::Foods);
+}
+
+bool CFoodsStore::ReadFood(int pos, CFoodRecord& food) {
+    return ReadInto(m_db, pos, food) == ReadResult::Ok;
+}
+
+bool CFoodsStore::WriteFood(int pos, const CFoodRecord& food, int* newPos) {
+    return m_db.WriteRecord(DbId::Foods, pos, food.Properties(), kWriteFailure, newPos);
+}
+
+int CFoodsStore::FirstFoodOfCategory(qint32 categoryId) const {
+    return m_db.Db(DbId::Foods).FindFirstKey(categoryId);
+}
+
+int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
+    m_foodList.clear();
+    if (categoryId < 0)
+        return 0;
+    const int first = FirstFoodOfCategory(categoryId);
+    if (first < 0)
+        return 0;
+    CFoodRecord food;
+    const int count = RecordCount();
+    for (int pos = first; pos < count && int(m_foodList.size()) < MaxListEntries; ++pos) {
+        const ReadResult result = ReadInto(m_db, pos, food);
+        if (result == ReadResult::WrongCount)
+            break;
+        if (result == ReadResult::NoRecord)
+            continue;
+        if (food.GetCategoryId() != categoryId)
+            break;
+        if (!name.isEmpty() && food.GetName() != name)
+            continue;
+        m_foodList.push_back({pos, food.GetCategoryId(), food.GetName(), food.GetType()});
+    }
+    std::stable_sort(m_foodList.begin(), m_foodList.end(),
+                     [](const FoodListEntry& a, const FoodListEntry& b) {
+                         const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+                         if (byName != 0)
+                             return byName < 0;
+                         return a.type.compare(b.type, Qt::CaseInsensitive) < 0;
+                     });
+    return int(m_foodList.size());
+}
+
+int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
+    m_uniqueNames.clear();
+    QSet<std::pair<qint32, QString>> seen;
+    CFoodRecord food;
+    const int count = RecordCount();
+    for (int pos = 0; pos < count && int(m_uniqueNames.size()) < MaxListEntries; ++pos) {
+        const ReadResult result = ReadInto(m_db, pos, food, true, kUniqueNamesWrongCount);
+        if (result == ReadResult::WrongCount)
+            break;
+        if (result == ReadResult::NoRecord)
+            continue;
+        if (categoryId >= 0 && food.GetCategoryId() != categoryId)
+            continue;
+        std::pair<qint32, QString> key{food.GetCategoryId(), food.GetName()};
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        m_uniqueNames.push_back({key.first, key.second});
+    }
+    std::stable_sort(m_uniqueNames.begin(), m_uniqueNames.end(),
+                     [](const UniqueFoodName& a, const UniqueFoodName& b) {
+                         if (a.categoryId != b.categoryId)
+                             return a.categoryId < b.categoryId;
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
+    return int(m_uniqueNames.size());
+}
+
+int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
+                          const QString& type2, const QString& type3) {
+    const QString nameTerm = name.toUpper();
+    const QString typeTerms[] = {type1.toUpper(), type2.toUpper(), type3.toUpper()};
+    CFoodRecord food;
+    const int count = RecordCount();
+    for (int pos = qMax(start, 0); pos < count; ++pos) {
+        const ReadResult result = ReadInto(m_db, pos, food);
+        if (result == ReadResult::WrongCount)
+            return -1;
+        if (result == ReadResult::NoRecord)
+            continue;
+        if (!Contains(food.GetName().toUpper(), nameTerm))
+            continue;
+        const QString type = food.GetType().toUpper();
+        if (std::all_of(std::begin(typeTerms), std::end(typeTerms),
+                        [&type](const QString& term) { return Contains(type, term); }))
+            return pos;
+    }
+    return -1;
+}
+
+int CFoodsStore::FoodPosition(qint32 categoryId, const QString& name, const QString& type) {
+    int pos = 0;
+    if (categoryId >= 0) {
+        pos = FirstFoodOfCategory(categoryId);
+        if (pos < 0)
+            return -1;
+    }
+    CFoodRecord food;
+    const int count = RecordCount();
+    for (; pos < count; ++pos) {
+        // Damaged records are passed over silently here.
+        if (ReadInto(m_db, pos, food, false) != ReadResult::Ok)
+            continue;
+        if (categoryId >= 0 && food.GetCategoryId() != categoryId) {
+            if (food.GetCategoryId() > categoryId)
+                break;
+            continue;
+        }
+        if (!name.isEmpty() && food.GetName() != name)
+            continue;
+        if (!type.isEmpty() && food.GetType() != type)
+            continue;
+        return pos;
+    }
+    return -1;
+}
+
+int CFoodsStore::RenameFood(qint32 categoryId, const QString& oldName, const QString& newName) {
+    // One pass over the positions. A rename leaves property 0 (the sort key) alone, and
+    // records of one key stay in the order they were created in, so the renamed food keeps
+    // its position: every matching food is renamed exactly once, none is skipped, and the
+    // scan ends even when the new name equals the old one. A failed write ends it too
+    // (restarting could only fail again).
+    int renamed = 0;
+    const int count = RecordCount();
+    for (int pos = 0; pos < count; ++pos) {
+        const ReadResult result = ReadInto(m_db, pos, m_food);
+        if (result == ReadResult::WrongCount)
+            break;
+        if (result == ReadResult::NoRecord)
+            continue;
+        if (m_food.GetCategoryId() != categoryId || m_food.GetName() != oldName)
+            continue;
+        m_food.SetName(newName);
+        if (!WriteFood(pos))
+            break;
+        ++renamed;
+    }
+    return renamed;
+}
+
+bool CFoodsStore::MoveFood(qint32 categoryId, const QString& name, const QString& type,
+                           qint32 newCategoryId) {
+    const int count = RecordCount();
+    for (int pos = 0; pos < count; ++pos) {
+        const ReadResult result = ReadInto(m_db, pos, m_food);
+        if (result == ReadResult::WrongCount)
+            return false;
+        if (result == ReadResult::NoRecord)
+            continue;
+        if (m_food.GetCategoryId() != categoryId || m_food.GetName() != name ||
+            m_food.GetType() != type)
+            continue;
+        m_food.SetCategoryId(newCategoryId);
+        // A failed write has moved nothing.
+        return WriteFood(pos);
+    }
+    return false;
+}
+
+bool CFoodsStore::DeleteFoodAt(int pos) {
+    return m_db.Db(DbId::Foods).DeleteAt(pos);
+}
+
+bool CFoodsStore::DeleteFood(qint32 categoryId, const QString& name, const QString& type) {
+    const int pos = FoodPosition(categoryId, name, type);
+    return pos >= 0 && DeleteFoodAt(pos);
+}
+
+bool CFoodsStore::DeleteFoodsOfCategory(qint32 categoryId) {
+    CFoodRecord food;
+    int count = RecordCount();
+    for (int pos = 0; pos < count; ++pos) {
+        const ReadResult result = ReadInto(m_db, pos, food);
+        // A record that cannot be read may be one of the category's: the category is
+        // then not emptied, and saying so lets the caller tell the user.
+        if (result == ReadResult::WrongCount)
+            return false;
+        if (result == ReadResult::NoRecord || food.GetCategoryId() != categoryId)
+            continue;
+        if (!DeleteFoodAt(pos))
+            return false;
+        // The next record has moved into this position.
+        --pos;
+        --count;
+    }
+    return true;
+}

@@ -1,5 +1,68 @@
 #include "storage/NutrientNamesStore.h"
 
+#include "foods/NutrientTable.h"
 #include "storage/DietDb.h"
 
-bool CNutrientNamesStore::CheckAndRebuild() { return true; }
+namespace {
+const char* const kSaveFailure = "Cannot save nutrient name.";
+
+enum Prop { PropIndex, PropIndexCopy, PropName };
+
+QString ShownName(const QString& stored) {
+    if (stored.size() >= CNutrientNamesStore::NameBufferChars)
+        return stored.left(60) + QStringLiteral("...");
+    return stored;
+}
+} // namespace
+
+bool CNutrientNamesStore::CheckAndRebuild() {
+    CDatabase& names = m_db.Db(DbId::NutrientNames);
+    if (names.RecordCount() == NutrientCount)
+        return true;
+    // One transaction instead of one per write. A rebuild that stops half-way leaves a
+    // count other than 54, so the next start rebuilds again.
+    const bool batch = m_db.BeginBatch();
+    bool ok = true;
+    while (ok && names.RecordCount() > 0)
+        ok = names.DeleteAt(0);
+    for (int i = 0; ok && i < NutrientCount; ++i)
+        ok = SetName(-1, i, DefaultNutrientName(i));
+    if (batch && !m_db.CommitBatch())
+        ok = false;
+    return ok;
+}
+
+QString CNutrientNamesStore::DisplayName(int index) {
+    if (!IsValidNutrientIndex(index))
+        return QString();
+    CPropertyArray props;
+    if (m_db.ReadChecked(DbId::NutrientNames, index, PropertyCount, props) !=
+        CDietDb::ReadResult::Ok)
+        return QString();
+    return ShownName(props.Text(PropName));
+}
+
+const QString& CNutrientNamesStore::DisplayNameToBuffer(int index) {
+    m_nameBuffer = DisplayName(index);
+    return m_nameBuffer;
+}
+
+QString CNutrientNamesStore::ShortName(int index) {
+    if (index >= 0 && index < StandardNutrientCount)
+        return StandardShortName(index);
+    if (IsUserDefinedNutrient(index))
+        return DisplayName(index);
+    return QString::fromLatin1(InvalidNutrientIndexText);
+}
+
+bool CNutrientNamesStore::SetName(int pos, int index, const QString& name) {
+    CPropertyArray props{PropType::I4, PropType::I4, PropType::Text};
+    props.SetI4(PropIndex, index);
+    props.SetI4(PropIndexCopy, index);
+    props.SetText(PropName, name);
+    return m_db.WriteRecord(DbId::NutrientNames, pos, props, kSaveFailure);
+}
+
+bool CNutrientNamesStore::EnergyNameUpdate(const QString& unitWord) {
+    return SetName(0, NutrientIndex::Energy, EnergyDisplayName(unitWord));
+}
