@@ -1,11 +1,46 @@
 #pragma once
-// CSettingsStore: the settings records of the active profile's database.
+// CSettingsStore: the settings records of the active profile's own database. Each settings
+// block is one record, recognised by its key in property 0 and the layout version (always
+// 1) in property 1. A block type provides:
+//     static constexpr qint32 Key;
+//     static constexpr int PropertyCount;              // including key and version
+//     static constexpr const char* SaveFailureMessage; // one %d, or nullptr for none
+//     CPropertyArray ToProperties() const;             // key, 1, then the fields
+//     void FromProperties(const CPropertyArray&);      // given a current record of Key
+
+#include "storage/Property.h"
 
 class CDietDb;
 
 class CSettingsStore {
 public:
     explicit CSettingsStore(CDietDb& db) : m_db(db) {}
+
+    static constexpr qint32 LayoutVersion = 1;
+
+    // Finds the first record of `key`. Returns true when there is one, whatever it holds.
+    // `out` receives it, and `*current` becomes true, only when it has version 1 and
+    // exactly `propertyCount` properties; otherwise `out` is left alone.
+    bool LoadRecord(qint32 key, int propertyCount, CPropertyArray& out, bool* current = nullptr);
+    // Writes `props` (its property 0 the key) over the first record of that key, or as a new
+    // record. On failure shows `failureFormat` with the error number, when given.
+    bool SaveRecord(const CPropertyArray& props, const char* failureFormat);
+    // Position of the first record of `key`, or -1.
+    int FindRecord(qint32 key) const;
+
+    // True when the block's record was found; the block takes its values only from a
+    // current record, and otherwise keeps what it holds.
+    template <class Block> bool Load(Block& block) {
+        CPropertyArray props;
+        bool current = false;
+        const bool found = LoadRecord(Block::Key, Block::PropertyCount, props, &current);
+        if (current)
+            block.FromProperties(props);
+        return found;
+    }
+    template <class Block> bool Save(const Block& block) {
+        return SaveRecord(block.ToProperties(), Block::SaveFailureMessage);
+    }
 
 private:
     CDietDb& m_db;
