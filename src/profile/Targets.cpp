@@ -1,18 +1,11 @@
 #include "profile/Targets.h"
 
+#include "foods/NutrientTable.h"
+
 #include <cmath>
 #include <iterator>
 
 namespace {
-
-// Nutrient slots the calculation sets.
-constexpr int kEnergy = 0;
-constexpr int kProtein = 1;
-constexpr int kTotalLipid = 2;
-constexpr int kCarbohydrate = 3;
-constexpr int kFiber = 4;
-constexpr int kSugar = 6;
-constexpr int kSaturatedFat = 30;
 
 struct DietTypeRow {
     const char* text;
@@ -36,10 +29,33 @@ struct FixedTarget {
 
 // Recommended daily amounts, in the unit of each nutrient's name.
 const FixedTarget kFixedTargets[] = {
-    {5, 0},     {7, 0},     {8, 0},    {9, 1000}, {10, 18}, {11, 400}, {12, 1000},
-    {13, 3500}, {14, 2400}, {15, 15},  {16, 2},   {17, 2},  {18, 70},  {19, 60},
-    {20, 1.5},  {21, 1.7},  {22, 20},  {23, 10},  {24, 2},  {25, 400}, {26, 6},
-    {27, 5000}, {28, 15},   {29, 400}, {31, 0},   {32, 0},  {33, 300},
+    {NutrientIndex::Alcohol, 0},
+    {NutrientIndex::Ash, 0},
+    {NutrientIndex::Water, 0},
+    {NutrientIndex::Calcium, 1000},
+    {NutrientIndex::Iron, 18},
+    {NutrientIndex::Magnesium, 400},
+    {NutrientIndex::Phosphorus, 1000},
+    {NutrientIndex::Potassium, 3500},
+    {NutrientIndex::Sodium, 2400},
+    {NutrientIndex::Zinc, 15},
+    {NutrientIndex::Copper, 2},
+    {NutrientIndex::Manganese, 2},
+    {NutrientIndex::Selenium, 70},
+    {NutrientIndex::VitaminC, 60},
+    {NutrientIndex::Thiamin, 1.5},
+    {NutrientIndex::Riboflavin, 1.7},
+    {NutrientIndex::Niacin, 20},
+    {NutrientIndex::PantothenicAcid, 10},
+    {NutrientIndex::VitaminB6, 2},
+    {NutrientIndex::Folate, 400},
+    {NutrientIndex::VitaminB12, 6},
+    {NutrientIndex::VitaminA, 5000},
+    {NutrientIndex::VitaminE, 15},
+    {NutrientIndex::VitaminD, 400},
+    {NutrientIndex::MonounsaturatedFattyAcids, 0},
+    {NutrientIndex::PolyunsaturatedFattyAcids, 0},
+    {NutrientIndex::Cholesterol, 300},
 };
 
 // The distance between the start and goal weights, and whether it is one the goal date and
@@ -72,13 +88,13 @@ bool RecalculateNutrientTargets(CUserProfile& profile) {
         return false;
     const double energy = RoundHalfUp(profile.GetDailyEnergy());
     const double carbohydrate = energy * shares.carbohydrate / 4;
-    profile.SetTarget(kEnergy, energy);
-    profile.SetTarget(kCarbohydrate, carbohydrate);
-    profile.SetTarget(kProtein, energy * shares.protein / 4);
-    profile.SetTarget(kTotalLipid, energy * shares.fat / 9);
-    profile.SetTarget(kFiber, carbohydrate * 0.1);
-    profile.SetTarget(kSugar, carbohydrate * (1.0 / 6));
-    profile.SetTarget(kSaturatedFat, energy * 0.1 / 9);
+    profile.SetTarget(NutrientIndex::Energy, energy);
+    profile.SetTarget(NutrientIndex::Carbohydrate, carbohydrate);
+    profile.SetTarget(NutrientIndex::Protein, energy * shares.protein / 4);
+    profile.SetTarget(NutrientIndex::TotalLipid, energy * shares.fat / 9);
+    profile.SetTarget(NutrientIndex::TotalDietaryFiber, carbohydrate * 0.1);
+    profile.SetTarget(NutrientIndex::Sugar, carbohydrate * (1.0 / 6));
+    profile.SetTarget(NutrientIndex::SaturatedFattyAcid, energy * 0.1 / 9);
     for (const FixedTarget& fixed : kFixedTargets)
         profile.SetTarget(fixed.nutrient, fixed.value);
     return true;
@@ -210,14 +226,14 @@ TargetsTexts TargetsGoalChanged(CUserProfile& profile, const QDate& today) {
 
 QString TargetToText(const CUserProfile& profile, int nutrient) {
     double value = profile.GetTarget(nutrient);
-    if (nutrient == kEnergy)
+    if (nutrient == NutrientIndex::Energy)
         value = EnergyForDisplay(value, profile.GetEnergyUnit());
     return profile.FormatNumber(value, true);
 }
 
 double TargetFromText(const QString& text, int nutrient, int energyUnit) {
     const double value = ReadNumberText(text);
-    return nutrient == kEnergy ? EnergyFromInput(value, energyUnit) : value;
+    return nutrient == NutrientIndex::Energy ? EnergyFromInput(value, energyUnit) : value;
 }
 
 void TargetsListColumnWidths(const CUserProfile& profile, int& nutrientWidth, int& valueWidth) {
@@ -251,7 +267,7 @@ TargetsAcceptResult AcceptTargets(CUserProfile& profile) {
         result.message = QStringLiteral("Please enter correct start/goal date.");
         return result;
     }
-    if (profile.GetTarget(kEnergy) < 0.001)
+    if (profile.GetTarget(NutrientIndex::Energy) < 0.001)
         RecalculateNutrientTargets(profile);
     result.accepted = true;
     result.message = LowEnergyWarning(profile.GetDailyEnergy());

@@ -3,6 +3,8 @@
 // typed numbers. Values are stored in centimetres, kilograms and kcal; everything here is for
 // showing them in the profile's units and reading them back.
 
+#include "foods/NutrientTable.h"
+
 #include <QString>
 
 // The profile's unit fields, as stored.
@@ -98,10 +100,10 @@ inline double FeetInchesToCm(double feet, double inches) {
 }
 
 inline double KcalToKj(double kcal) {
-    return kcal * 4.18;
+    return kcal * KjPerKcal;
 }
 inline double KjToKcal(double kj) {
-    return kj * 0.23923444976076558;
+    return kj * KcalPerKj;
 }
 // An energy value as shown in `energyUnit` and back to the stored kcal.
 inline double EnergyForDisplay(double kcal, int energyUnit) {

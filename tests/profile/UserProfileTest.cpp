@@ -2,6 +2,8 @@
 
 #include "profile/UserProfile.h"
 #include "storage/DietDb.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsStore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -149,21 +151,23 @@ TEST(UserProfile, StoredFormRoundTripsEveryFieldButTheCurrentDate) {
     EXPECT_EQ(loaded.ToProperties(), original.ToProperties());
 }
 
-TEST(UserProfile, StoredFormRoundTripsThroughTheVolume) {
+TEST(UserProfile, SavedAndLoadedThroughTheProfileDatabase) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     ASSERT_TRUE(db);
-    CDatabase profileDb = db->OpenOrCreateDatabase(QStringLiteral("Asa"), 0, PropType::I4,
-                                                   ProfileSettingsType, false);
-    ASSERT_TRUE(profileDb.IsOpen());
+    ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Asa"), false));
     const CUserProfile original = DistinctProfile();
-    ASSERT_TRUE(profileDb.Write(-1, original.ToProperties()));
+    ASSERT_TRUE(db->Settings().Save(original));
 
-    CPropertyArray read;
-    ASSERT_TRUE(profileDb.Read(0, read));
-    EXPECT_EQ(read, original.ToProperties());
-    CUserProfile loaded(original.GetCurrentDate());
-    loaded.FromProperties(read);
+    CPropertyArray stored;
+    ASSERT_TRUE(db->Db(DbId::Profile).Read(db->Settings().FindRecord(UserProfileKey), stored));
+    EXPECT_EQ(stored, original.ToProperties());
+
+    const QDateTime otherNow(QDate(2010, 7, 7), QTime(9, 9));
+    CUserProfile loaded(otherNow);
+    ASSERT_TRUE(db->Settings().Load(loaded));
+    EXPECT_EQ(loaded.GetCurrentDate(), otherNow);
+    loaded.SetCurrentDate(original.GetCurrentDate());
     EXPECT_TRUE(loaded == original);
 }
 
