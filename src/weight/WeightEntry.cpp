@@ -1,1 +1,59 @@
 #include "weight/WeightEntry.h"
+
+#include <vector>
+
+namespace {
+const std::vector<PropType>& WeightLayout() {
+    static const std::vector<PropType> layout = [] {
+        std::vector<PropType> types{PropType::DateTime, PropType::R8};
+        for (int slot = 0; slot < MeasurementSlotCount; ++slot)
+            types.push_back(PropType::R8);
+        return types;
+    }();
+    return layout;
+}
+
+static_assert(CWeightEntry::MeasurementProp(MeasurementSlotCount - 1) + 1 ==
+              CWeightEntry::PropertyCount);
+} // namespace
+
+QString MeasurementSlotName(int slot) {
+    static const char* const names[MeasurementSlotCount] = {
+        "Chest ",      "Waist ", "Hips ",  "Bicep ", "Forearm ", "Thigh ", "Calf ",
+        "Body fat(%)", "User 1", "User 2", "User 3", "User 4",   "User 5"};
+    return QString::fromLatin1(IsValidMeasurementSlot(slot) ? names[slot] : "Invalid index");
+}
+
+CWeightEntry::CWeightEntry() : m_props(WeightLayout()) {}
+
+void CWeightEntry::Clear() {
+    m_props.ZeroValues();
+}
+
+void CWeightEntry::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
+    SetDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+void CWeightEntry::SetDateTime(const QDate& date, const QTime& time) {
+    // Only whole seconds are kept, as the pickers give them.
+    const QTime seconds =
+        time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0);
+    SetFileTime(date.isValid() ? FileTimeFrom(date, seconds) : 0);
+}
+
+double CWeightEntry::GetMeasurement(int slot) const {
+    return IsValidMeasurementSlot(slot) ? m_props.R8(MeasurementProp(slot)) : -1.0;
+}
+
+void CWeightEntry::SetMeasurement(int slot, double value) {
+    if (IsValidMeasurementSlot(slot))
+        m_props.SetR8(MeasurementProp(slot), value);
+}
+
+bool CWeightEntry::SetProperties(const CPropertyArray& props) {
+    if (props.Count() != PropertyCount)
+        return false;
+    m_props.ZeroValues();
+    m_props.CopyValuesFrom(props);
+    return true;
+}
