@@ -25,6 +25,12 @@ ReadResult ReadInto(CDietDb& db, int pos, CFoodRecord& food, bool report = true,
     return result;
 }
 
+// The volume's index knows the category (property 0) of every record, so scans for one
+// category pass over the others without reading them.
+bool InCategory(CDietDb& db, int pos, qint32 categoryId) {
+    return db.Db(DbId::Foods).KeyAt(pos) == categoryId;
+}
+
 bool Contains(const QString& upperText, const QString& upperTerm) {
     return upperTerm.isEmpty() || upperText.contains(upperTerm);
 }
@@ -83,6 +89,8 @@ int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
     CFoodRecord food;
     const int count = RecordCount();
     for (int pos = 0; pos < count && int(m_uniqueNames.size()) < MaxListEntries; ++pos) {
+        if (categoryId >= 0 && !InCategory(m_db, pos, categoryId))
+            continue;
         const ReadResult result = ReadInto(m_db, pos, food, true, kUniqueNamesWrongCount);
         if (result == ReadResult::WrongCount)
             break;
@@ -163,6 +171,8 @@ int CFoodsStore::RenameFood(qint32 categoryId, const QString& oldName, const QSt
     int renamed = 0;
     const int count = RecordCount();
     for (int pos = 0; pos < count; ++pos) {
+        if (!InCategory(m_db, pos, categoryId))
+            continue;
         const ReadResult result = ReadInto(m_db, pos, m_food);
         if (result == ReadResult::WrongCount)
             break;
@@ -182,6 +192,8 @@ bool CFoodsStore::MoveFood(qint32 categoryId, const QString& name, const QString
                            qint32 newCategoryId) {
     const int count = RecordCount();
     for (int pos = 0; pos < count; ++pos) {
+        if (!InCategory(m_db, pos, categoryId))
+            continue;
         const ReadResult result = ReadInto(m_db, pos, m_food);
         if (result == ReadResult::WrongCount)
             return false;
@@ -210,6 +222,8 @@ bool CFoodsStore::DeleteFoodsOfCategory(qint32 categoryId) {
     CFoodRecord food;
     int count = RecordCount();
     for (int pos = 0; pos < count; ++pos) {
+        if (!InCategory(m_db, pos, categoryId))
+            continue;
         const ReadResult result = ReadInto(m_db, pos, food);
         // A record that cannot be read may be one of the category's: the category is
         // then not emptied, and saying so lets the caller tell the user.
