@@ -3,6 +3,7 @@
 
 #include "storage/SettingsStore.h"
 #include "exercise/ExlibViewSettings.h"
+#include "foods/FoodsSettings.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -106,6 +107,15 @@ TEST_F(SettingsStoreTest, SaveWritesOnceThenOverwritesTheRecordOfTheKey) {
     exlib.m_metDefault = 0;
     ASSERT_TRUE(Store().Save(exlib));
     EXPECT_EQ(Profile().RecordCount(), 2);
+    FoodsSettings foods;
+    foods.findName = QStringLiteral("apple");
+    foods.foodsListWidths[3] = 61;
+    foods.nutrientSelected[53] = 0;
+    ASSERT_TRUE(Store().Save(foods));
+    FoodsSettings foodsBack;
+    EXPECT_TRUE(Store().Load(foodsBack));
+    EXPECT_EQ(foodsBack, foods);
+    ASSERT_TRUE(Profile().DeleteAt(Store().FindRecord(FoodsSettings::Key)));
 
     // Through a reopened volume.
     m_db.reset();
@@ -116,6 +126,10 @@ TEST_F(SettingsStoreTest, SaveWritesOnceThenOverwritesTheRecordOfTheKey) {
     TestBlock block;
     EXPECT_TRUE(Store().Load(block));
     EXPECT_EQ(block, later);
+    FoodsSettings deletedFoods;
+    deletedFoods.findType2 = QStringLiteral("kept");
+    EXPECT_FALSE(Store().Load(deletedFoods));
+    EXPECT_EQ(deletedFoods.findType2, QStringLiteral("kept"));
     ExlibViewSettings exlibBack;
     EXPECT_TRUE(Store().Load(exlibBack));
     EXPECT_EQ(exlibBack, exlib);
@@ -190,11 +204,12 @@ TEST_F(SettingsStoreTest, FirstRecordOfTheKeyIsTheOneUsed) {
 TEST_F(SettingsStoreTest, FailedSaveShowsTheBlocksMessageWhenItHasOne) {
     Profile().Close();
     EXPECT_FALSE(Store().Save(ExlibViewSettings()));
-    ASSERT_EQ(m_prompt.Texts().size(), 1);
-    const QString shown = m_prompt.LastText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Cannot save exlib props (error# ")) &&
-                shown.endsWith(QStringLiteral(").")))
-        << shown.toStdString();
+    EXPECT_FALSE(Store().Save(FoodsSettings()));
+    const QStringList shown = m_prompt.Texts();
+    ASSERT_EQ(shown.size(), 2);
+    const QString number = QString::number(m_db->LastError());
+    EXPECT_EQ(shown[0], "Cannot save exlib props (error# " + number + ").");
+    EXPECT_EQ(shown[1], "Cannot save foods props (error# " + number + ").");
 
     m_prompt.Clear();
     EXPECT_FALSE(Store().Save(TestBlock()));
