@@ -48,6 +48,8 @@ bool CFoodsStore::WriteFood(int pos, const CFoodRecord& food, int* newPos) {
     return m_db.WriteRecord(DbId::Foods, pos, food.Properties(), kWriteFailure, newPos);
 }
 
+// The binary search runs on the volume's index in memory, so it cannot stop half-way on a
+// failed read and give a position of another category: -1 means no food of the category.
 int CFoodsStore::FirstFoodOfCategory(qint32 categoryId) const {
     return m_db.Db(DbId::Foods).FindFirstKey(categoryId);
 }
