@@ -1,17 +1,39 @@
 #include "shell/KelvraDietDoc.h"
 
+#include "profile/Units.h"
+// Transitional: the profile dialogs land in their own commit.
+#if __has_include("profile/ProfileDlg.h") && __has_include("profile/TargetsDlg.h") && \
+    __has_include("profile/UserInfoDlg.h") && __has_include("profile/UserPrefsDlg.h")
+#define KELVRA_PROFILE_DIALOGS 1
+#include "profile/ProfileDlg.h"
+#include "profile/TargetsDlg.h"
+#include "profile/UserInfoDlg.h"
+#include "profile/UserPrefsDlg.h"
+#endif
 #include "shell/CommandIds.h"
 #include "shell/Prompt.h"
+#include "storage/NutrientNamesStore.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsStore.h"
 
 #include <QTimer>
+
+namespace {
+const char* const kNoProfileMessage =
+    "You have to enter user related information before using KelvraDiet. Please run the "
+    "application again and enter this information. Thank you.";
+}
 
 CKelvraDietDoc::CKelvraDietDoc() { m_startup.Read(); }
 
 CKelvraDietDoc::~CKelvraDietDoc()
 {
     m_startup.Write();
-    // Destroying the storage object closes every database and unmounts the volume.
-    m_db.reset();
+    if (m_db) {
+        SaveAllSettings();
+        // Destroying the storage object closes every database and unmounts the volume.
+        m_db.reset();
+    }
 }
 
 bool CKelvraDietDoc::OnNewDocument()
@@ -23,6 +45,7 @@ bool CKelvraDietDoc::OnNewDocument()
 bool CKelvraDietDoc::OnOpenDocument(const QString& /*path*/)
 {
     m_db.reset();
+    m_settingsLoaded = false;
     m_db = std::make_unique<CDietDb>(VolumePath());
     if (!m_db->OpenSharedDatabases()) {
         Prompt().Message(QStringLiteral("Cannot open database."), PromptIcon::Stop);
@@ -34,9 +57,151 @@ bool CKelvraDietDoc::OnOpenDocument(const QString& /*path*/)
 
 bool CKelvraDietDoc::ActivateProfileAtStart()
 {
-    // Profiles come with their own commit; until then the program runs on the open volume
-    // with no profile, and starts on the diet monitor tab.
-    const int tab = CmdDietTab;
+    QString name = m_startup.userProfileName;
+    bool open = !name.isEmpty() && OpenProfile(name);
+    if (!open) {
+        QString names;
+        if (m_db->Profiles().GetNumberOfUserProfiles(names) > 0)
+            open = SelectProfile(name);
+        else
+            open = NewProfileWizard(name);
+    }
+#ifndef KELVRA_PROFILE_DIALOGS
+    open = true; // until the profile dialogs land, run with no profile
+#endif
+    if (!open) {
+        Prompt().Message(QString::fromLatin1(kNoProfileMessage));
+        return false;
+    }
+    UpdateEnergyName();
+
+    qint32 tab = m_profile.GetLastTab();
+    if (tab < CmdDietTab || tab > CmdMonthTab) {
+        tab = CmdDietTab;
+        m_profile.SetLastTab(tab);
+    }
     QTimer::singleShot(0, this, [this, tab] { Q_EMIT TabCommandPosted(tab); });
     return true;
+}
+
+bool CKelvraDietDoc::OpenProfile(const QString& name)
+{
+    if (!m_db || name.isEmpty() || !m_db->Profiles().OpenProfileDatabases(name, true))
+        return false;
+    m_startup.userProfileName = name;
+    // Written at once, so that an abnormal end later still finds the new profile.
+    m_startup.Write();
+    LoadAllSettings();
+    UpdateEnergyName();
+    return true;
+}
+
+bool CKelvraDietDoc::NewProfileWizard(QString& name)
+{
+    QString created;
+    if (!CreateProfileWithWizard(m_dialogParent, &created))
+        return false;
+    name = created;
+    m_startup.userProfileName = name;
+    m_startup.Write();
+    return OpenProfile(name);
+}
+
+bool CKelvraDietDoc::SelectProfile(QString& name)
+{
+#ifndef KELVRA_PROFILE_DIALOGS
+    Q_UNUSED(name);
+    return false;
+#else
+    CProfileDlg dlg(m_dialogParent, this, name);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    if (OpenProfile(name))
+        return true;
+    name.clear();
+    return false;
+#endif
+}
+
+bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name)
+{
+#ifndef KELVRA_PROFILE_DIALOGS
+    Q_UNUSED(parent);
+    Q_UNUSED(name);
+    return false;
+#else
+    if (!m_db)
+        return false;
+    CUserProfile profile;
+    DietViewSettings dietSettings;
+    {
+        CUserPrefsDlg prefs(parent, this, profile, &dietSettings, 0);
+        if (prefs.exec() != QDialog::Accepted)
+            return false;
+    }
+    {
+        // The name must not be one a database of the volume already has.
+        CUserInfoDlg info(parent, profile, AllDatabaseNames());
+        if (info.exec() != QDialog::Accepted)
+            return false;
+    }
+    {
+        CTargetsDlg targets(parent, this, profile, dietSettings);
+        if (targets.exec() != QDialog::Accepted)
+            return false;
+    }
+    const QString newName = profile.GetName();
+    if (!m_db->Profiles().OpenProfileDatabases(newName, false))
+        return false;
+    m_db->Settings().Save(profile);
+    // The nutrients chosen in the wizard belong to the new profile; without this record
+    // it would take the diet view settings of the profile open before.
+    m_db->Settings().Save(dietSettings);
+    if (name)
+        *name = newName;
+    return true;
+#endif
+}
+
+void CKelvraDietDoc::LoadAllSettings()
+{
+    if (!m_db)
+        return;
+    CSettingsStore& settings = m_db->Settings();
+    settings.Load(m_profile);
+    settings.Load(m_dietSettings);
+    settings.Load(m_exercisesSettings);
+    settings.Load(m_weightSettings);
+    settings.Load(m_foodsSettings);
+    settings.Load(m_exlibSettings);
+    m_settingsLoaded = true;
+}
+
+void CKelvraDietDoc::SaveAllSettings()
+{
+    CWaitCursor wait;
+    if (!m_db || !m_settingsLoaded || !m_db->Profiles().IsProfileOpen())
+        return;
+    CSettingsStore& settings = m_db->Settings();
+    settings.Save(m_profile);
+    settings.Save(m_dietSettings);
+    settings.Save(m_exercisesSettings);
+    settings.Save(m_weightSettings);
+    settings.Save(m_foodsSettings);
+    settings.Save(m_exlibSettings);
+}
+
+void CKelvraDietDoc::UpdateEnergyName()
+{
+    if (m_db)
+        m_db->NutrientNames().EnergyNameUpdate(EnergyUnitName(m_profile.GetEnergyUnit()));
+}
+
+QStringList CKelvraDietDoc::AllDatabaseNames() const
+{
+    QStringList names;
+    if (m_db)
+        for (const DatabaseInfo& info : m_db->Volume().Enumerate(0))
+            names << info.name;
+    return names;
 }

@@ -1,12 +1,22 @@
 #pragma once
-// CKelvraDietDoc: owner of the storage object for the whole run, and of the start-up
-// values. Views and dialogs reach the data only through it.
+// CKelvraDietDoc: owner of the storage object for the whole run, of the start-up values,
+// and of the active profile with its settings blocks. Views and dialogs reach the data only
+// through it.
 
+#include "diet/DietViewSettings.h"
+#include "exercise/ExercisesViewSettings.h"
+#include "exercise/ExlibViewSettings.h"
+#include "foods/FoodsSettings.h"
+#include "profile/UserProfile.h"
 #include "shell/StartupSettings.h"
 #include "storage/DietDb.h"
+#include "weight/WeightViewSettings.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
+
+#include <QWidget>
 
 class CKelvraDietDoc : public QObject {
     Q_OBJECT
@@ -22,16 +32,53 @@ public:
 
     CDietDb* Db() { return m_db.get(); }
     StartupSettings& Startup() { return m_startup; }
+    // The open profile's name (empty before one is open).
     QString ProfileName() const { return m_startup.userProfileName; }
 
-    // Makes a profile active once the shared databases are open.
+    CUserProfile& UserProfile() { return m_profile; }
+    DietViewSettings& DietSettings() { return m_dietSettings; }
+    ExercisesViewSettings& ExercisesSettings() { return m_exercisesSettings; }
+    WeightViewSettings& WeightSettings() { return m_weightSettings; }
+    FoodsSettings& FoodSettings() { return m_foodsSettings; }
+    ExlibViewSettings& ExlibSettings() { return m_exlibSettings; }
+
+    // Dialogs of the profile flows are shown over this window (the main frame).
+    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+
+    // Makes a profile active at start: the remembered one, one picked from the list, or a
+    // new one from the wizard. False ends the program.
     bool ActivateProfileAtStart();
+    // Opens an existing profile and loads its settings; false when it does not exist.
+    bool OpenProfile(const QString& name);
+    // Creates a profile with the wizard and opens it.
+    bool NewProfileWizard(QString& name);
+    // Shows the profile list; on OK opens the chosen profile.
+    bool SelectProfile(QString& name);
+    // The wizard's three dialogs on a fresh profile, then the new profile's databases with
+    // the profile written into them. The new profile is left open in storage but not made
+    // the document's profile; callers reopen what they want open. False when a dialog was
+    // cancelled or the databases could not be made.
+    bool CreateProfileWithWizard(QWidget* parent, QString* name);
+    void LoadAllSettings();
+    void SaveAllSettings();
+    bool SettingsLoaded() const { return m_settingsLoaded; }
 
 Q_SIGNALS:
     // A tab command for the frame to carry out once the event loop runs.
     void TabCommandPosted(int command);
 
 private:
+    void UpdateEnergyName();
+    QStringList AllDatabaseNames() const;
+
     StartupSettings m_startup;
     std::unique_ptr<CDietDb> m_db;
+    bool m_settingsLoaded = false;
+    CUserProfile m_profile;
+    DietViewSettings m_dietSettings;
+    ExercisesViewSettings m_exercisesSettings;
+    WeightViewSettings m_weightSettings;
+    FoodsSettings m_foodsSettings;
+    ExlibViewSettings m_exlibSettings;
+    QPointer<QWidget> m_dialogParent;
 };
