@@ -79,7 +79,7 @@ public:
     static void ReportWrongCount(int pos, int found, int expected,
                                  const char* format = nullptr);
     // Writes `props` as a new record (-1) or at `pos`. On failure shows `failureFormat`
-    // (a text with one %d for the error number) with the stop icon and returns false.
+    // (a text with one %d for the error number) as a plain message and returns false.
     bool WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,
                      int* newPos = nullptr);
 
