@@ -1,1 +1,87 @@
 #include "menus/MenuRecord.h"
+
+#include "shell/Prompt.h"
+
+#include <vector>
+
+namespace {
+std::vector<PropType> RowLayout(int extraTexts) {
+    std::vector<PropType> types;
+    types.reserve(size_t(CItemRowRecord::CommonPropertyCount + extraTexts));
+    types.push_back(PropType::I4); // "Parent ID"
+    types.push_back(PropType::I4); // "Item Type"
+    types.push_back(PropType::I4); // "Item ID"
+    types.push_back(PropType::Text);
+    types.push_back(PropType::Text);
+    for (int i = 0; i < NutrientCount; ++i)
+        types.push_back(PropType::R8);
+    types.push_back(PropType::Text); // "Serving name"
+    types.push_back(PropType::R8);   // "Serving X"
+    for (int i = 0; i < extraTexts; ++i)
+        types.push_back(PropType::Text);
+    return types;
+}
+
+static_assert(CItemRowRecord::NutrientProp(NutrientCount - 1) == 58);
+static_assert(CItemRowRecord::ServingXProp + 1 == CItemRowRecord::CommonPropertyCount);
+
+QString FitRowText(const QString& text) {
+    return FitText(text, CItemRowRecord::MaxTextChars, CItemRowRecord::MaxTextChars - 4);
+}
+} // namespace
+
+CItemRowRecord::CItemRowRecord(int extraTexts, int extraTextChars)
+    : m_props(RowLayout(extraTexts)), m_extraTextChars(extraTextChars) {
+    Clear();
+}
+
+void CItemRowRecord::Clear() {
+    m_props.ZeroValues();
+    SetServingX(1.0);
+}
+
+void CItemRowRecord::SetName(const QString& name) {
+    m_props.SetText(NameProp, FitRowText(name));
+}
+
+void CItemRowRecord::SetType(const QString& type) {
+    m_props.SetText(TypeProp, FitRowText(type));
+}
+
+void CItemRowRecord::SetServingName(const QString& name) {
+    m_props.SetText(ServingNameProp, FitRowText(name));
+}
+
+double CItemRowRecord::GetNutrientValue(int index) const {
+    if (!IsValidNutrientIndex(index)) {
+        Prompt().Message(QStringLiteral("GetNutrientValue --> WRONG INDEX"));
+        return 0.0;
+    }
+    return m_props.R8(NutrientProp(index));
+}
+
+void CItemRowRecord::SetNutrientValue(int index, double value) {
+    if (!IsValidNutrientIndex(index)) {
+        Prompt().Message(QStringLiteral("SetNutrientValue --> WRONG INDEX"));
+        return;
+    }
+    m_props.SetR8(NutrientProp(index), value);
+}
+
+bool CItemRowRecord::SetProperties(const CPropertyArray& props) {
+    if (props.Count() != m_props.Count())
+        return false;
+    m_props.ZeroValues();
+    m_props.CopyValuesFrom(props);
+    SetName(m_props.Text(NameProp));
+    SetType(m_props.Text(TypeProp));
+    SetServingName(m_props.Text(ServingNameProp));
+    for (int i = CommonPropertyCount; i < m_props.Count(); ++i)
+        m_props.SetText(i, FitText(m_props.Text(i), m_extraTextChars, m_extraTextChars - 4));
+    return true;
+}
+
+qint32 NewMenuId(qint32 categoryId, qint32 parentIdBase) {
+    // Kept in 64 bits until the end so that a huge database wraps instead of overflowing.
+    return qint32(qint64(categoryId) * 65536 + parentIdBase);
+}
