@@ -1,23 +1,348 @@
 #include "shell/DietFrame.h"
 
+#include "diet/DietMainView.h"
+#include "exercise/ExercisesMainView.h"
+#include "exercise/ExlibMainView.h"
+#include "foods/FoodsMainView.h"
+#include "menus/MenusMainView.h"
+#include "recipes/RecipesMainView.h"
+#include "shell/CommandBars.h"
 #include "shell/CommandIds.h"
+#include "shell/FrameTitle.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
+#include "shell/TabContainer.h"
+#include "weight/WeightMainView.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
-CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(parent), m_doc(doc)
-{
-    setWindowTitle(QStringLiteral("KelvraDiet:"));
-    resize(480, 640);
+// The resources live in a static library, so nothing would pull them into the program
+// without this call; it must stand outside any namespace.
+static void InitFrameResources() {
+    Q_INIT_RESOURCE(kelvradiet);
+}
+
+namespace {
+
+// One factory per tab, so that each view class is named in one place only.
+QWidget* NewDietView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CDietMainView(doc, parent);
+}
+QWidget* NewWeightView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CWeightMainView(doc, parent);
+}
+QWidget* NewExercisesView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CExercisesMainView(doc, parent);
+}
+QWidget* NewFoodsView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CFoodsMainView(doc, parent);
+}
+QWidget* NewMenusView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CMenusMainView(doc, parent);
+}
+QWidget* NewRecipesView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CRecipesMainView(doc, parent);
+}
+QWidget* NewExlibView(CKelvraDietDoc* doc, QWidget* parent) {
+    return new CExlibMainView(doc, parent);
+}
+
+CDietFrame::ViewFactory& TestViewFactory() {
+    static CDietFrame::ViewFactory factory;
+    return factory;
+}
+
+bool IsPreferences(int command) {
+    return command == CmdPreferencesDiet || command == CmdPreferencesWeight ||
+           command == CmdPreferencesExercises;
+}
+bool IsUser(int command) {
+    return command == CmdUserDiet || command == CmdUserWeight || command == CmdUserExercises;
+}
+bool IsTargets(int command) {
+    return command == CmdTargetsDiet || command == CmdTargetsWeight ||
+           command == CmdTargetsExercises;
+}
+bool IsOpenProfile(int command) {
+    return command == CmdOpenProfileDiet || command == CmdOpenProfileWeight ||
+           command == CmdOpenProfileExercises;
+}
+bool IsPurge(int command) {
+    return command == CmdPurgeDiet || command == CmdPurgeWeight || command == CmdPurgeExercises;
+}
+
+} // namespace
+
+void CDietFrame::SetViewFactoryForTests(ViewFactory factory) {
+    TestViewFactory() = std::move(factory);
+}
+
+QWidget* CDietFrame::CreateTabView(int command, CKelvraDietDoc* doc, QWidget* parent) {
+    if (TestViewFactory())
+        return TestViewFactory()(command, doc, parent);
+    switch (command) {
+    case CmdDietTab:
+        return NewDietView(doc, parent);
+    case CmdWeightTab:
+        return NewWeightView(doc, parent);
+    case CmdExercisesTab:
+        return NewExercisesView(doc, parent);
+    case CmdFoodsTab:
+        return NewFoodsView(doc, parent);
+    case CmdMenusTab:
+        return NewMenusView(doc, parent);
+    case CmdRecipesTab:
+        return NewRecipesView(doc, parent);
+    case CmdExlibTab:
+        return NewExlibView(doc, parent);
+    default:
+        return nullptr;
+    }
+}
+
+QString CDietFrame::HelpFilePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KelvraDiet.htm"));
+}
+
+CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
+    InitFrameResources();
+    setObjectName(QStringLiteral("CDietFrame"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
+    setUnifiedTitleAndToolBarOnMac(true);
+    resize(960, 680);
+
+    m_hooks.help = [] { QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath())); };
+
+    m_tabs = new CTabContainer(this);
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &CTabContainer::TabSelected, this, [this](int index) {
+        const auto& tabs = TabGroupTabs(m_group);
+        if (index < 0 || index >= int(tabs.size()))
+            return;
+        OnCommand(tabs[size_t(index)].command);
+        // A tab whose view could not be made leaves the row showing the current tab.
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i].command == m_currentTab)
+                m_tabs->SelectTab(int(i));
+        }
+    });
+
+    // The frame starts on the monitors with the diet view.
+    m_group = TabGroupMonitors;
+    m_tabs->SetTabs(TabGroupTabs(m_group));
+    m_currentTab = CmdDietTab;
+    BuildCommandBar(*CommandBarFor(CmdDietTab));
+    if (QWidget* view = CreateTabView(CmdDietTab, m_doc, m_tabs))
+        m_tabs->SetView(view);
+    UpdateCommands();
+    UpdateTitle();
+
     if (m_doc)
         connect(m_doc, &CKelvraDietDoc::TabCommandPosted, this, &CDietFrame::OnCommand);
 }
 
 CDietFrame::~CDietFrame() = default;
 
-void CDietFrame::OnCommand(int command) { m_currentTab = command; }
+QWidget* CDietFrame::ActiveView() const {
+    return m_tabs->ActiveView();
+}
 
-void CDietFrame::PostCommand(int command)
-{
+IFrameView* CDietFrame::FrameView() const {
+    return dynamic_cast<IFrameView*>(ActiveView());
+}
+
+QAction* CDietFrame::FindAction(int command) const {
+    for (QAction* action : m_actions) {
+        if (action->data().toInt() == command)
+            return action;
+    }
+    return nullptr;
+}
+
+void CDietFrame::UpdateTitle() {
+    setWindowTitle(FrameTitle(m_doc ? m_doc->ProfileName() : QString()));
+}
+
+void CDietFrame::UpdateCommands() {
+    IFrameView* view = FrameView();
+    for (QAction* action : m_actions) {
+        const int command = action->data().toInt();
+        action->setEnabled(true);
+        if (action->isCheckable())
+            action->setChecked(command == m_currentTab);
+        if (view)
+            view->UpdateCommand(action);
+    }
+}
+
+void CDietFrame::PostCommand(int command) {
     QTimer::singleShot(0, this, [this, command] { OnCommand(command); });
+}
+
+void CDietFrame::OnCommand(int command) {
+    UpdateTitle();
+    if (IsTabCommand(command)) {
+        SwitchTab(command);
+        UpdateCommands();
+        return;
+    }
+    if (IFrameView* view = FrameView(); view && view->OnCommand(command)) {
+        UpdateCommands();
+        return;
+    }
+
+    if (command == CmdFoodsOpen)
+        ShowTabGroup(TabGroupDatabases, 0);
+    else if (command == CmdCloseDatabases)
+        ShowTabGroup(TabGroupMonitors, 0);
+    else if (command == CmdExlibOpen)
+        ShowTabGroup(TabGroupExlib, 0);
+    else if (command == CmdCloseExlib)
+        ShowTabGroup(TabGroupMonitors, 2);
+    else if (IsPreferences(command))
+        RunSettingsDialog(m_hooks.preferences, false);
+    else if (IsUser(command))
+        RunSettingsDialog(m_hooks.userInfo, false);
+    else if (IsTargets(command))
+        RunSettingsDialog(m_hooks.targets, false);
+    else if (IsOpenProfile(command))
+        RunSettingsDialog(m_hooks.openProfile, true);
+    else if (command == CmdReport)
+        RunOperation(m_hooks.report);
+    else if (IsPurge(command))
+        RunOperation(m_hooks.purge);
+    else if (command == CmdHelp) {
+        if (m_hooks.help)
+            m_hooks.help();
+    } else if (command == CmdExit)
+        close();
+    UpdateCommands();
+}
+
+void CDietFrame::ShowTabGroup(int group, int index) {
+    const auto& tabs = TabGroupTabs(group);
+    if (index < 0 || index >= int(tabs.size()))
+        return;
+    m_group = group;
+    m_tabs->SetTabs(tabs);
+    m_tabs->SelectTab(index);
+    OnCommand(tabs[size_t(index)].command);
+}
+
+void CDietFrame::SwitchTab(int command) {
+    if (command == m_currentTab)
+        return;
+    const CommandBarLayout* layout = CommandBarFor(command);
+    if (!layout)
+        return; // the month tab has neither view nor command bar
+    QWidget* view = CreateTabView(command, m_doc, m_tabs);
+    if (!view)
+        return;
+    if (command >= CmdDietTab && command <= CmdExercisesTab)
+        m_tabs->SelectTab(command - CmdDietTab); // the row itself stays as it is
+    BuildCommandBar(*layout);
+    QWidget* previous = m_tabs->SetView(view);
+    view->setFocus();
+    m_currentTab = command;
+    Q_EMIT TabSwitched(command);
+    // Later, not now: the command that led here may come from the old view's own code.
+    if (previous)
+        previous->deleteLater();
+}
+
+bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("commandMenuBar"));
+    menuBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    QList<QAction*> actions;
+
+    auto actionFor = [&](int id, const QString& text, bool checkable) {
+        for (QAction* action : actions) {
+            if (action->data().toInt() == id)
+                return action;
+        }
+        auto* action = new QAction(text, menuBar);
+        action->setData(id);
+        action->setCheckable(checkable);
+        if (id == CmdExit)
+            action->setShortcut(QKeySequence::Quit);
+        else if (id == CmdHelp)
+            action->setShortcut(QKeySequence(Qt::Key_F1));
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        actions.append(action);
+        return action;
+    };
+    auto addMenu = [&](const char* title, const char* toolTip,
+                       const std::vector<CommandItem>& items) {
+        QMenu* menu = menuBar->addMenu(QString::fromLatin1(title));
+        menu->menuAction()->setToolTip(QString::fromLatin1(toolTip));
+        for (const CommandItem& item : items) {
+            if (item.id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(actionFor(item.id, QString::fromLatin1(item.text), item.checkable));
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CDietFrame::UpdateCommands);
+    };
+    addMenu(FileMenuTitle, FileMenuToolTip, layout.file);
+    addMenu(EditMenuTitle, EditMenuToolTip, layout.edit);
+    addMenu(ToolsMenuTitle, ToolsMenuToolTip, layout.tools);
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("commandToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBar->setIconSize(QSize(24, 24));
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolButton& button : layout.toolButtons) {
+        const QString toolTip = QString::fromLatin1(button.toolTip);
+        QAction* action = actionFor(button.id, toolTip, false);
+        action->setIcon(QIcon(QString::fromLatin1(button.icon)));
+        action->setToolTip(toolTip);
+        toolBar->addAction(action);
+    }
+
+    // The old bar goes once the new one is in place (setMenuBar() deletes the old menu bar
+    // later, so a menu item may trigger this).
+    setMenuBar(menuBar);
+    if (m_toolBar) {
+        removeToolBar(m_toolBar);
+        m_toolBar->deleteLater();
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    toolBar->show();
+    m_menuBar = menuBar;
+    m_toolBar = toolBar;
+    m_actions = actions;
+    return true;
+}
+
+void CDietFrame::RunSettingsDialog(const std::function<bool()>& dialog, bool profileChanges) {
+    if (!dialog)
+        return;
+    if (IFrameView* view = FrameView())
+        view->StoreColumnWidths();
+    if (!dialog())
+        return;
+    if (profileChanges)
+        UpdateTitle();
+    update();
+    if (IFrameView* view = FrameView())
+        view->Refresh();
+}
+
+void CDietFrame::RunOperation(const std::function<bool()>& operation) {
+    if (!operation || !operation())
+        return;
+    if (IFrameView* view = FrameView())
+        view->Refresh();
 }

@@ -1,0 +1,53 @@
+#pragma once
+// What each tab shows: its view, its menus and its tool buttons, and the three tab rows.
+// The frame turns these tables into QActions; keeping them as data lets a test read them
+// without a window.
+
+#include <vector>
+
+// One menu item; id 0 stands for a separator.
+struct CommandItem {
+    int id = 0;
+    const char* text = nullptr;
+    bool checkable = false;
+};
+
+// One tool button: its command, tooltip and image (a resource path).
+struct ToolButton {
+    int id;
+    const char* toolTip;
+    const char* icon;
+};
+
+struct CommandBarLayout {
+    int tabCommand;
+    const char* tabToolTip; // the tooltip of the tab itself
+    std::vector<CommandItem> file;
+    std::vector<CommandItem> edit;
+    std::vector<CommandItem> tools;
+    std::vector<ToolButton> toolButtons;
+};
+
+// The command bar of a tab command; nullptr for a command without a tab (65011).
+const CommandBarLayout* CommandBarFor(int tabCommand);
+
+// The three tab rows.
+enum TabGroupId : int { TabGroupMonitors = 0, TabGroupDatabases = 1, TabGroupExlib = 2 };
+inline constexpr int TabGroupCount = 3;
+
+struct TabEntry {
+    const char* text;
+    int command;
+    const char* icon; // resource path of its image
+};
+
+// The tabs of a group in index order; empty for an unknown group.
+const std::vector<TabEntry>& TabGroupTabs(int group);
+
+// The texts of the menu buttons.
+inline constexpr const char* FileMenuTitle = "&File";
+inline constexpr const char* EditMenuTitle = "Edit";
+inline constexpr const char* ToolsMenuTitle = "Tools";
+inline constexpr const char* FileMenuToolTip = "File";
+inline constexpr const char* EditMenuToolTip = "Edit";
+inline constexpr const char* ToolsMenuToolTip = "Tools";

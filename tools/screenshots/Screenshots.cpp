@@ -1,0 +1,189 @@
+// kelvra_screenshots: runs the program's own windows off screen and saves a picture of each
+// view and dialog into a folder (scripts/screenshots passes docs/screenshots).
+//
+//     kelvra_screenshots <output folder> [shot name ...]
+//
+// The volume lives in a temporary folder, and the settings and data folders of the process
+// point into it, so the user's files are never touched. To add a picture, add a row to
+// Shots(): a file name and a function that prepares the window and returns the widget to
+// grab.
+
+#include "shell/ColorDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
+#include "shell/KelvraDietDoc.h"
+#include "shell/Prompt.h"
+#include "storage/VolumePath.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the shots share: the document on the temporary volume and the main window.
+struct ShotContext {
+    CKelvraDietDoc* doc = nullptr;
+    CDietFrame* frame = nullptr;
+    // Dialogs made by a shot live until the next shot.
+    std::unique_ptr<QWidget> dialog;
+};
+
+struct Shot {
+    const char* file; // without ".png"
+    std::function<QWidget*(ShotContext&)> prepare;
+};
+
+// The frame after a sequence of commands.
+std::function<QWidget*(ShotContext&)> FrameAfter(std::initializer_list<int> commands) {
+    const std::vector<int> list(commands);
+    return [list](ShotContext& context) -> QWidget* {
+        for (int command : list)
+            context.frame->OnCommand(command);
+        return context.frame;
+    };
+}
+
+// A menu of the frame's menu bar, opened, after a sequence of commands.
+std::function<QWidget*(ShotContext&)> MenuAfter(std::initializer_list<int> commands,
+                                                const QString& title) {
+    const std::vector<int> list(commands);
+    return [list, title](ShotContext& context) -> QWidget* {
+        for (int command : list)
+            context.frame->OnCommand(command);
+        for (QAction* action : context.frame->menuBar()->actions()) {
+            if (action->text() == title && action->menu()) {
+                context.frame->UpdateCommands();
+                action->menu()->adjustSize();
+                return action->menu();
+            }
+        }
+        return nullptr;
+    };
+}
+
+template <class Dialog, class... Args> QWidget* ShowDialog(ShotContext& context, Args&&... args) {
+    context.dialog = std::make_unique<Dialog>(context.frame, std::forward<Args>(args)...);
+    return context.dialog.get();
+}
+
+const std::vector<Shot>& Shots() {
+    static int red = 100, green = 160, blue = 255;
+    static const std::vector<Shot> shots = {
+        {"main-window", FrameAfter({CmdDietTab})},
+        {"menu-diet-file", MenuAfter({CmdDietTab}, QStringLiteral("&File"))},
+        {"menu-diet-tools", MenuAfter({CmdDietTab}, QStringLiteral("Tools"))},
+        {"tab-weight", FrameAfter({CmdWeightTab})},
+        {"tab-exercises", FrameAfter({CmdExercisesTab})},
+        {"tab-exlib", FrameAfter({CmdExercisesTab, CmdExlibOpen})},
+        {"tab-foods", FrameAfter({CmdCloseExlib, CmdDietTab, CmdFoodsOpen})},
+        {"tab-menus", FrameAfter({CmdMenusTab})},
+        {"tab-recipes", FrameAfter({CmdRecipesTab})},
+        {"menu-recipes-edit", MenuAfter({CmdRecipesTab}, QStringLiteral("Edit"))},
+        {"dialog-color",
+         [](ShotContext& context) {
+             context.frame->OnCommand(CmdCloseDatabases);
+             return ShowDialog<CColorDlg>(context, red, green, blue,
+                                          QStringLiteral("Select background color:"));
+         }},
+    };
+    return shots;
+}
+
+// Closes any modal window that start-up opens (a profile wizard, a message), so that the
+// tool never waits for a person.
+void RejectModalsMeanwhile(QObject* owner) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    timer->start(50);
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kelvra_screenshots <output folder> [shot ...]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvra Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("KelvraDiet for PPC"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KelvraDiet"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QStringList wanted;
+    for (int i = 2; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
+    QDir().mkpath(output);
+
+    // Messages are recorded, not shown.
+    CScriptedPrompt prompt;
+    SetVolumePathForTests(QDir(home.path()).filePath(QStringLiteral("KelvraDietDb.db")));
+
+    // As the application object does: document, frame with its first view, then the volume.
+    auto doc = std::make_unique<CKelvraDietDoc>();
+    auto frame = std::make_unique<CDietFrame>(doc.get());
+    RejectModalsMeanwhile(frame.get());
+    if (!doc->OnOpenDocument(VolumePath()))
+        std::fprintf(stderr, "note: the volume did not open; views show no data\n");
+    frame->show();
+    Settle();
+
+    ShotContext context{doc.get(), frame.get(), nullptr};
+    int failures = 0;
+    for (const Shot& shot : Shots()) {
+        const QString name = QString::fromLatin1(shot.file);
+        QWidget* widget = shot.prepare(context);
+        Settle();
+        if (!wanted.isEmpty() && !wanted.contains(name))
+            continue;
+        if (!widget) {
+            std::fprintf(stderr, "%s: nothing to show\n", shot.file);
+            ++failures;
+            continue;
+        }
+        widget->show();
+        Settle();
+        const QString path = QDir(output).filePath(name + QStringLiteral(".png"));
+        if (!widget->grab().save(path)) {
+            std::fprintf(stderr, "%s: cannot write %s\n", shot.file, qPrintable(path));
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(path));
+        if (context.dialog)
+            context.dialog->hide();
+        if (qobject_cast<QMenu*>(widget))
+            widget->hide();
+    }
+    context.dialog.reset();
+    frame.reset();
+    doc.reset();
+    return failures == 0 ? 0 : 1;
+}
