@@ -1,0 +1,88 @@
+// Purging a date range from each of the three logs: every entry of the range goes exactly
+// once, whatever the deletions do to the positions, and the neighbours stay.
+
+#include "storage/ProfileStore.h"
+#include "support/TestSupport.h"
+
+#include <functional>
+
+namespace {
+
+const QDate kFrom(2006, 3, 15);
+const QDate kTo = kFrom.addDays(4);
+
+struct Log {
+    const char* name;
+    DbId id;
+    // Writes a valid entry at the given date and time.
+    std::function<bool(CProfileStore&, const QDateTime&)> write;
+    std::function<int(CProfileStore&, const QDate&, const QDate&)> purge;
+};
+
+const Log kLogs[] = {
+    {"diet", DbId::Diet,
+     [](CProfileStore& s, const QDateTime& at) {
+         CDietEntry e;
+         e.SetDateTime(at.date(), at.time());
+         return s.WriteDietEntry(-1, e);
+     },
+     &CProfileStore::PurgeDiet},
+    {"weight", DbId::Weight,
+     [](CProfileStore& s, const QDateTime& at) {
+         CWeightEntry e;
+         e.SetDateTime(at.date(), at.time());
+         return s.WriteWeightEntry(-1, e);
+     },
+     &CProfileStore::PurgeWeights},
+    {"exercises", DbId::Exercises,
+     [](CProfileStore& s, const QDateTime& at) {
+         CExerciseEntry e;
+         e.SetDateTime(at.date(), at.time());
+         return s.WriteExerciseEntry(-1, e);
+     },
+     &CProfileStore::PurgeExercises},
+};
+
+std::vector<FileTime> Keys(const CDatabase& db) {
+    std::vector<FileTime> keys;
+    for (int pos = 0; pos < db.RecordCount(); ++pos)
+        keys.push_back(db.KeyAt(pos));
+    return keys;
+}
+
+} // namespace
+
+TEST(PurgeLog, TenConsecutiveEntriesGoAndTheNeighboursStay) {
+    CScriptedPrompt prompt;
+    CTempVolume volume;
+    auto db = volume.OpenDb();
+    ASSERT_TRUE(db);
+    CProfileStore& store = db->Profiles();
+    ASSERT_TRUE(store.OpenProfileDatabases(QStringLiteral("Anna"), false));
+
+    for (const Log& log : kLogs) {
+        const QDateTime before(kFrom.addDays(-1), QTime(23, 59, 59));
+        const QDateTime after(kTo.addDays(1), QTime(0, 0, 0));
+        ASSERT_TRUE(log.write(store, before)) << log.name;
+        ASSERT_TRUE(log.write(store, after)) << log.name;
+        for (int i = 0; i < 10; ++i) // two a day, the first at midnight, the last at 23:59:59
+            ASSERT_TRUE(log.write(
+                store, QDateTime(kFrom.addDays(i / 2), i % 2 ? QTime(23, 59, 59) : QTime(0, 0))))
+                << log.name;
+        // A damaged record inside the range is not one of the log's entries: it stays.
+        CPropertyArray damaged({PropType::DateTime});
+        damaged.SetTime(0, FileTimeFrom(kFrom.addDays(2), QTime(12, 0)));
+        ASSERT_TRUE(db->Db(log.id).Write(-1, damaged));
+
+        EXPECT_EQ(log.purge(store, kFrom.addDays(1), kFrom), 0) << log.name; // end before start
+        EXPECT_EQ(log.purge(store, kFrom, kTo), 10) << log.name;
+        EXPECT_EQ(
+            Keys(db->Db(log.id)),
+            (std::vector<FileTime>{FileTimeFrom(before), damaged.Time(0), FileTimeFrom(after)}))
+            << log.name;
+        EXPECT_EQ(log.purge(store, kFrom, kTo), 0) << log.name;
+        EXPECT_EQ(log.purge(store, kFrom.addDays(-1), kFrom.addDays(-1)), 1) << log.name;
+        EXPECT_EQ(db->Db(log.id).RecordCount(), 2) << log.name;
+    }
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+}
