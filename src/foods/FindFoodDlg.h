@@ -1,0 +1,64 @@
+#pragma once
+// CFindFoodDlg ("Find food"): a name and up to three type words, each a part of the food's
+// name or type to look for, ignoring case. Used by the foods view and by the add-food
+// dialog of the diet log; both keep the terms in FoodsSettings between searches.
+//
+//     FindFoodTerms terms = FindFoodTerms::From(doc->FoodSettings());
+//     CFindFoodDlg dlg(this, terms);
+//     if (dlg.exec() == QDialog::Accepted) {
+//         dlg.Terms().StoreInto(doc->FoodSettings());
+//         int pos = FindFoodFrom(doc->Db()->Foods(), 0, dlg.Terms());
+//     }
+//
+// OK with all four boxes empty shows "Please enter at least one item for find." and keeps
+// the dialog open.
+
+#include "shell/PocketDialog.h"
+
+#include <QString>
+
+class CFoodsStore;
+class QLineEdit;
+struct FoodsSettings;
+
+// The four terms of a food search; an empty term matches every food.
+struct FindFoodTerms {
+    QString name;
+    QString type1;
+    QString type2;
+    QString type3;
+
+    bool IsEmpty() const {
+        return name.isEmpty() && type1.isEmpty() && type2.isEmpty() && type3.isEmpty();
+    }
+    // The last terms kept in the settings block, and back.
+    static FindFoodTerms From(const FoodsSettings& settings);
+    void StoreInto(FoodsSettings& settings) const;
+
+    bool operator==(const FindFoodTerms& other) const = default;
+};
+
+// The first food position from `start` on (database order, all categories) that holds every
+// non-empty term; -1 when none.
+int FindFoodFrom(CFoodsStore& foods, int start, const FindFoodTerms& terms);
+
+class CFindFoodDlg : public CPocketDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* DefaultPrompt = "Please enter food name and/or type:";
+
+    CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms,
+                 const QString& prompt = QString::fromLatin1(DefaultPrompt));
+
+    // The terms as typed (not trimmed: a blank is a part of a name like any other letter).
+    FindFoodTerms Terms() const;
+
+protected:
+    void OnOK() override;
+
+private:
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_type1 = nullptr;
+    QLineEdit* m_type2 = nullptr;
+    QLineEdit* m_type3 = nullptr;
+};
