@@ -108,18 +108,28 @@ bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) 
                                        {name}));
         return false;
     }
+    // A name that belongs to a database of another kind (a shared database, or a log of
+    // another profile) would have this profile's records written into it. It is looked for
+    // before anything is created, so that a refused name leaves no database behind.
+    const auto nameTaken = [&]() {
+        for (const DatabaseInfo& info : m_db.Volume().Enumerate(0))
+            for (const ProfileDatabase& profileDb : kProfileDatabases)
+                if (info.type != profileDb.type &&
+                    SameDatabaseName(info.name, name + QLatin1String(profileDb.suffix)))
+                    return true;
+        return false;
+    };
+    if (!doNotCreate && nameTaken()) {
+        Prompt().Message(FormatMessage("The profile name '%s' cannot be used: the name of one "
+                                       "of its databases is taken.",
+                                       {name}));
+        return false;
+    }
     for (const ProfileDatabase& profileDb : kProfileDatabases) {
         CDatabase db = m_db.OpenOrCreateDatabase(name + QLatin1String(profileDb.suffix), 0,
                                                  profileDb.sortType, profileDb.type, doNotCreate);
-        if (db.IsOpen() && db.Type() != profileDb.type) {
-            // The name belongs to a database of another kind (a shared database, or a log of
-            // another profile); using it would write this profile's records into it.
-            if (!doNotCreate)
-                Prompt().Message(FormatMessage("The profile name '%s' cannot be used: the "
-                                               "name of one of its databases is taken.",
-                                               {name}));
-            db.Close();
-        }
+        if (db.IsOpen() && db.Type() != profileDb.type)
+            db.Close(); // not this profile's: there is no such profile
         if (!db.IsOpen()) {
             CloseProfileDatabases();
             return false;

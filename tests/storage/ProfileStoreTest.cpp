@@ -149,6 +149,16 @@ TEST_F(ProfileStoreTest, NamesTakenByDatabasesOfAnotherKindAreRefused) {
         EXPECT_FALSE(Store().OpenProfileDatabases(QString::fromLatin1(name), true)) << name;
         EXPECT_TRUE(m_prompt.Texts().isEmpty()) << name;
     }
+    // Taken only by the third of its names: refused before the first two are created.
+    ASSERT_TRUE(m_db->OpenOrCreateDatabase(QStringLiteral("Eve_Weight"), 0, PropType::I4,
+                                           SharedDatabaseType, false)
+                    .IsOpen());
+    const QStringList withEve = DatabaseNames(*m_db);
+    m_prompt.Clear();
+    EXPECT_FALSE(Store().OpenProfileDatabases(QStringLiteral("Eve"), false));
+    EXPECT_EQ(m_prompt.Texts().size(), 1);
+    EXPECT_EQ(DatabaseNames(*m_db), withEve);
+
     EXPECT_EQ(m_db->Volume().Open(QStringLiteral("Foods")).Type(), SharedDatabaseType);
     EXPECT_EQ(m_db->RecordCount(DbId::Foods), foods);
     ASSERT_TRUE(Store().OpenProfileDatabases(QStringLiteral("Anna"), true));
