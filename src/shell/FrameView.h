@@ -11,7 +11,8 @@ public:
 
     // A menu item, tool button or forwarded command. The view sees every command except the
     // tab commands before the frame does; true means it was handled and the frame does
-    // nothing more.
+    // nothing more. A command the view passes on to the frame (CDietFrame::OnCommand, for
+    // example "Targets..." from a graph's context menu) must return false here.
     virtual bool OnCommand(int command) {
         (void)command;
         return false;
