@@ -44,3 +44,12 @@ int CPlainSql::Drain(sqlite3_stmt* st)
     sqlite3_reset(st);
     return rows;
 }
+
+QString PlainColumnText(sqlite3_stmt* st, int col)
+{
+    const void* data = sqlite3_column_text16(st, col);
+    if (!data)
+        return QString();
+    return QString(reinterpret_cast<const QChar*>(data),
+                   sqlite3_column_bytes16(st, col) / int(sizeof(char16_t)));
+}

@@ -8,8 +8,7 @@
 #include <QStringList>
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     BenchDataOptions options;
     QString folder;
