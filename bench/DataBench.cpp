@@ -49,17 +49,27 @@ struct Fixture {
     QDate Day(int pick) const { return counts.firstDay.addDays(pick % days); }
 };
 
+// Closed by CloseFixtures before the temporary folder goes, so that each volume can still
+// remove its lock file.
+std::map<int, std::unique_ptr<Fixture>> g_fixtures;
+std::unique_ptr<QTemporaryDir> g_temporary;
+
 QString DataRoot() {
     const QString kept = qEnvironmentVariable("KELVRA_BENCH_DATA");
     if (!kept.isEmpty())
         return kept;
-    static QTemporaryDir temporary;
-    return temporary.path();
+    if (!g_temporary)
+        g_temporary = std::make_unique<QTemporaryDir>();
+    return g_temporary->path();
+}
+
+void CloseFixtures() {
+    g_fixtures.clear();
+    g_temporary.reset();
 }
 
 Fixture& FixtureOf(int years) {
-    static std::map<int, std::unique_ptr<Fixture>> fixtures;
-    auto& f = fixtures[years];
+    auto& f = g_fixtures[years];
     if (f)
         return *f;
     f = std::make_unique<Fixture>();
@@ -582,5 +592,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    CloseFixtures();
     return 0;
 }
