@@ -28,7 +28,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <utility>
