@@ -1,0 +1,28 @@
+#include "ui/InPlaceList.h"
+
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+CInPlaceList::CInPlaceList(QWidget* parent, int row, int column, const QString& text,
+                           const QStringList& offered, int preselect, int itemHeight,
+                           Qt::Alignment alignment)
+    : QComboBox(parent), m_row(row), m_column(column), m_initialText(text), m_offered(offered),
+      m_preselect(preselect) {
+    setObjectName(QStringLiteral("inPlaceList"));
+    setEditable(true);
+    // The cell takes exactly what was typed: no inline completion adding letters, and no
+    // typed text added to the offered entries.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(kDropDownRows);
+    // The style's menu-like popup delegate ignores size hints; a plain one honours them.
+    setItemDelegate(new QStyledItemDelegate(this));
+    addItems(offered);
+    for (int i = 0; i < count(); ++i)
+        setItemData(i, QSize(0, itemHeight), Qt::SizeHintRole);
+    setCurrentIndex(preselect >= 0 && preselect < count() ? preselect : -1);
+    setEditText(text);
+    lineEdit()->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    lineEdit()->selectAll();
+    connect(this, &QComboBox::activated, this, [this] { Q_EMIT Chosen(); });
+}
