@@ -1,7 +1,9 @@
 #include "ui/InPlaceList.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 CInPlaceList::CInPlaceList(QWidget* parent, int row, int column, const QString& text,
                            const QStringList& offered, int preselect, int itemHeight,
@@ -24,5 +26,23 @@ CInPlaceList::CInPlaceList(QWidget* parent, int row, int column, const QString& 
     setEditText(text);
     lineEdit()->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     lineEdit()->selectAll();
-    connect(this, &QComboBox::activated, this, [this] { Q_EMIT Chosen(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_stepping)
+            Q_EMIT Chosen();
+    });
 }
+
+// QComboBox reports a step through its entries as an activation, too.
+void CInPlaceList::keyPressEvent(QKeyEvent* event) {
+    m_stepping = true;
+    QComboBox::keyPressEvent(event);
+    m_stepping = false;
+}
+
+#if QT_CONFIG(wheelevent)
+void CInPlaceList::wheelEvent(QWheelEvent* event) {
+    m_stepping = true;
+    QComboBox::wheelEvent(event);
+    m_stepping = false;
+}
+#endif

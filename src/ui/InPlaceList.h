@@ -28,10 +28,18 @@ public:
     void SetCancelled() { m_cancelled = true; }
 
 Q_SIGNALS:
-    // An entry of the drop-down was chosen; the edit text already holds it.
+    // An entry of the opened drop-down was chosen; the edit text already holds it. Stepping
+    // through the entries with the arrow keys or the wheel only changes the edit text.
     void Chosen();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+#if QT_CONFIG(wheelevent)
+    void wheelEvent(QWheelEvent* event) override;
+#endif
+
 private:
+    bool m_stepping = false;
     int m_row;
     int m_column;
     QString m_initialText;

@@ -173,6 +173,37 @@ TEST(ServingsListTest, TypedNamesAndWeightsFollowTheKeyRules) {
     }
 }
 
+TEST(ServingsListTest, ArrowKeysStepThroughTheWordsWithoutEndingTheEdit) {
+    ServingsDlg d(10);
+    d.Tap(0, 0); // "cup"
+    CInPlaceList* drop = d.Drop();
+    ASSERT_NE(drop, nullptr);
+    QTest::keyClick(drop, Qt::Key_Down);
+    QTest::keyClick(drop, Qt::Key_Down);
+    ASSERT_EQ(d.Drop(), drop) << "a step is not a choice";
+    EXPECT_EQ(drop->currentText(), QStringLiteral("qt"));
+    EXPECT_EQ(d.list->CellText(0, 0), QStringLiteral("cup"));
+    QTest::keyClick(drop, Qt::Key_Up);
+    QTest::keyClick(drop, Qt::Key_Return);
+    EXPECT_EQ(d.list->CellText(0, 0), QStringLiteral("pt"));
+    EXPECT_FALSE(d.finished);
+}
+
+TEST(ServingsListTest, EmptyingTheListWhileEditingDropsTheEditor) {
+    // As the food dialog does when the serving mode changes.
+    ServingsDlg d(10);
+    d.Tap(3, 1);
+    ASSERT_NE(d.list->OpenEditor(), nullptr);
+    d.list->DeleteAllRows();
+    d.list->SetRows(1);
+    EXPECT_FALSE(d.list->IsEditing());
+    d.list->CloseEditor();
+    QApplication::processEvents();
+    EXPECT_EQ(d.list->CellText(0, 1), QString());
+    d.Tap(0, 1);
+    EXPECT_FALSE(d.list->IsEditing()) << "one row: no weight to edit";
+}
+
 TEST(ServingsListTest, TypedPrefixOfAWordIsNotCompleted) {
     ServingsDlg d(10);
     d.Tap(1, 0);
