@@ -589,6 +589,12 @@ bool CVolume::Release()
 void CVolume::RollbackSavepoint()
 {
     const int error = m_lastError;
+    // The statement that failed has not been reset yet, and SQLite refuses to release a
+    // savepoint while a statement is in progress: the transaction would then stay open, every
+    // later write would go into it and be lost when the volume closes.
+    for (sqlite3_stmt* st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
     sqlite3_exec(m_db, "ROLLBACK TO kelvra_write; RELEASE kelvra_write", nullptr, nullptr,
                  nullptr);
     m_lastError = error;

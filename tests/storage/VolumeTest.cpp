@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -320,4 +321,39 @@ TEST(Volume, WriteFailureShowsTheDatabasesMessage)
     CScriptedPrompt prompt;
     EXPECT_FALSE(db->WriteRecord(DbId::Foods, 4, KeyRecord(1), "Cannot add food (error# %d)."));
     EXPECT_EQ(prompt.Texts(), QStringList("Cannot add food (error# 2)."));
+}
+
+TEST(Volume, AFailedWriteOrDeleteLeavesNoTransactionOpen)
+{
+    // After a refused write the next writes must still be committed: kept when the volume
+    // closes, and not holding the file's write lock.
+    struct Case {
+        const char* what;
+        std::function<bool(CDatabase&)> change;
+    };
+    const Case cases[] = {
+        {"write", [](CDatabase& db) { return db.Write(-1, KeyRecord(7)); }},
+        {"overwrite", [](CDatabase& db) { return db.Write(0, KeyRecord(7)); }},
+        {"delete", [](CDatabase& db) { return db.DeleteAt(0); }},
+    };
+    for (const Case& c : cases) {
+        CTempVolume vol;
+        auto db = vol.OpenDb();
+        ASSERT_TRUE(db) << c.what;
+        CDatabase& foods = db->Db(DbId::Foods);
+        ASSERT_TRUE(foods.Write(-1, KeyRecord(1)));
+        {
+            CWriteLock lock(vol.Path());
+            ASSERT_TRUE(lock.IsLocked()) << c.what;
+            EXPECT_FALSE(c.change(foods)) << c.what;
+            EXPECT_EQ(db->LastError(), 5) << c.what;
+        }
+        EXPECT_EQ(Keys(foods), QList<qint32>{1}) << c.what;
+        ASSERT_TRUE(foods.Write(-1, KeyRecord(2))) << c.what;
+        EXPECT_TRUE(CWriteLock(vol.Path()).IsLocked()) << c.what;
+        db.reset();
+        db = vol.OpenDb();
+        ASSERT_TRUE(db) << c.what;
+        EXPECT_EQ(Keys(db->Db(DbId::Foods)), (QList<qint32>{1, 2})) << c.what;
+    }
 }

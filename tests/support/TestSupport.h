@@ -23,6 +23,22 @@ private:
     QString m_path;
 };
 
+// A second connection to a volume file that holds its write lock while it lives: every
+// write of the program to that volume then fails, after its busy wait, with SQLITE_BUSY (5).
+struct sqlite3;
+class CWriteLock {
+public:
+    explicit CWriteLock(const QString& volumePath);
+    ~CWriteLock();
+    CWriteLock(const CWriteLock&) = delete;
+    CWriteLock& operator=(const CWriteLock&) = delete;
+    bool IsLocked() const { return m_locked; }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_locked = false;
+};
+
 // Saves a picture of `widget` under the build's screenshot folder when KELVRA_SHOTS names
 // one; used to look at what a test built.
 class QWidget;
