@@ -258,8 +258,10 @@ bool CProfileStore::DeleteDietEntry(const QDate& date, int meal, int kind, const
         if (entry.GetMeal() != meal || entry.GetItemKind() != kind || entry.GetName() != name ||
             entry.GetType() != type)
             continue;
-        if (!m_db.Db(DbId::Diet).DeleteAt(pos))
+        if (!m_db.Db(DbId::Diet).DeleteAt(pos)) {
             ReportDeleteFailure(m_db);
+            return false;
+        }
         return true;
     }
     return false;
@@ -329,8 +331,10 @@ bool CProfileStore::DeleteWeightEntry(const QDate& date, double weight) {
             return false;
         if (result != ReadResult::Ok || entry.GetWeight() != weight)
             continue;
-        if (!m_db.Db(DbId::Weight).DeleteAt(pos))
+        if (!m_db.Db(DbId::Weight).DeleteAt(pos)) {
             ReportDeleteFailure(m_db);
+            return false;
+        }
         return true;
     }
     return false;
@@ -403,8 +407,10 @@ bool CProfileStore::DeleteExerciseEntry(const QDate& date, const QString& name, 
             continue;
         if (entry.GetName() != name || entry.GetType() != type || entry.GetDuration() != duration)
             continue;
-        if (!m_db.Db(DbId::Exercises).DeleteAt(pos))
+        if (!m_db.Db(DbId::Exercises).DeleteAt(pos)) {
             ReportDeleteFailure(m_db);
+            return false;
+        }
         return true;
     }
     return false;

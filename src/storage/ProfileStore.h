@@ -117,8 +117,8 @@ public:
     // The day total of a nutrient; -1.0 outside 0..53.
     double GetDayTotal(int index) const;
     // Deletes the first entry of `date` with that meal, kind, name and type (exact). True
-    // once such an entry was met, also when its deletion failed ("Cannot delete record.
-    // Error=%d").
+    // when it was deleted. A deletion that fails shows "Cannot delete record. Error=%d" and
+    // gives false, so that the view reports it and ends a multiple deletion there.
     bool DeleteDietEntry(const QDate& date, int meal, int kind, const QString& name,
                          const QString& type);
     // The energy (kcal) of every diet entry of `date`, all meals, without the list's cap.
@@ -145,11 +145,12 @@ public:
     // Fills the weight list with the entries dated from..to (both days included), at most
     // 1024 from the earliest on, sorted by date and time. The count.
     int LoadWeights(const QDate& from, const QDate& to);
-    // Deletes the first entry of `date` whose weight equals `weight` exactly. True once such
-    // an entry was met.
+    // Deletes the first entry of `date` whose weight equals `weight` exactly. True when it
+    // was deleted; false when there is none or its deletion failed (reported as above).
     bool DeleteWeightEntry(const QDate& date, double weight);
     // The weight of the last entry of `date` in database order, else of the last entry
-    // before it, else `startWeight` (the profile's start weight). The weight list stays.
+    // before it, else `startWeight` (the profile's start weight). The weight list stays:
+    // the weight view indexes it by row while its dialogs ask for this weight.
     double GetWeightOnDate(const QDate& date, double startWeight);
     // The name of a measurement slot ("Invalid index" outside 0..12).
     static QString GetSlotName(int slot) { return MeasurementSlotName(slot); }
@@ -173,7 +174,8 @@ public:
     // time. The count.
     int LoadExercises(const QDate& date);
     // Deletes the first entry of `date` with that name and type (exact) and exactly that
-    // duration. True once such an entry was met.
+    // duration. True when it was deleted; false when there is none or its deletion failed
+    // (reported as above).
     bool DeleteExerciseEntry(const QDate& date, const QString& name, const QString& type,
                              double duration);
     // The energy burned (kcal) of every exercise entry of `date`.

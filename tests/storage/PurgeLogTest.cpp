@@ -1,5 +1,6 @@
 // Purging a date range from each of the three logs: every entry of the range goes exactly
-// once, whatever the deletions do to the positions, and the neighbours stay.
+// once, whatever the deletions do to the positions, and the neighbours stay. Also the single
+// deletion of each log when the volume refuses it.
 
 #include "storage/ProfileStore.h"
 #include "support/TestSupport.h"
@@ -17,6 +18,8 @@ struct Log {
     // Writes a valid entry at the given date and time.
     std::function<bool(CProfileStore&, const QDateTime&)> write;
     std::function<int(CProfileStore&, const QDate&, const QDate&)> purge;
+    // Deletes the entry of that day that `write` makes.
+    std::function<bool(CProfileStore&, const QDate&)> remove;
 };
 
 const Log kLogs[] = {
@@ -26,21 +29,28 @@ const Log kLogs[] = {
          e.SetDateTime(at.date(), at.time());
          return s.WriteDietEntry(-1, e);
      },
-     &CProfileStore::PurgeDiet},
+     &CProfileStore::PurgeDiet,
+     [](CProfileStore& s, const QDate& day) {
+         return s.DeleteDietEntry(day, Meal::Breakfast, ItemKind::Food, QString(), QString());
+     }},
     {"weight", DbId::Weight,
      [](CProfileStore& s, const QDateTime& at) {
          CWeightEntry e;
          e.SetDateTime(at.date(), at.time());
          return s.WriteWeightEntry(-1, e);
      },
-     &CProfileStore::PurgeWeights},
+     &CProfileStore::PurgeWeights,
+     [](CProfileStore& s, const QDate& day) { return s.DeleteWeightEntry(day, 0.0); }},
     {"exercises", DbId::Exercises,
      [](CProfileStore& s, const QDateTime& at) {
          CExerciseEntry e;
          e.SetDateTime(at.date(), at.time());
          return s.WriteExerciseEntry(-1, e);
      },
-     &CProfileStore::PurgeExercises},
+     &CProfileStore::PurgeExercises,
+     [](CProfileStore& s, const QDate& day) {
+         return s.DeleteExerciseEntry(day, QString(), QString(), 0.0);
+     }},
 };
 
 std::vector<FileTime> Keys(const CDatabase& db) {
@@ -85,4 +95,31 @@ TEST(PurgeLog, TenConsecutiveEntriesGoAndTheNeighboursStay) {
         EXPECT_EQ(db->Db(log.id).RecordCount(), 2) << log.name;
     }
     EXPECT_TRUE(prompt.Texts().isEmpty());
+}
+
+TEST(DeleteLogEntry, ARefusedDeletionIsReportedAndGivesFalse) {
+    CScriptedPrompt prompt;
+    CTempVolume volume;
+    auto db = volume.OpenDb();
+    ASSERT_TRUE(db);
+    CProfileStore& store = db->Profiles();
+    ASSERT_TRUE(store.OpenProfileDatabases(QStringLiteral("Anna"), false));
+
+    for (const Log& log : kLogs) {
+        prompt.Clear();
+        ASSERT_TRUE(log.write(store, QDateTime(kFrom, QTime(8, 0)))) << log.name;
+        {
+            CWriteLock lock(volume.Path());
+            ASSERT_TRUE(lock.IsLocked()) << log.name;
+            // The view stops a multiple deletion at a false result and says so.
+            EXPECT_FALSE(log.remove(store, kFrom)) << log.name;
+            EXPECT_EQ(prompt.Texts(), QStringList("Cannot delete record. Error=5")) << log.name;
+            EXPECT_EQ(db->Db(log.id).RecordCount(), 1) << log.name;
+        }
+        EXPECT_TRUE(log.remove(store, kFrom)) << log.name;
+        EXPECT_EQ(db->Db(log.id).RecordCount(), 0) << log.name;
+        EXPECT_FALSE(log.remove(store, kFrom)) << log.name;
+        // Neither the deletion nor the search that finds nothing says anything more.
+        EXPECT_EQ(prompt.Texts(), QStringList("Cannot delete record. Error=5")) << log.name;
+    }
 }
