@@ -8,8 +8,10 @@
 #include <QString>
 #include <array>
 
+constexpr qint32 FoodsSettingsKey = 131072;
+
 struct FoodsSettings {
-    static constexpr qint32 Key = 131072; // SettingsKey
+    static constexpr qint32 Key = FoodsSettingsKey;
     static constexpr int PropertyCount = 18;
     static constexpr const char* SaveFailureMessage = "Cannot save foods props (error# %d).";
 

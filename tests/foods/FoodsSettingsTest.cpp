@@ -8,7 +8,8 @@ TEST(FoodsSettings, DefaultsAndStoredForm) {
     const FoodsSettings s;
     const CPropertyArray props = s.ToProperties();
     ASSERT_EQ(props.Count(), 18);
-    EXPECT_EQ(props.I4(0), 131072);
+    EXPECT_EQ(props.I4(0), FoodsSettingsKey);
+    EXPECT_EQ(FoodsSettingsKey, 131072);
     EXPECT_EQ(props.I4(1), 1);
 
     struct Expected {
