@@ -294,7 +294,18 @@ void CTargetsDlg::OnDietTypeChosen(int type) {
     OnGoalChanged();
 }
 
+bool CTargetsDlg::GoalTextsChanged() const {
+    auto changed = [](const WeightEdits& edits) {
+        return edits.first->text() != edits.shownFirst || edits.second->text() != edits.shownSecond;
+    };
+    return changed(m_startWeight) || changed(m_goalWeight) || m_rate->currentText() != m_shownRate;
+}
+
 void CTargetsDlg::OnOK() {
+    // A weight or rate still being typed is taken as leaving its edit takes it, so that
+    // the goal date and the energy checked below follow it.
+    if (GoalTextsChanged())
+        OnGoalChanged();
     const QList<int> widths = m_nutrients->ColumnWidths();
     for (int slot = 0; slot < int(widths.size()); ++slot)
         m_work.SetColumnWidth(slot, widths[slot]);

@@ -65,6 +65,8 @@ private:
     void ShowDates();
     void ShowTexts(const TargetsTexts& texts);
     void ShowNutrientValues();
+    // True when a weight or the rate shows other text than the dialog put there.
+    bool GoalTextsChanged() const;
 
     void OnStartDateChanged();
     void OnGoalDateChanged();

@@ -118,6 +118,22 @@ TEST_F(TargetsDlgTest, TheRateSetsTheGoalDateAndTheWeeks) {
     EXPECT_EQ(m_profile.GetStartDate(), QDate(2024, 4, 1));
 }
 
+TEST_F(TargetsDlgTest, AWeightStillInItsEditAtOkIsTakenWithTheGoalDateItLeadsTo) {
+    m_profile.SetGoalWeight(76);
+    m_profile.SetWeeklyRate(0.5);
+    Open();
+    // Typed, but the edit never left: OK comes by a click that does not take the focus.
+    QLineEdit* goal = Find<QLineEdit>("goalWeightEdit");
+    goal->setFocus();
+    goal->selectAll();
+    QTest::keyClicks(goal, QStringLiteral("83"));
+    Find<QPushButton>("okButton")->click();
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_profile.GetGoalWeight(), 83.0);
+    EXPECT_EQ(m_profile.GetGoalDate(), QDate(2024, 3, 1).addDays(98)); // 7 kg at 0.5 a week
+    EXPECT_NEAR(m_profile.GetDailyEnergy(), m_profile.DailyEnergyNeed(), 1e-9);
+}
+
 TEST_F(TargetsDlgTest, TheGoalDateSetsTheRateAndTheEnergy) {
     m_profile.SetGoalWeight(76);
     m_profile.SetWeeklyRate(0.5);
