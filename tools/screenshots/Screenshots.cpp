@@ -8,11 +8,17 @@
 // Shots(): a file name and a function that prepares the window and returns the widget to
 // grab.
 
+#include "profile/ProfileDlg.h"
+#include "profile/TargetsDlg.h"
+#include "profile/UserInfoDlg.h"
+#include "profile/UserPrefsDlg.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/VolumePath.h"
 
 #include <QApplication>
@@ -20,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -74,6 +81,43 @@ template <class Dialog, class... Args> QWidget* ShowDialog(ShotContext& context,
     return context.dialog.get();
 }
 
+// A profile with a name, a weight goal and a diet type, for the profile dialogs.
+CUserProfile& SampleProfile() {
+    static CUserProfile profile = [] {
+        CUserProfile p;
+        p.SetName(QStringLiteral("Anna"));
+        p.SetHeightUnit(HeightCentimeters);
+        p.SetHeight(168);
+        p.SetActivityLevel(ActivityModerate);
+        p.SetWeightUnit(WeightKilograms);
+        p.SetStartWeight(82);
+        p.SetGoalWeight(70);
+        p.SetWeeklyRate(0.5);
+        p.SetGoalDate(GoalDateForRate(p.GetStartDate(), 12, 0.5));
+        p.SetDietType(DietPyramid);
+        return p;
+    }();
+    return profile;
+}
+
+// The profile list with a few profiles in the volume; the open profile stays open.
+QWidget* ShowProfileList(ShotContext& context) {
+    static QString chosen;
+    CDietDb* db = context.doc->Db();
+    if (!db)
+        return nullptr;
+    for (const char* name : {"Anna", "bob", "Carla", "Dieter"}) {
+        CUserProfile profile;
+        profile.SetName(QLatin1String(name));
+        if (db->Profiles().OpenProfileDatabases(profile.GetName(), false))
+            db->Settings().Save(profile);
+    }
+    db->Profiles().CloseProfileDatabases();
+    if (!context.doc->ProfileName().isEmpty())
+        context.doc->OpenProfile(context.doc->ProfileName());
+    return ShowDialog<CProfileDlg>(context, context.doc, chosen);
+}
+
 const std::vector<Shot>& Shots() {
     static int red = 100, green = 160, blue = 255;
     static const std::vector<Shot> shots = {
@@ -93,6 +137,36 @@ const std::vector<Shot>& Shots() {
              return ShowDialog<CColorDlg>(context, red, green, blue,
                                           QStringLiteral("Select background color:"));
          }},
+        {"dialog-user-prefs",
+         [](ShotContext& context) {
+             return ShowDialog<CUserPrefsDlg>(context, context.doc, SampleProfile(),
+                                              &context.doc->DietSettings(),
+                                              int(CUserPrefsDlg::DisplayPage));
+         }},
+        {"dialog-user-prefs-nutrients",
+         [](ShotContext& context) {
+             return ShowDialog<CUserPrefsDlg>(context, context.doc, SampleProfile(),
+                                              &context.doc->DietSettings(),
+                                              int(CUserPrefsDlg::NutrientsPage));
+         }},
+        {"dialog-user-info",
+         [](ShotContext& context) {
+             return ShowDialog<CUserInfoDlg>(context, SampleProfile(), QStringList());
+         }},
+        {"dialog-targets",
+         [](ShotContext& context) {
+             return ShowDialog<CTargetsDlg>(context, context.doc, SampleProfile(),
+                                            context.doc->DietSettings());
+         }},
+        {"dialog-targets-nutrients",
+         [](ShotContext& context) {
+             QWidget* dlg = ShowDialog<CTargetsDlg>(context, context.doc, SampleProfile(),
+                                                    context.doc->DietSettings());
+             dlg->findChild<QTabWidget*>(QStringLiteral("targetsTabs"))
+                 ->setCurrentIndex(CTargetsDlg::NutrientsPage);
+             return dlg;
+         }},
+        {"dialog-select-profile", ShowProfileList},
     };
     return shots;
 }
