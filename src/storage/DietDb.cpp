@@ -133,6 +133,21 @@ CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CProper
     return ReadResult::Ok;
 }
 
+CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, int first,
+                                              int last, CPropertyArray& out, bool report,
+                                              const char* wrongCountFormat)
+{
+    int count = 0;
+    if (!Db(id).ReadRange(pos, first, last, out, count))
+        return ReadResult::NoRecord;
+    if (expected >= 0 && count != expected) {
+        if (report)
+            ReportWrongCount(pos, count, expected, wrongCountFormat);
+        return ReadResult::WrongCount;
+    }
+    return ReadResult::Ok;
+}
+
 void CDietDb::ReportWrongCount(int pos, int found, int expected, const char* format)
 {
     Prompt().Message(FormatMessage(format ? format : kWrongCount,

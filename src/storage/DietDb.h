@@ -76,6 +76,11 @@ public:
     // position, found and expected) unless `report` is false.
     ReadResult ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
                            bool report = true, const char* wrongCountFormat = nullptr);
+    // As ReadChecked, reading only the properties first..last (out.At(k) is property
+    // first + k); the count check is on the whole record.
+    ReadResult ReadCheckedRange(DbId id, int pos, int expected, int first, int last,
+                                CPropertyArray& out, bool report = true,
+                                const char* wrongCountFormat = nullptr);
     static void ReportWrongCount(int pos, int found, int expected,
                                  const char* format = nullptr);
     // Writes `props` as a new record (-1) or at `pos`. On failure shows `failureFormat`

@@ -27,6 +27,7 @@ enum StatementId {
     StCountDb,
     StLoadIndex,
     StReadProps,
+    StReadRange,
     StInsertRecord,
     StUpdateRecord,
     StDeleteProps,
@@ -137,6 +138,18 @@ bool CDatabase::Read(int pos, CPropertyArray& out) const
         return false;
     }
     return m_index->volume->ReadRecord(oid, out);
+}
+
+bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out,
+                          int& propCount) const
+{
+    const qint64 oid = Seek(pos);
+    if (!oid) {
+        if (m_index && m_index->volume)
+            m_index->volume->SetError(CVolume::ErrorNotFound);
+        return false;
+    }
+    return m_index->volume->ReadRecordRange(oid, first, last, out, propCount);
 }
 
 bool CDatabase::Write(int pos, const CPropertyArray& props) { return Write(pos, props, nullptr); }
@@ -535,39 +548,78 @@ bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out)
     sqlite3_bind_int64(st, 1, oid);
     out.Clear();
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        CProperty p;
-        p.number = quint16(sqlite3_column_int(st, 0));
-        p.type = PropType(sqlite3_column_int(st, 1));
-        switch (p.type) {
-        case PropType::I2:
-        case PropType::I4:
-        case PropType::DateTime:
-            p.integer = sqlite3_column_int64(st, 2);
-            break;
-        case PropType::R8:
-            // SQLite keeps a NaN as NULL.
-            p.real = sqlite3_column_type(st, 2) == SQLITE_NULL
-                         ? std::numeric_limits<double>::quiet_NaN()
-                         : sqlite3_column_double(st, 2);
-            break;
-        case PropType::Text:
-            p.text = ColumnText(st, 2);
-            break;
-        case PropType::Blob: {
-            const void* data = sqlite3_column_blob(st, 2);
-            const int bytes = sqlite3_column_bytes(st, 2);
-            p.blob = data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
-            break;
-        }
-        }
-        out.Append(p);
-    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        out.Append(ColumnProperty(st, 0));
     if (rc != SQLITE_DONE) {
         SetSqliteError();
         return false;
     }
     return true;
+}
+
+bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
+                              int& propCount)
+{
+    // One statement: the record's count, and its properties of the range when it has any.
+    sqlite3_stmt* st = Statement(StReadRange,
+                                 "SELECT r.prop_count, p.num, p.type, p.value FROM records r "
+                                 "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
+                                 "WHERE r.oid = ?1 ORDER BY p.idx");
+    if (!st)
+        return false;
+    CStatementScope scope(st);
+    sqlite3_bind_int64(st, 1, oid);
+    sqlite3_bind_int(st, 2, first);
+    sqlite3_bind_int(st, 3, last);
+    out.Clear();
+    propCount = 0;
+    bool found = false;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        found = true;
+        propCount = sqlite3_column_int(st, 0);
+        if (sqlite3_column_type(st, 1) != SQLITE_NULL)
+            out.Append(ColumnProperty(st, 1));
+    }
+    if (rc != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    if (!found)
+        SetError(ErrorNotFound);
+    return found;
+}
+
+CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col)
+{
+    // Columns col, col + 1, col + 2: property number, type, value.
+    CProperty p;
+    p.number = quint16(sqlite3_column_int(st, col));
+    p.type = PropType(sqlite3_column_int(st, col + 1));
+    const int value = col + 2;
+    switch (p.type) {
+    case PropType::I2:
+    case PropType::I4:
+    case PropType::DateTime:
+        p.integer = sqlite3_column_int64(st, value);
+        break;
+    case PropType::R8:
+        // SQLite keeps a NaN as NULL.
+        p.real = sqlite3_column_type(st, value) == SQLITE_NULL
+                     ? std::numeric_limits<double>::quiet_NaN()
+                     : sqlite3_column_double(st, value);
+        break;
+    case PropType::Text:
+        p.text = ColumnText(st, value);
+        break;
+    case PropType::Blob: {
+        const void* data = sqlite3_column_blob(st, value);
+        const int bytes = sqlite3_column_bytes(st, value);
+        p.blob = data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
+        break;
+    }
+    }
+    return p;
 }
 
 bool CVolume::Savepoint()

@@ -60,6 +60,10 @@ public:
     // Reads every property of the record at `pos`; false when there is no such record or
     // the read failed. `out` receives the properties as stored, whatever their count.
     bool Read(int pos, CPropertyArray& out) const;
+    // Reads only the properties first..last of the record at `pos` (those it has), and the
+    // record's full property count into `propCount`: for scans that look at a few fields of
+    // many records. out.At(k) is property first + k.
+    bool ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const;
     // Writes the whole array as a new record (pos -1) or over the record at `pos`. The
     // record is placed by its property 0. Atomic and durable when it returns true.
     bool Write(int pos, const CPropertyArray& props);
@@ -124,6 +128,8 @@ private:
     bool CreateSchema();
     bool LoadIndex(Index& index);
     bool ReadRecord(qint64 oid, CPropertyArray& out);
+    bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
+    static CProperty ColumnProperty(sqlite3_stmt* st, int col);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);
     bool Savepoint();

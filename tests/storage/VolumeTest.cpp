@@ -205,6 +205,37 @@ TEST(Volume, WrongPropertyCountIsReportedWithPositionFoundAndExpected)
     EXPECT_EQ(prompt.Texts().size(), 1);
 }
 
+TEST(Volume, ARangeReadGivesThoseFieldsAndTheWholeCount)
+{
+    CTempVolume vol;
+    auto db = vol.OpenDb();
+    CPropertyArray r({PropType::I4, PropType::Text, PropType::R8, PropType::Text});
+    r.SetI4(0, 4);
+    r.SetText(1, QStringLiteral("name"));
+    r.SetR8(2, 2.5);
+    r.SetText(3, QStringLiteral("last"));
+    ASSERT_TRUE(db->Db(DbId::Foods).Write(-1, r));
+
+    CPropertyArray part;
+    int count = 0;
+    ASSERT_TRUE(db->Db(DbId::Foods).ReadRange(0, 1, 2, part, count));
+    EXPECT_EQ(count, 4);
+    ASSERT_EQ(part.Count(), 2);
+    EXPECT_TRUE(part.At(0) == r.At(1));
+    EXPECT_TRUE(part.At(1) == r.At(2));
+    // A range past the record's end gives what is there, and the count still checks.
+    ASSERT_TRUE(db->Db(DbId::Foods).ReadRange(0, 3, 9, part, count));
+    EXPECT_EQ(part.Count(), 1);
+    EXPECT_FALSE(db->Db(DbId::Foods).ReadRange(1, 0, 0, part, count));
+
+    CScriptedPrompt prompt;
+    EXPECT_EQ(db->ReadCheckedRange(DbId::Foods, 0, 77, 0, 2, part), CDietDb::ReadResult::WrongCount);
+    EXPECT_EQ(prompt.Texts(),
+              QStringList("Database error. Wrong number of properties, record #0, props = 4 (77)"));
+    EXPECT_EQ(db->ReadCheckedRange(DbId::Foods, 0, 4, 0, 0, part), CDietDb::ReadResult::Ok);
+    EXPECT_EQ(part.I4(0), 4);
+}
+
 TEST(Volume, DatabasesByTypeDoNotCreateAndDelete)
 {
     CTempVolume vol;
