@@ -1,0 +1,103 @@
+#include "foods/CategoryTree.h"
+
+#include "storage/DietDb.h"
+#include "storage/FoodsStore.h"
+
+#include <QHeaderView>
+#include <QStyle>
+
+namespace {
+// On every node: its category's entry in the list. Name nodes also carry NameNodeRole.
+constexpr int CategoryIndexRole = Qt::UserRole + 1;
+constexpr int NameNodeRole = Qt::UserRole + 2;
+} // namespace
+
+CCategoryTree::CCategoryTree(QWidget* parent) : QTreeWidget(parent) {
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    setAnimated(false);
+    setExpandsOnDoubleClick(true);
+    header()->setStretchLastSection(true);
+    connect(this, &QTreeWidget::itemExpanded, this, &CCategoryTree::SetFolderIcon);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CCategoryTree::SetFolderIcon);
+}
+
+void CCategoryTree::Fill(CDietDb& db, CategoryKind kind, bool withFoodNames) {
+    clear();
+    db.Categories().BuildCategoryList(kind, m_categories);
+    const bool names = withFoodNames && kind == CategoryKind::Foods;
+    const QIcon nameIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(m_categories.Count());
+    for (int i = 0; i < m_categories.Count(); ++i) {
+        auto* node = new QTreeWidgetItem(QStringList{m_categories.NameAt(i)});
+        node->setData(0, CategoryIndexRole, i);
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+        if (names) {
+            // One scan per category: the volume's index passes over the other categories
+            // without reading them, and each category gets its own 1024 names.
+            db.Foods().FillArrayWithUniqueFoodNames(m_categories.IdAt(i));
+            for (const UniqueFoodName& entry : db.Foods().UniqueFoodNameList()) {
+                auto* child = new QTreeWidgetItem(node, QStringList{entry.name});
+                child->setData(0, CategoryIndexRole, i);
+                child->setData(0, NameNodeRole, true);
+                child->setFlags(child->flags() | Qt::ItemIsEditable);
+                child->setIcon(0, nameIcon);
+            }
+        }
+        SetFolderIcon(node);
+        nodes.append(node);
+    }
+    addTopLevelItems(nodes);
+}
+
+int CCategoryTree::CategoryIndexOf(const QTreeWidgetItem* item) const {
+    if (!item)
+        return -1;
+    bool ok = false;
+    const int index = item->data(0, CategoryIndexRole).toInt(&ok);
+    return ok && index >= 0 && index < m_categories.Count() ? index : -1;
+}
+
+bool CCategoryTree::IsNameNode(const QTreeWidgetItem* item) {
+    return item && item->data(0, NameNodeRole).toBool();
+}
+
+QTreeWidgetItem* CCategoryTree::CategoryNode(const QString& name) const {
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->text(0) == name)
+            return topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CCategoryTree::NameNode(QTreeWidgetItem* category, const QString& name) {
+    if (!category)
+        return nullptr;
+    for (int i = 0; i < category->childCount(); ++i) {
+        if (category->child(i)->text(0) == name)
+            return category->child(i);
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CCategoryTree::SelectedNode() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void CCategoryTree::CommitEditor(QWidget* editor) {
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void CCategoryTree::SetFolderIcon(QTreeWidgetItem* item) {
+    if (!item || IsNameNode(item))
+        return;
+    item->setIcon(0, style()->standardIcon(item->isExpanded() ? QStyle::SP_DirOpenIcon
+                                                              : QStyle::SP_DirClosedIcon));
+}

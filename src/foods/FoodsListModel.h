@@ -1,0 +1,68 @@
+#pragma once
+// CFoodsListModel: the rows of the foods list, produced on demand from the storage object's
+// current food list (CFoodsStore::FoodList()): name, type, first serving and one column per
+// chosen nutrient.
+//
+// A row's food is read once: its cell texts are kept in a row cache until the list is
+// refilled (Reset()) or its columns change, so painting, scrolling and repainting do not read
+// the database again for rows already shown.
+
+#include "profile/Units.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+class CDietDb;
+class CFoodRecord;
+
+class CFoodsListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The three fixed columns; nutrient columns follow from column 3.
+    enum Column { NameColumn = 0, TypeColumn = 1, ServingColumn = 2, FirstNutrientColumn = 3 };
+    // The list never has more columns than this (so at most 51 nutrients).
+    static constexpr int MaxColumns = 54;
+    // Rows kept in the cache; far more than a screen holds.
+    static constexpr int CacheRows = 512;
+
+    CFoodsListModel(CDietDb* db, QObject* parent = nullptr);
+
+    // The nutrients shown after the fixed columns, in order, with their headers. Columns
+    // beyond MaxColumns are dropped.
+    void SetNutrientColumns(const std::vector<int>& nutrients, const QStringList& headers);
+    // How values are shown: the profile's decimal places and energy unit.
+    void SetFormat(const CNumberFormatter& formatter, int energyUnit);
+    // The storage object's food list was reloaded: take its row count, forget cached rows.
+    void Reset();
+
+    // The NutrientIndex of a column, -1 for the fixed columns and outside the map.
+    int NutrientOfColumn(int column) const;
+    const std::vector<int>& NutrientColumns() const { return m_nutrients; }
+
+    // The text of one cell, as the list shows it.
+    QString CellText(int row, int column) const;
+    // The texts of a food's cells in the current columns (the rules of the foods list).
+    QStringList RowTexts(const CFoodRecord& food) const;
+    // How many food records were read to produce cells since the last Reset().
+    int RecordReads() const { return m_reads; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    const QStringList* CachedRow(int row) const;
+
+    CDietDb* m_db;
+    int m_rows = 0;
+    std::vector<int> m_nutrients;
+    QStringList m_headers; // all columns
+    CNumberFormatter m_formatter;
+    int m_energyUnit = 0;
+    mutable QHash<int, QStringList> m_cache;
+    mutable int m_reads = 0;
+};
