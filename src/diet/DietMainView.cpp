@@ -1,13 +1,643 @@
 #include "diet/DietMainView.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "diet/AddFoodDlg.h"
+#include "diet/DietEntryListModel.h"
+#include "diet/DietItem.h"
+#include "diet/DietMoveDlg.h"
+#include "diet/DietNutrientList.h"
+#include "foods/FoodRecord.h"
+#include "profile/UserPrefsDlg.h"
+#include "shell/ColorDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/DatePickerFormat.h"
+#include "shell/KelvraDietDoc.h"
+#include "shell/Prompt.h"
+#include "shell/SplitterBar.h"
+#include "storage/NutrientNamesStore.h"
+#include "storage/ProfileStore.h"
 
-CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc)
-{
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+const char* const kSelectMeal =
+    "Please select a meal. It is not possible to add a food to all meals.";
+const char* const kSelectToEdit = "Please select entry to edit.";
+const char* const kOnlyOneToEdit = "Please select only one entry to edit.";
+const char* const kCannotAdd = "Cannot add entry.";
+const char* const kSelectToDelete = "Please select entry to delete.";
+const char* const kAskDeleteOne = "Are you sure you want to delete entry '%s'?";
+const char* const kAskDeleteMany = "Are you sure you want to delete %d entries?";
+const char* const kCannotDelete = "Cannot delete entry.";
+const char* const kSelectToDuplicate = "Please select entry to duplicate.";
+const char* const kOnlyOneToDuplicate = "Please select only one entry to duplicate.";
+const char* const kAskDuplicate = "Are you sure you want to duplicate entry '%s'?";
+const char* const kCannotDuplicate = "Cannot duplicate entry.";
+const char* const kSelectToMove = "Please select entry to move.";
+const char* const kAskMoveOne = "Are you sure you want to move entry '%s'?";
+const char* const kAskMoveMany = "Are you sure you want to move %d entries?";
+const char* const kCannotMove = "Cannot move entry.";
+const char* const kBackgroundPrompt = "Select background color:";
+
+// A list lower than this is not shown at all.
+constexpr int kSmallestListHeight = 5;
+
+void Message(const char* text) {
+    Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
+}
+
+bool Ask(const char* format, const QString& arg) {
+    return Prompt().AskYesNo(FormatMessage(format, {arg}), PromptIcon::Question);
+}
+
+// The date row's three buttons: an arrow to each side and a calendar leaf for today.
+enum class DateButton { Previous, Today, Next };
+
+QIcon DateButtonIcon(DateButton which) {
+    QIcon icon;
+    for (int size : {24, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 24.0, size / 24.0);
+        const QColor ink(40, 90, 160);
+        if (which == DateButton::Today) {
+            p.setPen(QPen(ink.darker(120), 1.2));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(4, 5, 16, 15), 2, 2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(210, 60, 50));
+            p.drawRect(QRectF(4.6, 5.6, 14.8, 4));
+            p.setBrush(ink);
+            p.drawEllipse(QRectF(9.5, 12, 5, 5));
+            p.setPen(QPen(ink.darker(120), 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(8, 3.5), QPointF(8, 7));
+            p.drawLine(QPointF(16, 3.5), QPointF(16, 7));
+        } else {
+            QPainterPath arrow;
+            arrow.moveTo(15, 5);
+            arrow.lineTo(8, 12);
+            arrow.lineTo(15, 19);
+            if (which == DateButton::Next) {
+                QTransform mirror;
+                mirror.translate(24, 0);
+                mirror.scale(-1, 1);
+                arrow = mirror.map(arrow);
+            }
+            p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(arrow);
+        }
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("CDietMainView"));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("CDietMainView"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_current = m_doc->UserProfile().GetCurrentDate();
+    if (!m_current.isValid())
+        m_current = QDateTime::currentDateTime();
+    m_doc->UserProfile().SetCurrentDate(m_current);
+
+    DietViewSettings& settings = m_doc->DietSettings();
+    if (settings.m_splitterPosition < 0 || settings.m_splitterPosition > 1000)
+        settings.m_splitterPosition = DietViewSettings::DefaultSplitterPosition;
+
+    BuildControls();
+    RebuildColumns();
+    ReloadDay();
+    m_nutrientList->Rebuild();
+    LayOut();
+}
+
+CDietMainView::~CDietMainView() {
+    StoreColumnWidths();
+}
+
+void CDietMainView::BuildControls() {
+    QFont rowFont = font();
+    rowFont.setPixelSize(14);
+    QFont headerFont = font();
+    headerFont.setPixelSize(12);
+    headerFont.setBold(true);
+
+    m_dateRow = new QWidget(this);
+    m_dateRow->setObjectName(QStringLiteral("dateRow"));
+    auto* row = new QHBoxLayout(m_dateRow);
+    row->setContentsMargins(6, 5, 6, 5);
+    row->setSpacing(4);
+    m_datePicker = new QDateEdit(m_dateRow);
+    m_datePicker->setObjectName(QStringLiteral("datePicker"));
+    m_datePicker->setDisplayFormat(DatePickerDisplayFormat());
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setMinimumWidth(130);
+    m_datePicker->setDate(m_current.date());
+    connect(m_datePicker, &QDateEdit::dateChanged, this, &CDietMainView::OnDatePicked);
+    row->addWidget(m_datePicker);
+
+    auto makeButton = [this, row](const char* name, const char* tip, DateButton which) {
+        auto* button = new QToolButton(m_dateRow);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(tip));
+        button->setIcon(DateButtonIcon(which));
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        row->addWidget(button);
+        return button;
+    };
+    m_previousButton = makeButton("previousDayButton", "Previous day", DateButton::Previous);
+    m_todayButton = makeButton("todayButton", "Today", DateButton::Today);
+    m_nextButton = makeButton("nextDayButton", "Next day", DateButton::Next);
+    row->addStretch(1);
+    connect(m_previousButton, &QToolButton::clicked, this,
+            [this] { SetCurrentDate(m_current.addDays(-1)); });
+    connect(m_nextButton, &QToolButton::clicked, this,
+            [this] { SetCurrentDate(m_current.addDays(1)); });
+    connect(m_todayButton, &QToolButton::clicked, this,
+            [this] { SetCurrentDate(QDateTime::currentDateTime()); });
+
+    m_entryList = new QTableView(this);
+    m_entryList->setObjectName(QStringLiteral("entryList"));
+    m_entryModel = new CDietEntryListModel(m_doc, m_displayed, m_entryList);
+    m_entryList->setModel(m_entryModel);
+    m_entryList->setFont(rowFont);
+    m_entryList->horizontalHeader()->setFont(headerFont);
+    m_entryList->horizontalHeader()->setStretchLastSection(false);
+    m_entryList->horizontalHeader()->setSectionsMovable(false);
+    m_entryList->horizontalHeader()->setHighlightSections(false);
+    m_entryList->verticalHeader()->hide();
+    m_entryList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_entryList->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 6);
+    m_entryList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_entryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_entryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_entryList->setShowGrid(true);
+    m_entryList->setSortingEnabled(false);
+    m_entryList->setWordWrap(false);
+    m_entryList->setIconSize(QSize(16, 16));
+    m_entryList->setAlternatingRowColors(true);
+    m_entryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_entryList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            OnCommand(CmdEditEntry);
+    });
+
+    m_entryMenu = new QMenu(this);
+    m_entryMenu->setObjectName(QStringLiteral("entryListMenu"));
+    const std::pair<int, const char*> items[] = {{CmdAddEntry, "Add entry..."},
+                                                 {CmdEditEntry, "Edit entry..."},
+                                                 {CmdDeleteEntry, "Delete entry..."},
+                                                 {CmdMoveEntry, "Move entry..."},
+                                                 {CmdDuplicateEntry, "Duplicate entry..."}};
+    for (const auto& [id, text] : items)
+        m_entryMenu->addAction(QString::fromLatin1(text))->setData(id);
+    connect(m_entryMenu, &QMenu::triggered, this,
+            [this](QAction* action) { OnCommand(action->data().toInt()); });
+    connect(m_entryList, &QTableView::customContextMenuRequested, this, [this](const QPoint& pos) {
+        m_entryMenu->popup(m_entryList->viewport()->mapToGlobal(pos));
+    });
+
+    m_mealTabs = new QTabBar(this);
+    m_mealTabs->setObjectName(QStringLiteral("mealTabs"));
+    m_mealTabs->setShape(QTabBar::RoundedSouth);
+    m_mealTabs->setFont(headerFont);
+    m_mealTabs->setExpanding(true);
+    m_mealTabs->setDrawBase(false);
+    for (int tab = 0; tab <= AllMealsTab; ++tab) {
+        const int index = m_mealTabs->addTab(MealTabText(tab));
+        m_mealTabs->setTabToolTip(index,
+                                  tab < MealCount ? MealLabel(tab) : QStringLiteral("All meals"));
+    }
+    const int stored = m_doc->DietSettings().m_selectedMealTab;
+    m_mealTabs->setCurrentIndex(stored >= 0 && stored <= AllMealsTab ? stored : 0);
+    connect(m_mealTabs, &QTabBar::currentChanged, this, [this](int tab) {
+        m_doc->DietSettings().m_selectedMealTab = tab;
+        ReloadDay();
+    });
+
+    m_splitter = new CSplitterBar(this);
+    connect(m_splitter, &CSplitterBar::Moved, this, &CDietMainView::OnSplitterMoved);
+
+    m_nutrientList = new CDietNutrientList(m_doc, m_displayed, this);
+    m_nutrientList->setFont(rowFont);
+    connect(m_nutrientList, &CDietNutrientList::CommandRequested, this,
+            [this](int command) { OnCommand(command); });
+}
+
+// --- Columns, day and layout --------------------------------------------------------------
+
+void CDietMainView::RebuildColumns() {
+    const DietViewSettings& settings = m_doc->DietSettings();
+    m_displayed.clear();
+    for (int i = 0; i < NutrientCount; ++i)
+        if (settings.m_nutrientDisplayed[size_t(i)])
+            m_displayed.push_back(i);
+    m_entryModel->Rebuild(int(m_doc->Db()->Profiles().GetDietDayList().size()));
+    for (int column = 0; column < m_entryModel->columnCount(); ++column) {
+        const int width = column < DietViewSettings::ColumnSlots
+                              ? settings.m_columnWidths[size_t(column)]
+                              : DietViewSettings::DefaultColumnWidth;
+        m_entryList->setColumnWidth(column, std::max(0, width));
+    }
+}
+
+void CDietMainView::ReloadDay() {
+    // A date typed into the picker and not yet confirmed counts.
+    if (m_datePicker->date() != m_current.date() && m_datePicker->date().isValid()) {
+        m_current.setDate(m_datePicker->date());
+        m_doc->UserProfile().SetCurrentDate(m_current);
+    }
+    m_entryList->setUpdatesEnabled(false);
+    const int tab = SelectedMealTab();
+    const int count =
+        m_doc->Db()->Profiles().LoadDietDay(m_current.date(), tab == AllMealsTab ? AllMeals : tab);
+    m_entryModel->Reload(count);
+    if (count > 0)
+        SelectRow(0);
+    m_entryList->setUpdatesEnabled(true);
+    m_nutrientList->Refresh();
+}
+
+int CDietMainView::SelectedMealTab() const {
+    return m_mealTabs->currentIndex();
+}
+
+void CDietMainView::SelectMealTab(int tab) {
+    m_mealTabs->setCurrentIndex(tab);
+}
+
+void CDietMainView::SetCurrentDate(const QDateTime& dateTime) {
+    m_current = dateTime;
+    m_doc->UserProfile().SetCurrentDate(m_current);
+    {
+        const QSignalBlocker block(m_datePicker);
+        m_datePicker->setDate(m_current.date());
+    }
+    ReloadDay();
+}
+
+void CDietMainView::OnDatePicked(const QDate& date) {
+    if (!date.isValid() || date == m_current.date())
+        return;
+    m_current.setDate(date);
+    m_doc->UserProfile().SetCurrentDate(m_current);
+    ReloadDay();
+}
+
+std::vector<int> CDietMainView::SelectedRows() const {
+    std::vector<int> rows;
+    const QModelIndexList selected = m_entryList->selectionModel()->selectedRows();
+    for (const QModelIndex& index : selected)
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CDietMainView::SelectRow(int row) {
+    const int count = m_entryModel->rowCount();
+    m_entryList->clearSelection();
+    if (count <= 0)
+        return;
+    row = std::clamp(row, 0, count - 1);
+    const QModelIndex index = m_entryModel->index(row, 0);
+    m_entryList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+    m_entryList->scrollTo(index);
+}
+
+void CDietMainView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void CDietMainView::LayOut() {
+    const int h = height();
+    const int w = width();
+    const int dateHeight = m_dateRow->sizeHint().height();
+    m_dateRow->setGeometry(0, 0, w, dateHeight);
+    const int tabsHeight = m_mealTabs->sizeHint().height();
+    m_splitter->SetLimits(dateHeight + tabsHeight, 0);
+
+    const int wanted = int(std::lround(h * m_doc->DietSettings().m_splitterPosition / 1000.0));
+    const int splitterTop = m_splitter->Clamp(wanted, h);
+    m_splitter->setGeometry(0, splitterTop, w, m_splitter->height());
+    m_mealTabs->setGeometry(0, splitterTop - tabsHeight, w, tabsHeight);
+
+    const int listHeight = splitterTop - tabsHeight - dateHeight;
+    m_entryList->setGeometry(0, dateHeight, w, std::max(0, listHeight));
+    m_entryList->setVisible(listHeight >= kSmallestListHeight);
+
+    const int nutrientsTop = splitterTop + m_splitter->height();
+    const int nutrientsHeight = h - nutrientsTop;
+    m_nutrientList->setGeometry(0, nutrientsTop, w, std::max(0, nutrientsHeight));
+    m_nutrientList->setVisible(nutrientsHeight >= kSmallestListHeight);
+    m_nutrientList->UpdateColumnWidths();
+}
+
+void CDietMainView::OnSplitterMoved(int y) {
+    if (height() <= 0)
+        return;
+    m_doc->DietSettings().m_splitterPosition = int(std::lround(1000.0 * y / height()));
+    LayOut();
+}
+
+// --- Frame interface ----------------------------------------------------------------------
+
+bool CDietMainView::OnCommand(int command) {
+    switch (command) {
+    case CmdAddEntry:
+        AddEntry();
+        return true;
+    case CmdEditEntry:
+        EditEntry();
+        return true;
+    case CmdDeleteEntry:
+        DeleteEntry();
+        return true;
+    case CmdMoveEntry:
+        MoveEntry();
+        return true;
+    case CmdDuplicateEntry:
+        DuplicateEntry();
+        return true;
+    case CmdDietNutrients:
+        ChooseNutrients();
+        return true;
+    case CmdDietBackgroundColor:
+        ChooseBackgroundColor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDietMainView::StoreColumnWidths() {
+    DietViewSettings& settings = m_doc->DietSettings();
+    const int columns = std::min(m_entryModel->columnCount(), DietViewSettings::ColumnSlots);
+    for (int column = 0; column < columns; ++column)
+        settings.m_columnWidths[size_t(column)] = m_entryList->columnWidth(column);
+}
+
+void CDietMainView::Refresh() {
+    RebuildColumns();
+    ReloadDay();
+    m_nutrientList->Rebuild();
+    LayOut();
+    update();
+}
+
+// --- Commands -----------------------------------------------------------------------------
+
+void CDietMainView::AddEntry() {
+    const int meal = SelectedMealTab();
+    if (!IsValidMeal(meal)) {
+        Message(kSelectMeal);
+        return;
+    }
+    int kind = ItemFlags::Food;
+    int position = -1;
+    double quantity = 1.0;
+    QTime time = QTime::currentTime();
+    CFoodRecord item;
+    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), ItemFlags::All, 0, kind, position, quantity,
+                    &time, item);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CProfileStore& store = m_doc->Db()->Profiles();
+    EntryFromItem(m_doc->Db()->Categories(), store.WorkingDietEntry(), m_current.date(), time, meal,
+                  ItemKindFromFlags(kind), item);
+    store.WriteDietEntry(-1);
+    ReloadDay();
+}
+
+void CDietMainView::EditEntry() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        Message(kSelectToEdit);
+        return;
+    }
+    if (rows.size() > 1) {
+        Message(kOnlyOneToEdit);
+        return;
+    }
+    CProfileStore& store = m_doc->Db()->Profiles();
+    const int position = store.GetDietDayList()[size_t(rows[0])].position;
+    CDietEntry entry;
+    if (!store.ReadDietEntry(position, entry))
+        return;
+    CFoodRecord item;
+    ItemFromEntry(m_doc->Db()->Categories(), entry, item);
+
+    int kind = ItemFlagsFromKind(entry.GetItemKind());
+    int itemPosition = 0;
+    double quantity = entry.GetQuantity();
+    QTime time = entry.GetTime();
+    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), kind, 0, kind, itemPosition, quantity,
+                    &time, item);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    EntryFromItem(m_doc->Db()->Categories(), store.WorkingDietEntry(), entry.GetDate(), time,
+                  entry.GetMeal(), entry.GetItemKind(), item);
+    if (!store.WriteDietEntry(position))
+        Message(kCannotAdd);
+    ReloadDay();
+}
+
+int CDietMainView::DeleteRows(const std::vector<int>& rows) {
+    CDietDb& db = *m_doc->Db();
+    CProfileStore& store = db.Profiles();
+    // Positions taken before the first deletion; each deletion moves the later ones up.
+    const DietDayList list = store.GetDietDayList();
+    std::vector<int> positions;
+    for (int row : rows)
+        positions.push_back(list[size_t(row)].position);
+
+    int deleted = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const DietEntrySummary& summary = list[size_t(rows[k])];
+        const int pos = positions[k];
+        // The selected entry itself, not the first one of the day that looks like it.
+        CDietEntry entry;
+        const bool same =
+            store.ReadDietEntry(pos, entry) && entry.GetFileTime() == summary.dateTime &&
+            entry.GetMeal() == summary.meal && entry.GetItemKind() == summary.itemKind &&
+            entry.GetName() == summary.name && entry.GetType() == summary.type;
+        if (!same || !db.Db(DbId::Diet).DeleteAt(pos)) {
+            Message(kCannotDelete);
+            break;
+        }
+        ++deleted;
+        for (size_t j = k + 1; j < positions.size(); ++j)
+            if (positions[j] > pos)
+                --positions[j];
+    }
+    return deleted;
+}
+
+void CDietMainView::DeleteEntry() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        Message(kSelectToDelete);
+        return;
+    }
+    const DietDayList& list = m_doc->Db()->Profiles().GetDietDayList();
+    int deleted = 0;
+    if (rows.size() == 1) {
+        if (!Ask(kAskDeleteOne, list[size_t(rows[0])].name))
+            return;
+        deleted = DeleteRows(rows);
+    } else {
+        if (!Ask(kAskDeleteMany, QString::number(rows.size())))
+            return;
+        CWaitCursor wait;
+        deleted = DeleteRows(rows);
+    }
+    if (deleted > 0) {
+        ReloadDay();
+        SelectRow(rows.front());
+    }
+}
+
+void CDietMainView::DuplicateEntry() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        Message(kSelectToDuplicate);
+        return;
+    }
+    if (rows.size() > 1) {
+        Message(kOnlyOneToDuplicate);
+        return;
+    }
+    CProfileStore& store = m_doc->Db()->Profiles();
+    const DietEntrySummary summary = store.GetDietDayList()[size_t(rows[0])];
+    if (!Ask(kAskDuplicate, summary.name))
+        return;
+    if (!store.ReadDietEntry(summary.position) || !store.WriteDietEntry(-1)) {
+        Message(kCannotDuplicate);
+        return;
+    }
+    ReloadDay();
+    SelectRow(rows[0]);
+}
+
+int CDietMainView::MoveRows(const std::vector<int>& rows, const QDateTime& when, int meal) {
+    CProfileStore& store = m_doc->Db()->Profiles();
+    // What to move is settled before the first write: a rewritten entry takes its place in
+    // the date order, so positions shift, and every position still to come is corrected
+    // for each write (the record leaves its old place and enters its new one).
+    const DietDayList list = store.GetDietDayList();
+    std::vector<int> positions;
+    std::vector<CDietEntry> originals(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        positions.push_back(list[size_t(rows[k])].position);
+        if (!store.ReadDietEntry(positions[k], originals[k])) {
+            positions.resize(k); // move those before it, then report
+            break;
+        }
+    }
+
+    int moved = 0;
+    const FileTime target = FileTimeFrom(when);
+    for (size_t k = 0; k < positions.size(); ++k) {
+        const int pos = positions[k];
+        CDietEntry& working = store.WorkingDietEntry();
+        int newPos = -1;
+        if (!store.ReadDietEntry(pos) || !(working == originals[k])) {
+            Message(kCannotMove);
+            return moved;
+        }
+        working.SetFileTime(target);
+        working.SetMeal(meal);
+        if (!store.WriteDietEntry(pos, &newPos)) {
+            Message(kCannotMove);
+            return moved;
+        }
+        ++moved;
+        for (size_t j = k + 1; j < positions.size(); ++j) {
+            int& p = positions[j];
+            if (p > pos)
+                --p;
+            if (p >= newPos)
+                ++p;
+        }
+    }
+    if (positions.size() < rows.size())
+        Message(kCannotMove);
+    return moved;
+}
+
+void CDietMainView::MoveEntry() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        Message(kSelectToMove);
+        return;
+    }
+    const DietDayList& list = m_doc->Db()->Profiles().GetDietDayList();
+    const DietEntrySummary first = list[size_t(rows[0])];
+    if (rows.size() == 1) {
+        if (!Ask(kAskMoveOne, first.name))
+            return;
+    } else if (!Ask(kAskMoveMany, QString::number(rows.size()))) {
+        return;
+    }
+    QDateTime when = first.DateTime();
+    int meal = first.meal;
+    CDietMoveDlg dlg(this, when, meal);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    int moved = 0;
+    {
+        CWaitCursor wait;
+        moved = MoveRows(rows, when, meal);
+    }
+    if (moved > 0) {
+        ReloadDay();
+        SelectRow(rows[size_t(moved) - 1]);
+    }
+}
+
+void CDietMainView::ChooseNutrients() {
+    StoreColumnWidths();
+    CUserPrefsDlg dlg(this, m_doc, m_doc->UserProfile(), &m_doc->DietSettings(),
+                      CUserPrefsDlg::NutrientsPage);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    update();
+    m_doc->Db()->NutrientNames().EnergyNameUpdate(
+        EnergyUnitWord(m_doc->UserProfile().GetEnergyUnit()));
+    QMetaObject::invokeMethod(this, &CDietMainView::Refresh, Qt::QueuedConnection);
+}
+
+void CDietMainView::ChooseBackgroundColor() {
+    DietViewSettings& settings = m_doc->DietSettings();
+    const qint32 stored = settings.m_backgroundColor;
+    int red = stored & 0xff;
+    int green = (stored >> 8) & 0xff;
+    int blue = (stored >> 16) & 0xff;
+    CColorDlg dlg(this, red, green, blue, QString::fromLatin1(kBackgroundPrompt));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    settings.m_backgroundColor =
+        qint32(qBound(0, red, 255) | (qBound(0, green, 255) << 8) | (qBound(0, blue, 255) << 16));
+    m_nutrientList->Rebuild();
 }

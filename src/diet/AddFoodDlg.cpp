@@ -1,0 +1,729 @@
+#include "diet/AddFoodDlg.h"
+
+#include "diet/DietEntry.h"
+#include "diet/DietEntryListModel.h"
+#include "diet/DietItem.h"
+#include "foods/FindFoodDlg.h"
+#include "foods/FoodRecord.h"
+#include "foods/FoodsSettings.h"
+#include "shell/KelvraDietDoc.h"
+#include "shell/Prompt.h"
+#include "storage/CategoriesStore.h"
+#include "storage/FoodsStore.h"
+#include "storage/ItemRowStore.h"
+#include "storage/NutrientNamesStore.h"
+#include "ui/TapPickCombo.h"
+#include "ui/ValuesList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTime>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kNoCategories = "There are no categories to select.";
+const char* const kNoCategorySelected = "There is no category selected.";
+const char* const kNoNames = "There are no names to select.";
+const char* const kNoTypes = "There are no types to select.";
+const char* const kFoodNotFound = "Food not found.";
+const char* const kCannotLoadFood = "Cannot load food.";
+const char* const kEnterFoodName = "Please enter food name";
+const char* const kEnterServingName = "Please enter serving name.";
+
+const char* const kQuantities[] = {"0.125", "0.25", "0.50", "0.75", "1.00", "1.25",
+                                   "1.50",  "1.75", "2.00", "2.50", "3.00", "4.00",
+                                   "5.00",  "6.00", "7.00", "8.00", "9.00", "10.00"};
+
+constexpr int kNameChars = 128;
+constexpr int kPickMargin = 5;
+constexpr int kNutrientColumn = 0;
+constexpr int kValueColumn = 1;
+
+// Slot of the serving an entry of the Serving field stands for.
+constexpr int kServingSlotRole = Qt::UserRole;
+// What a pick list row chooses: a combo index, a row or food position.
+constexpr int kPickDataRole = Qt::UserRole;
+// Id of the category an entry of the Category field stands for.
+constexpr int kCategoryIdRole = Qt::UserRole;
+
+void Message(const char* text) {
+    Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
+}
+
+// Sets a combo box's text without telling anyone: the dialog's own changes must not look
+// like typing.
+void SetComboText(QComboBox* combo, const QString& text) {
+    const QSignalBlocker block(combo);
+    if (combo->isEditable())
+        combo->setEditText(text);
+}
+
+} // namespace
+
+CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings,
+                         int offeredKinds, int /*duplicateCheck*/, int& kind, int& itemPosition,
+                         double& quantity, QTime* time, CFoodRecord& item)
+    : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_kindOut(kind),
+      m_positionOut(itemPosition), m_quantityOut(quantity), m_timeOut(time), m_item(item) {
+    setWindowTitle(QStringLiteral("Add Food"));
+    setObjectName(QStringLiteral("CAddFoodDlg"));
+    m_recalcTimer.setSingleShot(true);
+    m_recalcTimer.setInterval(0);
+    connect(&m_recalcTimer, &QTimer::timeout, this, &CAddFoodDlg::Recalculate);
+
+    m_editing = itemPosition >= 0;
+    if (!m_editing)
+        m_item.Clear();
+    m_previousQuantity = quantity;
+
+    BuildControls(offeredKinds);
+
+    // Opening: the tab of the given kind, or the first one offered.
+    {
+        const QSignalBlocker block(m_kindTabs);
+        int tab = 0;
+        for (int i = 0; i < m_kindTabs->count(); ++i)
+            if (m_kindTabs->tabData(i).toInt() == kind)
+                tab = i;
+        m_kindTabs->setCurrentIndex(tab);
+    }
+    FillCategories(true);
+    SetComboText(m_nameCombo, m_item.GetName());
+    SetComboText(m_typeCombo, m_item.GetType());
+    const QString serving = m_item.GetServingNameW(0);
+    SetComboText(m_servingCombo, serving.isEmpty() ? QString::fromLatin1(OneServing) : serving);
+    SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(quantity, false));
+    m_timeEdit->setTime(time && time->isValid() ? *time : QTime::currentTime());
+    m_timeLabel->setVisible(time != nullptr);
+    m_timeEdit->setVisible(time != nullptr);
+    FillNutrients();
+    ApplyKindLayout();
+    resize(420, 560);
+}
+
+CAddFoodDlg::~CAddFoodDlg() {
+    m_values->CloseEditor();
+    const QList<int> widths = m_values->ColumnWidths();
+    for (int i = 0; i < int(widths.size()) && i < FoodsSettings::ColumnSlots; ++i)
+        m_settings.nutrientsListWidths[size_t(i)] = widths[i];
+    QApplication::instance()->removeEventFilter(this);
+}
+
+void CAddFoodDlg::BuildControls(int offeredKinds) {
+    auto* layout = new QVBoxLayout(Content());
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(8);
+
+    m_kindTabs = new QTabBar(Content());
+    m_kindTabs->setObjectName(QStringLiteral("kindTabs"));
+    m_kindTabs->setDrawBase(true);
+    m_kindTabs->setExpanding(false);
+    for (int k = 0; k < ItemKindCount; ++k) {
+        const int flag = ItemFlagsFromKind(k);
+        if (!(offeredKinds & flag))
+            continue;
+        const int tab = m_kindTabs->addTab(CDietEntryListModel::KindIcon(k), ItemKindLabel(k));
+        m_kindTabs->setTabData(tab, flag);
+    }
+    if (m_kindTabs->count() == 0) {
+        // A caller that offers nothing gets foods, so the dialog still works.
+        const int tab = m_kindTabs->addTab(CDietEntryListModel::KindIcon(ItemKind::Food),
+                                           ItemKindLabel(ItemKind::Food));
+        m_kindTabs->setTabData(tab, int(ItemFlags::Food));
+    }
+    connect(m_kindTabs, &QTabBar::currentChanged, this, &CAddFoodDlg::OnKindTab);
+    layout->addWidget(m_kindTabs);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    auto label = [this](const char* text) {
+        auto* l = new QLabel(QString::fromLatin1(text), Content());
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+
+    m_categoryCombo = new CTapPickCombo(Content(), false);
+    m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    grid->addWidget(label("Category:"), 0, 0);
+    grid->addWidget(m_categoryCombo, 0, 1, 1, 3);
+
+    m_nameCombo = new CTapPickCombo(Content(), true);
+    m_nameCombo->setObjectName(QStringLiteral("nameCombo"));
+    m_nameCombo->lineEdit()->setMaxLength(kNameChars);
+    m_nameCombo->setInsertPolicy(QComboBox::NoInsert);
+    grid->addWidget(label("Name:"), 1, 0);
+    grid->addWidget(m_nameCombo, 1, 1, 1, 3);
+
+    m_typeCombo = new CTapPickCombo(Content(), true);
+    m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
+    m_typeCombo->lineEdit()->setMaxLength(kNameChars);
+    m_typeCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_typeLabel = label("Type:");
+    grid->addWidget(m_typeLabel, 2, 0);
+    grid->addWidget(m_typeCombo, 2, 1, 1, 3);
+
+    m_servingCombo = new QComboBox(Content());
+    m_servingCombo->setObjectName(QStringLiteral("servingCombo"));
+    m_servingCombo->setEditable(true);
+    m_servingCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_servingCombo->lineEdit()->setMaxLength(CFoodRecord::MaxServingNameChars);
+    m_quantityCombo = new QComboBox(Content());
+    m_quantityCombo->setObjectName(QStringLiteral("quantityCombo"));
+    m_quantityCombo->setEditable(true);
+    m_quantityCombo->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* q : kQuantities)
+        m_quantityCombo->addItem(QString::fromLatin1(q));
+    m_quantityCombo->setMinimumContentsLength(6);
+    grid->addWidget(label("Serving:"), 3, 0);
+    grid->addWidget(m_servingCombo, 3, 1);
+    auto* times = new QLabel(QStringLiteral("X"), Content());
+    times->setAlignment(Qt::AlignCenter);
+    grid->addWidget(times, 3, 2);
+    grid->addWidget(m_quantityCombo, 3, 3);
+
+    m_timeLabel = label("Time:");
+    m_timeEdit = new QTimeEdit(Content());
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
+    m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    grid->addWidget(m_timeLabel, 4, 0);
+    grid->addWidget(m_timeEdit, 4, 1);
+
+    m_values = new CValuesList(Content());
+    m_values->setObjectName(QStringLiteral("nutrientValues"));
+    QFont listFont = m_values->font();
+    listFont.setPixelSize(14);
+    m_values->setFont(listFont);
+    QFont headerFont = listFont;
+    headerFont.setPixelSize(12);
+    headerFont.setBold(true);
+    m_values->horizontalHeader()->setFont(headerFont);
+    m_values->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
+    m_values->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_values->SetColumnWidths(
+        {m_settings.nutrientsListWidths[0], m_settings.nutrientsListWidths[1]});
+    layout->addWidget(m_values, 1);
+
+    m_pickList = new QListWidget(this);
+    m_pickList->setObjectName(QStringLiteral("pickList"));
+    m_pickList->setFont(listFont);
+    m_pickList->setFrameShape(QFrame::Box);
+    m_pickList->hide();
+    connect(m_pickList, &QListWidget::itemClicked, this, &CAddFoodDlg::OnPickChosen);
+    connect(m_pickList, &QListWidget::itemActivated, this, &CAddFoodDlg::OnPickChosen);
+
+    for (CTapPickCombo* combo : {m_categoryCombo, m_nameCombo, m_typeCombo})
+        connect(combo, &CTapPickCombo::PickRequested, this, &CAddFoodDlg::OnPickRequested);
+    connect(m_servingCombo, &QComboBox::currentTextChanged, this, [this] {
+        if (!m_nameCombo->currentText().isEmpty() && !m_typeCombo->currentText().isEmpty())
+            PostRecalculate();
+    });
+    connect(m_quantityCombo, &QComboBox::currentTextChanged, this, [this] {
+        if (!m_nameCombo->currentText().isEmpty())
+            PostRecalculate();
+    });
+    connect(m_quantityCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        m_fixQuantityText = true;
+        if (!m_nameCombo->currentText().isEmpty())
+            PostRecalculate();
+    });
+
+    QPushButton* find = AddBarButton(QStringLiteral("Find food"), QStringLiteral("Find food"),
+                                     QStringLiteral("findFoodButton"));
+    QPushButton* findNext =
+        AddBarButton(QStringLiteral("Find next food"), QStringLiteral("Find next food"),
+                     QStringLiteral("findNextFoodButton"));
+    connect(find, &QPushButton::clicked, this, [this] {
+        if (m_pick != PickList::None)
+            ClosePickList();
+        else
+            FindFood(false);
+    });
+    connect(findNext, &QPushButton::clicked, this, [this] {
+        if (m_pick != PickList::None)
+            ClosePickList();
+        else
+            FindFood(true);
+    });
+}
+
+int CAddFoodDlg::CurrentKind() const {
+    const int tab = m_kindTabs->currentIndex();
+    return tab >= 0 ? m_kindTabs->tabData(tab).toInt() : int(ItemFlags::Food);
+}
+
+CCategoriesStore& CAddFoodDlg::Categories() const {
+    return m_doc->Db()->Categories();
+}
+
+void CAddFoodDlg::FillCategories(bool selectRecordCategory) {
+    const QSignalBlocker block(m_categoryCombo);
+    m_categoryCombo->clear();
+    const int kind = ItemKindFromFlags(CurrentKind());
+    CategoryList list;
+    Categories().BuildCategoryList(CategoryKind(CategoryKindOfItem(kind)), list);
+    for (int i = 0; i < list.Count(); ++i)
+        m_categoryCombo->addItem(list.NameAt(i), list.IdAt(i));
+    int current = -1;
+    if (selectRecordCategory && list.Count() > 0) {
+        current = m_categoryCombo->findData(m_item.GetCategoryId(), kCategoryIdRole);
+        if (current < 0)
+            current = 0;
+    }
+    m_categoryCombo->setCurrentIndex(current);
+}
+
+qint32 CAddFoodDlg::SelectedCategoryId() const {
+    const int index = m_categoryCombo->currentIndex();
+    return index >= 0 ? m_categoryCombo->itemData(index, kCategoryIdRole).toInt() : -1;
+}
+
+void CAddFoodDlg::FillNutrients() {
+    m_listed.clear();
+    m_values->DeleteAllRows();
+    CNutrientNamesStore& names = m_doc->Db()->NutrientNames();
+    const CUserProfile& profile = m_doc->UserProfile();
+    for (int i = 0; i < NutrientCount; ++i) {
+        if (!m_settings.nutrientSelected[size_t(i)])
+            continue;
+        m_listed.push_back(i);
+        const double shown =
+            DisplayedNutrientValue(i, m_item.GetNutrientValue(i), profile.GetEnergyUnit());
+        m_values->AddRow({names.DisplayName(i), profile.FormatNumber(shown, true)});
+    }
+}
+
+void CAddFoodDlg::ApplyKindLayout() {
+    const bool food = CurrentKind() == ItemFlags::Food;
+    m_typeLabel->setVisible(food);
+    m_typeCombo->setVisible(food);
+    m_servingCombo->setEnabled(food);
+    if (!food && !m_editing)
+        ResetServingAndQuantity();
+}
+
+void CAddFoodDlg::ResetServingAndQuantity() {
+    {
+        const QSignalBlocker block(m_servingCombo);
+        m_servingCombo->clear();
+    }
+    SetComboText(m_servingCombo, QString::fromLatin1(OneServing));
+    SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(1.0, false));
+}
+
+void CAddFoodDlg::OnKindTab(int /*index*/) {
+    ClosePickList();
+    m_values->CloseEditor();
+    m_editing = false;
+    m_item.Clear();
+    FillCategories(false);
+    SetComboText(m_nameCombo, QString());
+    SetComboText(m_typeCombo, QString());
+    {
+        const QSignalBlocker block(m_servingCombo);
+        m_servingCombo->clear();
+    }
+    Recalculate();
+    ApplyKindLayout();
+}
+
+// --- Pick lists ---------------------------------------------------------------------------
+
+void CAddFoodDlg::OnPickRequested(CTapPickCombo* combo) {
+    if (m_pick != PickList::None)
+        return;
+    if (combo == m_categoryCombo)
+        OpenPickList(PickList::Category);
+    else if (combo == m_nameCombo)
+        OpenPickList(PickList::Name);
+    else if (combo == m_typeCombo)
+        OpenPickList(PickList::Type);
+}
+
+void CAddFoodDlg::OpenPickList(PickList list) {
+    const qint32 category = SelectedCategoryId();
+    const int kind = ItemKindFromFlags(CurrentKind());
+    QStringList texts;
+    std::vector<int> data;
+    int current = -1;
+    switch (list) {
+    case PickList::None:
+        ClosePickList();
+        return;
+    case PickList::Category:
+        if (m_categoryCombo->count() == 0) {
+            Message(kNoCategories);
+            return;
+        }
+        for (int i = 0; i < m_categoryCombo->count(); ++i) {
+            texts << m_categoryCombo->itemText(i);
+            data.push_back(i);
+        }
+        current = m_categoryCombo->currentIndex();
+        ShowPickList(list, m_categoryCombo, texts, data, current);
+        return;
+    case PickList::Name: {
+        if (m_categoryCombo->currentIndex() < 0) {
+            Message(kNoCategorySelected);
+            return;
+        }
+        const QString name = m_nameCombo->currentText();
+        if (kind == ItemKind::Food) {
+            CFoodsStore& foods = m_doc->Db()->Foods();
+            foods.FillArrayWithUniqueFoodNames(category);
+            for (const UniqueFoodName& entry : foods.UniqueFoodNameList()) {
+                texts << entry.name;
+                data.push_back(-1);
+            }
+        } else {
+            CItemRowStore& rows =
+                kind == ItemKind::Menu ? m_doc->Db()->Menus() : m_doc->Db()->Recipes();
+            rows.LoadRowsOfParent(category);
+            for (const ItemRowEntry& entry : rows.Rows()) {
+                texts << entry.name;
+                data.push_back(entry.position);
+            }
+        }
+        if (texts.isEmpty()) {
+            Message(kNoNames);
+            return;
+        }
+        current = int(texts.indexOf(name));
+        ShowPickList(list, m_nameCombo, texts, data, current);
+        return;
+    }
+    case PickList::Type: {
+        if (m_categoryCombo->currentIndex() < 0) {
+            Message(kNoCategorySelected);
+            return;
+        }
+        CFoodsStore& foods = m_doc->Db()->Foods();
+        foods.LoadFoodList(category, m_nameCombo->currentText());
+        for (const FoodListEntry& entry : foods.FoodList()) {
+            texts << entry.type;
+            data.push_back(entry.position);
+        }
+        if (texts.isEmpty()) {
+            Message(kNoTypes);
+            return;
+        }
+        current = int(texts.indexOf(m_typeCombo->currentText()));
+        ShowPickList(list, m_typeCombo, texts, data, current);
+        return;
+    }
+    }
+}
+
+void CAddFoodDlg::ShowPickList(PickList list, QWidget* under, const QStringList& texts,
+                               const std::vector<int>& data, int current) {
+    m_pickList->clear();
+    for (int i = 0; i < int(texts.size()); ++i) {
+        auto* item = new QListWidgetItem(texts[i], m_pickList);
+        item->setData(kPickDataRole, data[size_t(i)]);
+    }
+    if (current >= 0 && current < m_pickList->count()) {
+        m_pickList->setCurrentRow(current);
+        m_pickList->scrollToItem(m_pickList->item(current));
+    }
+    m_pick = list;
+    m_pickUnder = under;
+    resizeEvent(nullptr);
+    m_pickList->show();
+    m_pickList->raise();
+    m_pickList->setFocus();
+    // A press anywhere else in the dialog closes the list and does nothing more.
+    QApplication::instance()->installEventFilter(this);
+}
+
+void CAddFoodDlg::ClosePickList() {
+    if (m_pick == PickList::None)
+        return;
+    QApplication::instance()->removeEventFilter(this);
+    m_pick = PickList::None;
+    m_pickUnder = nullptr;
+    m_pickList->hide();
+    m_pickList->clear();
+}
+
+void CAddFoodDlg::resizeEvent(QResizeEvent* event) {
+    if (event)
+        CPocketDialog::resizeEvent(event);
+    if (!m_pickUnder)
+        return;
+    // Under its field, in from the dialog's sides, down to the end of the dialog's controls.
+    const int top = m_pickUnder->mapTo(this, QPoint(0, m_pickUnder->height())).y();
+    const int bottom = Content()->mapTo(this, QPoint(0, Content()->height())).y();
+    m_pickList->setGeometry(kPickMargin, top, width() - 2 * kPickMargin,
+                            std::max(m_pickList->sizeHintForRow(0) + 4, bottom - top));
+}
+
+bool CAddFoodDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (m_pick != PickList::None && watched->isWidgetType() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this && widget != m_pickList && !m_pickList->isAncestorOf(widget)) {
+            ClosePickList();
+            return true;
+        }
+    }
+    return CPocketDialog::eventFilter(watched, event);
+}
+
+void CAddFoodDlg::OnPickChosen(QListWidgetItem* item) {
+    if (!item || m_pick == PickList::None)
+        return;
+    const PickList list = m_pick;
+    const int data = item->data(kPickDataRole).toInt();
+    const QString text = item->text();
+    ClosePickList();
+    switch (list) {
+    case PickList::Category:
+        ChooseCategory(data);
+        break;
+    case PickList::Name:
+        SetComboText(m_nameCombo, text);
+        ChooseName(data);
+        break;
+    case PickList::Type:
+        SetComboText(m_typeCombo, text);
+        ChooseType(data);
+        break;
+    case PickList::None:
+        break;
+    }
+}
+
+void CAddFoodDlg::ChooseCategory(int comboIndex) {
+    m_item.Clear();
+    SetComboText(m_nameCombo, QString());
+    SetComboText(m_typeCombo, QString());
+    ResetServingAndQuantity();
+    {
+        const QSignalBlocker block(m_categoryCombo);
+        m_categoryCombo->setCurrentIndex(comboIndex);
+    }
+    m_item.SetCategoryId(SelectedCategoryId());
+    m_editing = false;
+    Recalculate();
+    OpenPickList(PickList::Name);
+}
+
+void CAddFoodDlg::ChooseName(int data) {
+    const qint32 category = SelectedCategoryId();
+    const QString name = m_nameCombo->currentText();
+    m_item.Clear();
+    m_item.SetCategoryId(category);
+    m_item.SetName(name);
+    SetComboText(m_typeCombo, QString());
+    ResetServingAndQuantity();
+    m_editing = false;
+    const int kind = ItemKindFromFlags(CurrentKind());
+    if (kind == ItemKind::Food) {
+        Recalculate();
+        OpenPickList(PickList::Type);
+        return;
+    }
+    CItemRowStore& rows = kind == ItemKind::Menu ? m_doc->Db()->Menus() : m_doc->Db()->Recipes();
+    if (rows.AsFood(data, m_item)) {
+        const QString serving = m_item.GetServingNameW(0);
+        SetComboText(m_servingCombo, serving.isEmpty() ? QString::fromLatin1(OneServing) : serving);
+    }
+    Recalculate();
+}
+
+void CAddFoodDlg::ChooseType(int position) {
+    m_editing = false;
+    if (m_doc->Db()->Foods().ReadFood(position, m_item)) {
+        SetComboText(m_typeCombo, m_item.GetType());
+        FillServings();
+        SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(1.0, false));
+    }
+    Recalculate();
+}
+
+void CAddFoodDlg::FillServings() {
+    const QSignalBlocker block(m_servingCombo);
+    m_servingCombo->clear();
+    for (int slot = 0; slot < MaxServings; ++slot) {
+        const QString name = m_item.GetServingName(slot);
+        if (!name.isEmpty())
+            m_servingCombo->addItem(name, slot);
+    }
+    if (m_servingCombo->count() > 0)
+        m_servingCombo->setCurrentIndex(0);
+    else
+        m_servingCombo->setEditText(QString::fromLatin1(OneServing));
+}
+
+// --- Find food ----------------------------------------------------------------------------
+
+void CAddFoodDlg::FindFood(bool next) {
+    m_values->CloseEditor();
+    FindFoodTerms terms = FindFoodTerms::From(m_settings);
+    int start = next ? m_lastFound + 1 : 0;
+    if (!next || terms.IsEmpty()) {
+        CFindFoodDlg find(this, terms, QString::fromLatin1(CFindFoodDlg::DefaultPrompt));
+        if (find.exec() != QDialog::Accepted)
+            return;
+        terms = find.Terms();
+        terms.StoreInto(m_settings);
+        start = 0;
+    }
+    const int found = FindFoodFrom(m_doc->Db()->Foods(), std::max(0, start), terms);
+    if (found < 0) {
+        Message(kFoodNotFound);
+        return;
+    }
+    ShowFood(found);
+}
+
+void CAddFoodDlg::ShowFood(int position) {
+    CFoodRecord food;
+    if (!m_doc->Db()->Foods().ReadFood(position, food)) {
+        Message(kCannotLoadFood);
+        return;
+    }
+    m_lastFound = position;
+    // A food belongs under the Food tab, so that it is filed with its own kind and its
+    // servings apply; without that tab it is shown under the current one.
+    for (int i = 0; i < m_kindTabs->count(); ++i) {
+        if (m_kindTabs->tabData(i).toInt() == ItemFlags::Food && i != m_kindTabs->currentIndex())
+            m_kindTabs->setCurrentIndex(i); // runs OnKindTab
+    }
+    m_editing = false;
+    m_item = food;
+    {
+        const QSignalBlocker block(m_categoryCombo);
+        if (ItemKindFromFlags(CurrentKind()) != ItemKind::Food)
+            FillCategories(false);
+        m_categoryCombo->setCurrentIndex(
+            m_categoryCombo->findData(food.GetCategoryId(), kCategoryIdRole));
+    }
+    SetComboText(m_nameCombo, food.GetName());
+    SetComboText(m_typeCombo, food.GetType());
+    FillServings();
+    SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(1.0, false));
+    Recalculate();
+}
+
+// --- Recalculation ------------------------------------------------------------------------
+
+void CAddFoodDlg::PostRecalculate() {
+    // Restarting drops the request already waiting, so a burst of changes computes once.
+    m_recalcTimer.start();
+}
+
+void CAddFoodDlg::RecalculateNow() {
+    if (m_recalcTimer.isActive())
+        Recalculate();
+}
+
+double CAddFoodDlg::ServingWeightOfField() const {
+    const QString text = m_servingCombo->currentText();
+    for (int i = 0; i < m_servingCombo->count(); ++i) {
+        if (m_servingCombo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return m_item.GetServingWeight(m_servingCombo->itemData(i, kServingSlotRole).toInt());
+    }
+    return 0.0;
+}
+
+void CAddFoodDlg::ReadValuesIntoRecord() {
+    const int unit = m_doc->UserProfile().GetEnergyUnit();
+    for (int row = 0; row < int(m_listed.size()); ++row) {
+        const int nutrient = m_listed[size_t(row)];
+        const double typed = ReadNumberText(m_values->CellText(row, kValueColumn).trimmed());
+        m_item.SetNutrientValue(nutrient, StoredNutrientValue(nutrient, typed, unit));
+    }
+}
+
+void CAddFoodDlg::Recalculate() {
+    m_recalcTimer.stop();
+    const double weight = ServingWeightOfField();
+    const QString text = m_quantityCombo->currentText();
+    const double quantity = PortionQuantity(text);
+    const bool fix = m_fixQuantityText || !m_quantityCombo->lineEdit()->hasFocus();
+    m_fixQuantityText = false;
+    if (ReadNumberText(text) <= SmallestQuantity && fix)
+        SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(quantity, false));
+
+    if (m_editing)
+        ReadValuesIntoRecord();
+    const bool food = CurrentKind() == ItemFlags::Food;
+    const CUserProfile& profile = m_doc->UserProfile();
+    for (int row = 0; row < int(m_listed.size()); ++row) {
+        const int nutrient = m_listed[size_t(row)];
+        const double value = DisplayedNutrientValue(nutrient, m_item.GetNutrientValue(nutrient),
+                                                    profile.GetEnergyUnit());
+        const double amount =
+            PortionAmount(value, food, m_editing, weight, quantity, m_previousQuantity);
+        m_values->SetCellText(row, kValueColumn, profile.FormatNumber(amount, true));
+    }
+    m_previousQuantity = quantity;
+}
+
+// --- OK and Cancel ------------------------------------------------------------------------
+
+void CAddFoodDlg::OnOK() {
+    if (m_pick != PickList::None) {
+        ClosePickList();
+        return;
+    }
+    m_values->CloseEditor();
+    // A change still waiting would leave the amounts of the previous quantity.
+    RecalculateNow();
+
+    const double quantity = PortionQuantity(m_quantityCombo->currentText());
+    const QString name = m_nameCombo->currentText().trimmed();
+    const QString type = m_typeCombo->currentText().trimmed();
+    const QString serving = m_servingCombo->currentText().trimmed();
+    if (name.isEmpty()) {
+        Message(kEnterFoodName);
+        return;
+    }
+    if (serving.isEmpty()) {
+        Message(kEnterServingName);
+        return;
+    }
+
+    m_quantityOut = quantity;
+    if (m_timeOut) {
+        const QTime t = m_timeEdit->time();
+        *m_timeOut = QTime(t.hour(), t.minute(), t.second());
+    }
+    m_item.SetCategoryId(SelectedCategoryId());
+    m_item.SetName(name);
+    m_item.SetType(type);
+    m_item.SetServingName(0, serving);
+    m_item.SetServingWeight(0, quantity);
+    for (int slot = 1; slot < MaxServings; ++slot) {
+        m_item.SetServingName(slot, QString());
+        m_item.SetServingWeight(slot, 0.0);
+    }
+    ReadValuesIntoRecord();
+    m_kindOut = CurrentKind();
+    if (!m_editing)
+        m_positionOut = -1;
+    accept();
+}
+
+void CAddFoodDlg::OnCancel() {
+    if (m_pick != PickList::None) {
+        ClosePickList();
+        return;
+    }
+    reject();
+}

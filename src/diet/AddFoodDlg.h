@@ -1,0 +1,134 @@
+#pragma once
+// CAddFoodDlg ("Add Food"): picks one food, menu or recipe from the databases with a serving
+// and a quantity (and, for the diet log, a time of day), shows the portion's nutrient
+// amounts, lets the user correct them, and hands the result back in an item record.
+//
+// Used by the diet view (add and edit an entry) and by the menu and recipe dialogs (add and
+// edit a member or an ingredient). The caller owns every in/out value; they change on OK
+// only, except the item record, which the dialog fills while the user picks (a caller that
+// is cancelled discards it). On OK the record holds: the chosen category id (-1 for none),
+// the trimmed name and type, serving 0 = (the trimmed serving name, the quantity), servings
+// 1..9 empty, and for every listed nutrient the amount its Value cell shows (energy typed in
+// kJ stored in kcal); nutrients not listed keep the values the record had.
+//
+// Editing mode (an item position of 0 or more) holds the amounts of the given quantity, so
+// a new quantity scales them; it ends when the user picks another item, switches tab or
+// uses Find. Otherwise a picked food holds its database values (per 100 g with weighted
+// servings) and the amounts are computed from them.
+
+#include "shell/PocketDialog.h"
+
+#include <QTimer>
+#include <vector>
+
+class CCategoriesStore;
+class CFoodRecord;
+class CKelvraDietDoc;
+class CTapPickCombo;
+class CValuesList;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QTabBar;
+class QTime;
+class QTimeEdit;
+struct FoodsSettings;
+
+class CAddFoodDlg : public CPocketDialog {
+    Q_OBJECT
+public:
+    // The texts of the Serving field and of the quantity it starts with for a new item.
+    static constexpr const char* OneServing = "1 serving";
+
+    // `offeredKinds` and `kind` are ItemFlags; `kind` is the tab shown first and, on OK, the
+    // kind of the chosen item. `itemPosition` -1 picks a new item; 0 or more edits the item
+    // in `item`. `time` may be null: then the time row is hidden. `duplicateCheck` is not
+    // used by this program (callers pass 0).
+    CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings, int offeredKinds,
+                int duplicateCheck, int& kind, int& itemPosition, double& quantity, QTime* time,
+                CFoodRecord& item);
+    ~CAddFoodDlg() override;
+
+    // The kind (ItemFlags) of the tab shown.
+    int CurrentKind() const;
+    bool IsEditing() const { return m_editing; }
+    // Which pick list is shown.
+    enum class PickList { None, Category, Name, Type };
+    PickList ShownPickList() const { return m_pick; }
+    // The rows of the nutrient list, by NutrientIndex.
+    const std::vector<int>& ListedNutrients() const { return m_listed; }
+    // True while a recalculation is waiting to run.
+    bool RecalculationPending() const { return m_recalcTimer.isActive(); }
+    // Runs a waiting recalculation at once.
+    void RecalculateNow();
+
+    // Opens a pick list as a tap on its field does.
+    void OpenPickList(PickList list);
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls(int offeredKinds);
+    void FillCategories(bool selectRecordCategory);
+    void FillNutrients();
+    void ApplyKindLayout();
+    void OnKindTab(int index);
+    void OnPickRequested(CTapPickCombo* combo);
+    void ShowPickList(PickList list, QWidget* under, const QStringList& texts,
+                      const std::vector<int>& data, int current);
+    void ClosePickList();
+    void OnPickChosen(QListWidgetItem* item);
+    void ChooseCategory(int comboIndex);
+    void ChooseName(int data);
+    void ChooseType(int position);
+    void FindFood(bool next);
+    void ShowFood(int position);
+    // Fills the Serving field with the record's named servings, the first one selected.
+    void FillServings();
+    void ResetServingAndQuantity();
+
+    void PostRecalculate();
+    void Recalculate();
+    double ServingWeightOfField() const;
+    // The Value cells read into the record (empty = 0, kJ back to kcal).
+    void ReadValuesIntoRecord();
+    qint32 SelectedCategoryId() const;
+    CCategoriesStore& Categories() const;
+
+    CKelvraDietDoc* m_doc;
+    FoodsSettings& m_settings;
+    int& m_kindOut;
+    int& m_positionOut;
+    double& m_quantityOut;
+    QTime* m_timeOut;
+    CFoodRecord& m_item;
+
+    bool m_editing = false;
+    double m_previousQuantity = 1.0;
+    // Where Find next goes on from: the last food found, or -1.
+    int m_lastFound = -1;
+    // The rewrite of a typed quantity of 0 waits until the field is left, so that typing
+    // "0.5" is not broken off at the "0".
+    bool m_fixQuantityText = false;
+    std::vector<int> m_listed;
+    QTimer m_recalcTimer;
+
+    QTabBar* m_kindTabs = nullptr;
+    CTapPickCombo* m_categoryCombo = nullptr;
+    CTapPickCombo* m_nameCombo = nullptr;
+    CTapPickCombo* m_typeCombo = nullptr;
+    QLabel* m_typeLabel = nullptr;
+    QComboBox* m_servingCombo = nullptr;
+    QComboBox* m_quantityCombo = nullptr;
+    QLabel* m_timeLabel = nullptr;
+    QTimeEdit* m_timeEdit = nullptr;
+    CValuesList* m_values = nullptr;
+    QListWidget* m_pickList = nullptr;
+    PickList m_pick = PickList::None;
+    QWidget* m_pickUnder = nullptr;
+};

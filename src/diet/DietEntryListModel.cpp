@@ -1,0 +1,109 @@
+#include "diet/DietEntryListModel.h"
+
+#include "diet/DietItem.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/NutrientNamesStore.h"
+#include "storage/ProfileStore.h"
+
+CDietEntryListModel::CDietEntryListModel(CKelvraDietDoc* doc, const std::vector<int>& displayed,
+                                         QObject* parent)
+    : QAbstractTableModel(parent), m_doc(doc), m_displayed(displayed) {}
+
+QIcon CDietEntryListModel::KindIcon(int kind) {
+    switch (kind) {
+    case ItemKind::Food:
+        return QIcon(QStringLiteral(":/icons/tab-foods.png"));
+    case ItemKind::Menu:
+        return QIcon(QStringLiteral(":/icons/tab-menus.png"));
+    case ItemKind::Recipe:
+        return QIcon(QStringLiteral(":/icons/tab-recipes.png"));
+    default:
+        return QIcon();
+    }
+}
+
+void CDietEntryListModel::Rebuild(int rowCount) {
+    beginResetModel();
+    m_titles = QStringList{QStringLiteral("Name"), QStringLiteral("Serving")};
+    for (int nutrient : m_displayed) {
+        QString title;
+        if (m_doc && m_doc->Db())
+            title = m_doc->Db()->NutrientNames().DisplayName(nutrient);
+        m_titles << title;
+    }
+    m_rows = std::max(0, rowCount);
+    m_cachedRow = -1;
+    endResetModel();
+}
+
+void CDietEntryListModel::Reload(int rowCount) {
+    beginResetModel();
+    m_rows = std::max(0, rowCount);
+    m_cachedRow = -1;
+    endResetModel();
+}
+
+int CDietEntryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int CDietEntryListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_titles.size());
+}
+
+const CDietEntry* CDietEntryListModel::EntryAt(int row) const {
+    if (row == m_cachedRow)
+        return &m_cached;
+    if (!m_doc || !m_doc->Db() || row < 0 || row >= m_rows)
+        return nullptr;
+    CProfileStore& store = m_doc->Db()->Profiles();
+    const DietDayList& list = store.GetDietDayList();
+    if (size_t(row) >= list.size())
+        return nullptr;
+    ++m_entriesRead;
+    if (!store.ReadDietEntry(list[size_t(row)].position, m_cached)) {
+        m_cachedRow = -1;
+        return nullptr;
+    }
+    m_cachedRow = row;
+    return &m_cached;
+}
+
+QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole)
+        return int((column >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |
+                   Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && !(role == Qt::DecorationRole && column == NameColumn))
+        return {};
+
+    const CDietEntry* entry = EntryAt(index.row());
+    if (!entry)
+        return {};
+    if (role == Qt::DecorationRole)
+        return KindIcon(entry->GetItemKind());
+
+    const CUserProfile& profile = m_doc->UserProfile();
+    const CNumberFormatter format = profile.NumberFormatter();
+    if (column == NameColumn)
+        return EntryNameText(*entry);
+    if (column == ServingColumn)
+        return EntryServingText(*entry, format);
+    const int k = column - FirstNutrientColumn;
+    if (k < 0 || k >= int(m_displayed.size()))
+        return {};
+    return EntryNutrientText(*entry, m_displayed[size_t(k)], profile.GetEnergyUnit(), format);
+}
+
+QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(m_titles.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_titles[section];
+    if (role == Qt::TextAlignmentRole)
+        return int((section >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |
+                   Qt::AlignVCenter);
+    return {};
+}

@@ -1,0 +1,57 @@
+#pragma once
+// CDietEntryListModel: the diet view's entry list. Row i is summary i of the storage
+// object's day list; its texts are read from the diet database only when the list asks for
+// a visible cell. A row's cells are asked for one after the other, so the last entry read
+// is kept by row number and a row costs one read; the cache is dropped on every reload,
+// because record positions change with each write.
+
+#include "diet/DietEntry.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QStringList>
+#include <vector>
+
+class CKelvraDietDoc;
+
+class CDietEntryListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int NameColumn = 0;
+    static constexpr int ServingColumn = 1;
+    static constexpr int FirstNutrientColumn = 2;
+
+    // `displayed` is the view's list of displayed nutrient indices; it must outlive the
+    // model.
+    CDietEntryListModel(CKelvraDietDoc* doc, const std::vector<int>& displayed,
+                        QObject* parent = nullptr);
+
+    // The columns: "Name", "Serving" and one per displayed nutrient titled with its display
+    // name; the rows as Reload().
+    void Rebuild(int rowCount);
+    // The day was loaded again: `rowCount` rows, no cached entry.
+    void Reload(int rowCount);
+
+    // The icon of an item kind in the entry list (also used by the add-food dialog's tabs).
+    static QIcon KindIcon(int kind);
+
+    // How many entries have been read for display since the model was made.
+    int EntriesRead() const { return m_entriesRead; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    // The entry of `row`, read unless it is the cached one; nullptr when it cannot be read.
+    const CDietEntry* EntryAt(int row) const;
+
+    CKelvraDietDoc* m_doc;
+    const std::vector<int>& m_displayed;
+    QStringList m_titles;
+    int m_rows = 0;
+    mutable int m_cachedRow = -1;
+    mutable CDietEntry m_cached;
+    mutable int m_entriesRead = 0;
+};
