@@ -1,6 +1,7 @@
 #include "shell/KelvraDietApp.h"
 
 #include "shell/DietFrame.h"
+#include "shell/FrameCommands.h"
 #include "shell/KelvraDietDoc.h"
 #include "storage/VolumePath.h"
 
@@ -28,11 +29,13 @@ bool CKelvraDietApp::InitInstance()
     m_doc = std::make_unique<CKelvraDietDoc>();
     m_frame = std::make_unique<CDietFrame>(m_doc.get());
     m_prompt.SetParent(m_frame.get());
+    ConnectFrameToDocument(*m_frame, *m_doc);
     if (!m_doc->OnOpenDocument(VolumePath())) {
         m_frame.reset();
         m_doc.reset();
         return false;
     }
+    m_frame->UpdateTitle();
     m_frame->show();
     return true;
 }

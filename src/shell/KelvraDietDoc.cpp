@@ -1,15 +1,10 @@
 #include "shell/KelvraDietDoc.h"
 
 #include "profile/Units.h"
-// Transitional: the profile dialogs land in their own commit.
-#if __has_include("profile/ProfileDlg.h") && __has_include("profile/TargetsDlg.h") && \
-    __has_include("profile/UserInfoDlg.h") && __has_include("profile/UserPrefsDlg.h")
-#define KELVRA_PROFILE_DIALOGS 1
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
-#endif
 #include "shell/CommandIds.h"
 #include "shell/Prompt.h"
 #include "storage/NutrientNamesStore.h"
@@ -66,9 +61,6 @@ bool CKelvraDietDoc::ActivateProfileAtStart()
         else
             open = NewProfileWizard(name);
     }
-#ifndef KELVRA_PROFILE_DIALOGS
-    open = true; // until the profile dialogs land, run with no profile
-#endif
     if (!open) {
         Prompt().Message(QString::fromLatin1(kNoProfileMessage));
         return false;
@@ -109,10 +101,6 @@ bool CKelvraDietDoc::NewProfileWizard(QString& name)
 
 bool CKelvraDietDoc::SelectProfile(QString& name)
 {
-#ifndef KELVRA_PROFILE_DIALOGS
-    Q_UNUSED(name);
-    return false;
-#else
     CProfileDlg dlg(m_dialogParent, this, name);
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -120,16 +108,10 @@ bool CKelvraDietDoc::SelectProfile(QString& name)
         return true;
     name.clear();
     return false;
-#endif
 }
 
 bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name)
 {
-#ifndef KELVRA_PROFILE_DIALOGS
-    Q_UNUSED(parent);
-    Q_UNUSED(name);
-    return false;
-#else
     if (!m_db)
         return false;
     CUserProfile profile;
@@ -160,7 +142,6 @@ bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name)
     if (name)
         *name = newName;
     return true;
-#endif
 }
 
 void CKelvraDietDoc::LoadAllSettings()

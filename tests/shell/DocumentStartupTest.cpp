@@ -1,7 +1,10 @@
 // Start-up and end of the document: the volume it opens, the start-up values it writes back,
 // and a volume already in use by another program.
 
+#include "profile/UserProfile.h"
 #include "shell/KelvraDietDoc.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsStore.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>
@@ -61,6 +64,15 @@ TEST_F(DocumentStartup, NewDocumentIsRefused)
 
 TEST_F(DocumentStartup, OpeningIgnoresThePathAndOpensTheVolume)
 {
+    {
+        // A profile from an earlier run, remembered in the settings.
+        auto db = m_vol.OpenDb();
+        ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+        CUserProfile ann;
+        ann.SetName(QStringLiteral("Ann"));
+        db->Settings().Save(ann);
+        Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    }
     CKelvraDietDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral("/somewhere/else.db")));
     ASSERT_NE(doc.Db(), nullptr);

@@ -1,0 +1,52 @@
+#include "shell/FrameCommands.h"
+
+#include "profile/TargetsDlg.h"
+#include "profile/UserInfoDlg.h"
+#include "profile/UserPrefsDlg.h"
+#include "shell/DietFrame.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/ProfileStore.h"
+
+namespace {
+
+bool SwitchProfile(CKelvraDietDoc& doc)
+{
+    CDietDb* db = doc.Db();
+    if (!db)
+        return false;
+    const QString previous = doc.ProfileName();
+    if (db->Profiles().IsProfileOpen())
+        doc.SaveAllSettings();
+    QString name = previous;
+    if (doc.SelectProfile(name))
+        return true;
+    // A cancelled or failed choice leaves the profile that was open; the profile list may
+    // have opened others meanwhile (to create one), so make sure it is open again.
+    if (!previous.isEmpty() && doc.ProfileName() == previous &&
+        !(db->Profiles().IsProfileOpen() && db->Db(DbId::Profile).Name() == previous))
+        doc.OpenProfile(previous);
+    return false;
+}
+
+} // namespace
+
+void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc)
+{
+    CDietFrame::Hooks& hooks = frame.FrameHooks();
+    hooks.preferences = [&frame, &doc] {
+        CUserPrefsDlg dlg(&frame, &doc, doc.UserProfile(), &doc.DietSettings(), 0);
+        return dlg.exec() == QDialog::Accepted;
+    };
+    hooks.userInfo = [&frame, &doc] {
+        CUserInfoDlg dlg(&frame, doc.UserProfile());
+        return dlg.exec() == QDialog::Accepted;
+    };
+    hooks.targets = [&frame, &doc] {
+        CTargetsDlg dlg(&frame, &doc, doc.UserProfile(), doc.DietSettings());
+        return dlg.exec() == QDialog::Accepted;
+    };
+    hooks.openProfile = [&doc] { return SwitchProfile(doc); };
+    QObject::connect(&frame, &CDietFrame::TabSwitched, &doc,
+                     [&doc](int command) { doc.UserProfile().SetLastTab(command); });
+    doc.SetDialogParent(&frame);
+}

@@ -1,0 +1,235 @@
+// Making a profile active: at the first start through the wizard, from the remembered
+// name, from the profile list, and switching profiles from the frame.
+
+#include "profile/UserProfile.h"
+#include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
+#include "shell/FrameCommands.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsStore.h"
+#include "support/ModalScript.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kNoProfile = QStringLiteral(
+    "You have to enter user related information before using KelvraDiet. Please run the "
+    "application again and enter this information. Thank you.");
+
+QSettings Store() { return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC")); }
+
+// A profile made directly through storage, as an earlier run would have left it.
+void MakeProfile(const QString& volumePath, const QString& name, int lastTab = CmdDietTab)
+{
+    CDietDb db(volumePath);
+    ASSERT_TRUE(db.OpenSharedDatabases());
+    ASSERT_TRUE(db.Profiles().OpenProfileDatabases(name, false));
+    CUserProfile profile;
+    profile.SetName(name);
+    profile.SetLastTab(lastTab);
+    ASSERT_TRUE(db.Settings().Save(profile));
+}
+
+QStringList ProfileDatabases(const QString& volumePath)
+{
+    CDietDb db(volumePath);
+    EXPECT_TRUE(db.OpenSharedDatabases());
+    QStringList names;
+    for (const DatabaseInfo& info : db.Volume().Enumerate(0))
+        if (info.type != SharedDatabaseType)
+            names << info.name;
+    return names;
+}
+
+void EnterName(QDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+}
+
+void PickProfile(QDialog* dialog, const QString& name)
+{
+    auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("profileList"));
+    ASSERT_NE(list, nullptr);
+    const auto rows = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    list->setCurrentItem(rows.first());
+}
+
+class ActiveProfile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Store().clear();
+        SetVolumePathForTests(m_vol.Path());
+        // Plain views: these tests are about the profile, not about what the tabs show.
+        CDietFrame::SetViewFactoryForTests(
+            [](int, CKelvraDietDoc*, QWidget* parent) { return new QWidget(parent); });
+    }
+    void TearDown() override
+    {
+        CDietFrame::SetViewFactoryForTests({});
+        SetVolumePathForTests(QString());
+    }
+
+    CTempVolume m_vol;
+    CScriptedPrompt m_prompt;
+};
+
+} // namespace
+
+TEST_F(ActiveProfile, FirstRunGoesThroughTheWizardIntoTheNewProfile)
+{
+    {
+        CModalScript script;
+        script.Expect(QStringLiteral("CUserPrefsDlg"), CModalScript::PressOk);
+        script.Expect(QStringLiteral("CUserInfoDlg"), [](QDialog* d) {
+            EnterName(d, QStringLiteral("Ann"));
+            CModalScript::PressOk(d);
+        });
+        script.Expect(QStringLiteral("CTargetsDlg"), CModalScript::PressOk);
+        CKelvraDietDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+        EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
+        EXPECT_EQ(doc.UserProfile().GetName(), QStringLiteral("Ann"));
+        EXPECT_EQ(Store().value(QStringLiteral("UserProfileName")).toString(),
+                  QStringLiteral("Ann"));
+    }
+    EXPECT_EQ(ProfileDatabases(m_vol.Path()),
+              QStringList({"Ann", "Ann_Diet", "Ann_Weight", "Ann_Exercises"}));
+
+    // The second start opens it directly, with no dialog.
+    CModalScript none;
+    CKelvraDietDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(QString()));
+    EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
+    EXPECT_TRUE(none.Problems().isEmpty()) << none.Problems().join(", ").toStdString();
+}
+
+TEST_F(ActiveProfile, CancellingAnyWizardStepEndsTheStartAndLeavesNoProfile)
+{
+    const QStringList steps = {"CUserPrefsDlg", "CUserInfoDlg", "CTargetsDlg"};
+    for (int cancelAt = 0; cancelAt < steps.size(); ++cancelAt) {
+        SCOPED_TRACE(steps[cancelAt].toStdString());
+        m_prompt.Clear();
+        CModalScript script;
+        for (int i = 0; i <= cancelAt; ++i)
+            script.Expect(steps[i], [i, cancelAt](QDialog* d) {
+                if (i == 1)
+                    EnterName(d, QStringLiteral("Ann"));
+                if (i == cancelAt)
+                    CModalScript::PressCancel(d);
+                else
+                    CModalScript::PressOk(d);
+            });
+        {
+            CKelvraDietDoc doc;
+            EXPECT_FALSE(doc.OnOpenDocument(QString()));
+        }
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+        EXPECT_EQ(m_prompt.Texts(), QStringList(kNoProfile));
+        EXPECT_TRUE(ProfileDatabases(m_vol.Path()).isEmpty());
+    }
+}
+
+TEST_F(ActiveProfile, ARememberedProfileThatIsGoneLeadsToTheListOrTheWizard)
+{
+    Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Gone"));
+    MakeProfile(m_vol.Path(), QStringLiteral("Bob"));
+    {
+        CModalScript script;
+        script.Expect(QStringLiteral("CProfileDlg"), [](QDialog* d) {
+            PickProfile(d, QStringLiteral("Bob"));
+            CModalScript::PressOk(d);
+        });
+        CKelvraDietDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+        EXPECT_EQ(doc.ProfileName(), QStringLiteral("Bob"));
+    }
+
+    // With no profile at all, the wizard comes instead.
+    {
+        CDietDb db(m_vol.Path());
+        ASSERT_TRUE(db.OpenSharedDatabases());
+        ASSERT_TRUE(db.Profiles().DeleteProfileDatabases(QStringLiteral("Bob")));
+    }
+    CModalScript script;
+    script.Expect(QStringLiteral("CUserPrefsDlg"), CModalScript::PressCancel);
+    CKelvraDietDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(QString()));
+    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+}
+
+TEST_F(ActiveProfile, TheStoredLastTabChoosesTheStartingMonitorTab)
+{
+    struct Case {
+        int stored;
+        int shown;
+    };
+    for (const Case c : {Case{CmdFoodsTab, CmdDietTab}, Case{CmdWeightTab, CmdWeightTab},
+                         Case{12345, CmdDietTab}, Case{CmdExercisesTab, CmdExercisesTab}}) {
+        SCOPED_TRACE(c.stored);
+        const QString name = QStringLiteral("P%1").arg(c.stored);
+        MakeProfile(m_vol.Path(), name, c.stored);
+        Store().setValue(QStringLiteral("UserProfileName"), name);
+        CKelvraDietDoc doc;
+        CDietFrame frame(&doc);
+        ConnectFrameToDocument(frame, doc);
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        QTest::qWait(20); // the posted tab command runs once the event loop does
+        EXPECT_EQ(frame.CurrentTabCommand(), c.shown);
+        EXPECT_EQ(doc.UserProfile().GetLastTab(), c.shown);
+    }
+}
+
+TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce)
+{
+    MakeProfile(m_vol.Path(), QStringLiteral("Ann"));
+    MakeProfile(m_vol.Path(), QStringLiteral("Bob"));
+    Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    CKelvraDietDoc doc;
+    CDietFrame frame(&doc);
+    ConnectFrameToDocument(frame, doc);
+    ASSERT_TRUE(doc.OnOpenDocument(QString()));
+    QTest::qWait(20);
+    doc.UserProfile().SetHeight(150.0); // unsaved: the switch saves it first
+
+    // Each script lives only while its own switch runs.
+    auto switchTo = [&frame](const QString& name) {
+        CModalScript script;
+        script.Expect(QStringLiteral("CProfileDlg"), [name](QDialog* d) {
+            if (name.isEmpty())
+                return CModalScript::PressCancel(d);
+            PickProfile(d, name);
+            CModalScript::PressOk(d);
+        });
+        frame.OnCommand(CmdOpenProfileDiet);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+    };
+    switchTo(QStringLiteral("Bob"));
+    EXPECT_EQ(doc.ProfileName(), QStringLiteral("Bob"));
+    EXPECT_EQ(Store().value(QStringLiteral("UserProfileName")).toString(), QStringLiteral("Bob"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Bob"));
+    EXPECT_EQ(doc.UserProfile().GetHeight(), 176.0);
+
+    // A cancelled switch keeps Bob open.
+    switchTo(QString());
+    EXPECT_EQ(doc.ProfileName(), QStringLiteral("Bob"));
+    EXPECT_TRUE(doc.Db()->Profiles().IsProfileOpen());
+    EXPECT_EQ(doc.Db()->Db(DbId::Profile).Name(), QStringLiteral("Bob"));
+
+    // Ann's unsaved change was saved before the first switch.
+    switchTo(QStringLiteral("Ann"));
+    EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
+    EXPECT_EQ(doc.UserProfile().GetHeight(), 150.0);
+}
