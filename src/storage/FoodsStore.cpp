@@ -25,6 +25,28 @@ ReadResult ReadInto(CDietDb& db, int pos, CFoodRecord& food, bool report = true,
     return result;
 }
 
+// Category, name and type of a food: what the lists and searches look at. Reading only
+// these three properties keeps a scan over thousands of foods quick.
+struct FoodIdentity {
+    qint32 categoryId = 0;
+    QString name;
+    QString type;
+};
+
+ReadResult ReadIdentity(CDietDb& db, int pos, FoodIdentity& food, bool report = true,
+                        const char* wrongCountFormat = nullptr) {
+    CPropertyArray props;
+    const ReadResult result =
+        db.ReadCheckedRange(DbId::Foods, pos, CFoodRecord::PropertyCount, CFoodRecord::CategoryProp,
+                            CFoodRecord::TypeProp, props, report, wrongCountFormat);
+    if (result == ReadResult::Ok) {
+        food.categoryId = props.I4(0);
+        food.name = props.Text(1);
+        food.type = props.Text(2);
+    }
+    return result;
+}
+
 // The volume's index knows the category (property 0) of every record, so scans for one
 // category pass over the others without reading them.
 bool InCategory(CDietDb& db, int pos, qint32 categoryId) {
@@ -61,19 +83,19 @@ int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
     const int first = FirstFoodOfCategory(categoryId);
     if (first < 0)
         return 0;
-    CFoodRecord food;
+    FoodIdentity food;
     const int count = RecordCount();
     for (int pos = first; pos < count && int(m_foodList.size()) < MaxListEntries; ++pos) {
-        const ReadResult result = ReadInto(m_db, pos, food);
+        const ReadResult result = ReadIdentity(m_db, pos, food);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::NoRecord)
             continue;
-        if (food.GetCategoryId() != categoryId)
+        if (food.categoryId != categoryId)
             break;
-        if (!name.isEmpty() && food.GetName() != name)
+        if (!name.isEmpty() && food.name != name)
             continue;
-        m_foodList.push_back({pos, food.GetCategoryId(), food.GetName(), food.GetType()});
+        m_foodList.push_back({pos, food.categoryId, food.name, food.type});
     }
     std::stable_sort(m_foodList.begin(), m_foodList.end(),
                      [](const FoodListEntry& a, const FoodListEntry& b) {
@@ -88,19 +110,19 @@ int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
 int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
     m_uniqueNames.clear();
     QSet<std::pair<qint32, QString>> seen;
-    CFoodRecord food;
+    FoodIdentity food;
     const int count = RecordCount();
     for (int pos = 0; pos < count && int(m_uniqueNames.size()) < MaxListEntries; ++pos) {
         if (categoryId >= 0 && !InCategory(m_db, pos, categoryId))
             continue;
-        const ReadResult result = ReadInto(m_db, pos, food, true, kUniqueNamesWrongCount);
+        const ReadResult result = ReadIdentity(m_db, pos, food, true, kUniqueNamesWrongCount);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::NoRecord)
             continue;
-        if (categoryId >= 0 && food.GetCategoryId() != categoryId)
+        if (categoryId >= 0 && food.categoryId != categoryId)
             continue;
-        std::pair<qint32, QString> key{food.GetCategoryId(), food.GetName()};
+        std::pair<qint32, QString> key{food.categoryId, food.name};
         if (seen.contains(key))
             continue;
         seen.insert(key);
@@ -119,17 +141,17 @@ int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
                           const QString& type2, const QString& type3) {
     const QString nameTerm = name.toUpper();
     const QString typeTerms[] = {type1.toUpper(), type2.toUpper(), type3.toUpper()};
-    CFoodRecord food;
+    FoodIdentity food;
     const int count = RecordCount();
     for (int pos = qMax(start, 0); pos < count; ++pos) {
-        const ReadResult result = ReadInto(m_db, pos, food);
+        const ReadResult result = ReadIdentity(m_db, pos, food);
         if (result == ReadResult::WrongCount)
             return -1;
         if (result == ReadResult::NoRecord)
             continue;
-        if (!Contains(food.GetName().toUpper(), nameTerm))
+        if (!Contains(food.name.toUpper(), nameTerm))
             continue;
-        const QString type = food.GetType().toUpper();
+        const QString type = food.type.toUpper();
         if (std::all_of(std::begin(typeTerms), std::end(typeTerms),
                         [&type](const QString& term) { return Contains(type, term); }))
             return pos;
@@ -144,20 +166,20 @@ int CFoodsStore::FoodPosition(qint32 categoryId, const QString& name, const QStr
         if (pos < 0)
             return -1;
     }
-    CFoodRecord food;
+    FoodIdentity food;
     const int count = RecordCount();
     for (; pos < count; ++pos) {
         // Damaged records are passed over silently here.
-        if (ReadInto(m_db, pos, food, false) != ReadResult::Ok)
+        if (ReadIdentity(m_db, pos, food, false) != ReadResult::Ok)
             continue;
-        if (categoryId >= 0 && food.GetCategoryId() != categoryId) {
-            if (food.GetCategoryId() > categoryId)
+        if (categoryId >= 0 && food.categoryId != categoryId) {
+            if (food.categoryId > categoryId)
                 break;
             continue;
         }
-        if (!name.isEmpty() && food.GetName() != name)
+        if (!name.isEmpty() && food.name != name)
             continue;
-        if (!type.isEmpty() && food.GetType() != type)
+        if (!type.isEmpty() && food.type != type)
             continue;
         return pos;
     }

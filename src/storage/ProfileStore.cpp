@@ -274,12 +274,14 @@ double CProfileStore::GetDayEnergyIntake(const QDate& date) const {
     double kcal = 0.0;
     CPropertyArray props;
     for (int pos = day.first; pos < day.end; ++pos) {
-        const ReadResult result =
-            m_db.ReadChecked(DbId::Diet, pos, CDietEntry::PropertyCount, props, false);
+        // Only the energy property is read: a week graph sums seven days of entries.
+        const int energy = CDietEntry::NutrientProp(NutrientIndex::Energy);
+        const ReadResult result = m_db.ReadCheckedRange(
+            DbId::Diet, pos, CDietEntry::PropertyCount, energy, energy, props, false);
         if (result == ReadResult::WrongCount)
             break;
-        if (result == ReadResult::Ok && props.Type(CDietEntry::NutrientProp(0)) == PropType::R8)
-            kcal += props.R8(CDietEntry::NutrientProp(NutrientIndex::Energy));
+        if (result == ReadResult::Ok && props.Count() == 1 && props.Type(0) == PropType::R8)
+            kcal += props.R8(0);
     }
     return kcal;
 }
@@ -308,18 +310,34 @@ int CProfileStore::LoadWeights(const QDate& from, const QDate& to) {
     // Starting at the first record of the from-day gives what a scan from position 0 gives,
     // without reading the records before the period.
     const PositionRange range = DayPositions(m_db.Db(DbId::Weight), from, to);
-    CWeightEntry entry;
+    double kg = 0.0;
+    FileTime when = 0;
     for (int pos = range.first; pos < range.end && int(m_weightList.size()) < MaxWeightEntries;
          ++pos) {
-        const ReadResult result = ReadEntry(m_db, DbId::Weight, pos, entry);
+        const ReadResult result = ReadDateAndWeight(pos, when, kg);
         if (result == ReadResult::WrongCount)
             break;
         if (result != ReadResult::Ok)
             continue;
-        m_weightList.push_back({pos, entry.GetFileTime(), entry.GetWeight()});
+        m_weightList.push_back({pos, when, kg});
     }
     SortByDateTime(m_weightList);
     return int(m_weightList.size());
+}
+
+CDietDb::ReadResult CProfileStore::ReadDateAndWeight(int pos, FileTime& when, double& kg) {
+    // The weight list needs two of the fifteen properties.
+    CPropertyArray props;
+    const ReadResult result =
+        m_db.ReadCheckedRange(DbId::Weight, pos, CWeightEntry::PropertyCount,
+                              CWeightEntry::DateTimeProp, CWeightEntry::WeightProp, props);
+    if (result != ReadResult::Ok)
+        return result;
+    if (props.Count() != 2 || props.Type(0) != PropType::DateTime || props.Type(1) != PropType::R8)
+        return ReadResult::NoRecord;
+    when = props.Time(0);
+    kg = props.R8(1);
+    return ReadResult::Ok;
 }
 
 bool CProfileStore::DeleteWeightEntry(const QDate& date, double weight) {
@@ -349,9 +367,10 @@ double CProfileStore::GetWeightOnDate(const QDate& date, double startWeight) {
     // else the last one before it. A damaged record there (reported) is passed over for the
     // one before it, so its value is never taken for a weight.
     for (int pos = m_db.Db(DbId::Weight).LowerBound(end) - 1; pos >= 0; --pos) {
-        CWeightEntry entry;
-        if (ReadEntry(m_db, DbId::Weight, pos, entry) == ReadResult::Ok)
-            return entry.GetWeight();
+        double kg = 0.0;
+        FileTime when = 0;
+        if (ReadDateAndWeight(pos, when, kg) == ReadResult::Ok)
+            return kg;
     }
     return startWeight;
 }
@@ -422,12 +441,13 @@ double CProfileStore::GetDayEnergyBurned(const QDate& date) const {
     double kcal = 0.0;
     CPropertyArray props;
     for (int pos = day.first; pos < day.end; ++pos) {
-        const ReadResult result =
-            m_db.ReadChecked(DbId::Exercises, pos, CExerciseEntry::PropertyCount, props, false);
+        const int energy = CExerciseEntry::EnergyProp;
+        const ReadResult result = m_db.ReadCheckedRange(
+            DbId::Exercises, pos, CExerciseEntry::PropertyCount, energy, energy, props, false);
         if (result == ReadResult::WrongCount)
             break;
-        if (result == ReadResult::Ok && props.Type(CExerciseEntry::EnergyProp) == PropType::R8)
-            kcal += props.R8(CExerciseEntry::EnergyProp);
+        if (result == ReadResult::Ok && props.Count() == 1 && props.Type(0) == PropType::R8)
+            kcal += props.R8(0);
     }
     return kcal;
 }

@@ -11,6 +11,7 @@
 #include "diet/DietEntry.h"
 #include "exercise/ExerciseEntry.h"
 #include "foods/NutrientTable.h"
+#include "storage/DietDb.h"
 #include "storage/FileTime.h"
 #include "weight/WeightEntry.h"
 
@@ -186,6 +187,7 @@ public:
     CExerciseEntry& WorkingExerciseEntry() { return m_exerciseEntry; }
 
 private:
+    CDietDb::ReadResult ReadDateAndWeight(int pos, FileTime& when, double& kg);
     // Deletes every record of a log dated from..to that has the log's property count.
     int PurgeLog(DbId id, int propertyCount, const QDate& from, const QDate& to);
 

@@ -117,7 +117,7 @@ public:
     // Error numbers of our own, in the errno range.
     static constexpr int ErrorNotFound = 2;   // ENOENT: no such database or record
     static constexpr int ErrorLocked = 16;    // EBUSY: another process holds the volume
-    static constexpr int ErrorNoMemory = 8;   // as the platform reports lack of memory
+    static constexpr int ErrorNoMemory = 7;   // SQLITE_NOMEM: the volume ran out of memory
 
 private:
     friend class CDatabase;
