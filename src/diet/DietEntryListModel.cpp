@@ -100,7 +100,7 @@ QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
 QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= int(m_titles.size()))
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return m_titles[section];
     if (role == Qt::TextAlignmentRole)
         return int((section >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionHeaderV2>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -104,6 +105,26 @@ QIcon DateButtonIcon(DateButton which) {
     return icon;
 }
 
+// Column titles too long for their column end in "..." instead of losing their start (the
+// nutrient titles are right-aligned).
+class CElidingHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeaderV2 option;
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+        option.text =
+            QFontMetrics(font()).elidedText(option.text, Qt::ElideRight, label.width() - 2);
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    }
+};
+
 } // namespace
 
 CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
@@ -117,21 +138,51 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(par
     m_current = m_doc->UserProfile().GetCurrentDate();
     if (!m_current.isValid())
         m_current = QDateTime::currentDateTime();
+    BuildControls();
+    OpenWhenReady();
+}
+
+bool CDietMainView::IsDataReady() const {
+    return m_doc->Db() && m_doc->Db()->Profiles().IsProfileOpen();
+}
+
+void CDietMainView::OpenWhenReady() {
+    // The frame makes its first view before the document has opened its volume and
+    // profile; such a view opens once they are there (when it is shown or refreshed).
+    if (m_opened || !IsDataReady())
+        return;
+    m_opened = true;
+    m_current = m_doc->UserProfile().GetCurrentDate();
+    if (!m_current.isValid())
+        m_current = QDateTime::currentDateTime();
     m_doc->UserProfile().SetCurrentDate(m_current);
+    {
+        const QSignalBlocker block(m_datePicker);
+        m_datePicker->setDate(m_current.date());
+    }
 
     DietViewSettings& settings = m_doc->DietSettings();
     if (settings.m_splitterPosition < 0 || settings.m_splitterPosition > 1000)
         settings.m_splitterPosition = DietViewSettings::DefaultSplitterPosition;
-
-    BuildControls();
+    {
+        const int stored = settings.m_selectedMealTab;
+        const QSignalBlocker block(m_mealTabs);
+        m_mealTabs->setCurrentIndex(stored >= 0 && stored <= AllMealsTab ? stored : 0);
+    }
     RebuildColumns();
     ReloadDay();
     m_nutrientList->Rebuild();
     LayOut();
 }
 
+void CDietMainView::showEvent(QShowEvent* event) {
+    OpenWhenReady();
+    QWidget::showEvent(event);
+}
+
 CDietMainView::~CDietMainView() {
-    StoreColumnWidths();
+    if (m_opened)
+        StoreColumnWidths();
 }
 
 void CDietMainView::BuildControls() {
@@ -179,6 +230,7 @@ void CDietMainView::BuildControls() {
     m_entryList = new QTableView(this);
     m_entryList->setObjectName(QStringLiteral("entryList"));
     m_entryModel = new CDietEntryListModel(m_doc, m_displayed, m_entryList);
+    m_entryList->setHorizontalHeader(new CElidingHeader(Qt::Horizontal, m_entryList));
     m_entryList->setModel(m_entryModel);
     m_entryList->setFont(rowFont);
     m_entryList->horizontalHeader()->setFont(headerFont);
@@ -228,9 +280,9 @@ void CDietMainView::BuildControls() {
         m_mealTabs->setTabToolTip(index,
                                   tab < MealCount ? MealLabel(tab) : QStringLiteral("All meals"));
     }
-    const int stored = m_doc->DietSettings().m_selectedMealTab;
-    m_mealTabs->setCurrentIndex(stored >= 0 && stored <= AllMealsTab ? stored : 0);
     connect(m_mealTabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!m_opened)
+            return;
         m_doc->DietSettings().m_selectedMealTab = tab;
         ReloadDay();
     });
@@ -293,7 +345,8 @@ void CDietMainView::SetCurrentDate(const QDateTime& dateTime) {
         const QSignalBlocker block(m_datePicker);
         m_datePicker->setDate(m_current.date());
     }
-    ReloadDay();
+    if (m_opened)
+        ReloadDay();
 }
 
 void CDietMainView::OnDatePicked(const QDate& date) {
@@ -301,7 +354,8 @@ void CDietMainView::OnDatePicked(const QDate& date) {
         return;
     m_current.setDate(date);
     m_doc->UserProfile().SetCurrentDate(m_current);
-    ReloadDay();
+    if (m_opened)
+        ReloadDay();
 }
 
 std::vector<int> CDietMainView::SelectedRows() const {
@@ -355,7 +409,7 @@ void CDietMainView::LayOut() {
 }
 
 void CDietMainView::OnSplitterMoved(int y) {
-    if (height() <= 0)
+    if (height() <= 0 || !m_opened)
         return;
     m_doc->DietSettings().m_splitterPosition = int(std::lround(1000.0 * y / height()));
     LayOut();
@@ -364,6 +418,15 @@ void CDietMainView::OnSplitterMoved(int y) {
 // --- Frame interface ----------------------------------------------------------------------
 
 bool CDietMainView::OnCommand(int command) {
+    const bool ours = command == CmdAddEntry || command == CmdEditEntry ||
+                      command == CmdDeleteEntry || command == CmdMoveEntry ||
+                      command == CmdDuplicateEntry || command == CmdDietNutrients ||
+                      command == CmdDietBackgroundColor;
+    if (ours && !m_opened) {
+        OpenWhenReady();
+        if (!m_opened)
+            return true; // nothing to act on without a profile
+    }
     switch (command) {
     case CmdAddEntry:
         AddEntry();
@@ -392,6 +455,8 @@ bool CDietMainView::OnCommand(int command) {
 }
 
 void CDietMainView::StoreColumnWidths() {
+    if (!m_opened)
+        return;
     DietViewSettings& settings = m_doc->DietSettings();
     const int columns = std::min(m_entryModel->columnCount(), DietViewSettings::ColumnSlots);
     for (int column = 0; column < columns; ++column)
@@ -399,6 +464,10 @@ void CDietMainView::StoreColumnWidths() {
 }
 
 void CDietMainView::Refresh() {
+    if (!m_opened) {
+        OpenWhenReady();
+        return;
+    }
     RebuildColumns();
     ReloadDay();
     m_nutrientList->Rebuild();

@@ -52,11 +52,17 @@ public:
     std::vector<int> SelectedRows() const;
     void SelectRow(int row);
 
+    // False until the document has an open profile to show.
+    bool IsOpened() const { return m_opened; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
+    bool IsDataReady() const;
+    void OpenWhenReady();
     void RebuildColumns();
     void ReloadDay();
     void LayOut();
@@ -79,6 +85,7 @@ private:
     int DeleteRows(const std::vector<int>& rows);
 
     CKelvraDietDoc* m_doc;
+    bool m_opened = false;
     QDateTime m_current;
     std::vector<int> m_displayed;
 

@@ -668,3 +668,23 @@ TEST_F(DietViewTest, NutrientsOpensThePreferencesOnTheirNutrientPageAndRebuildsO
     EXPECT_EQ(Db().NutrientNames().DisplayName(NutrientIndex::Energy),
               QStringLiteral("Energy (kJ)"));
 }
+
+TEST_F(DietViewTest, AViewMadeBeforeTheDocumentOpensShowsTheDayOnceItIsShown) {
+    AddBreakfastAndLunch();
+    // As at start-up: the frame makes its view, then the document opens its volume.
+    m_doc.reset();
+    m_doc = std::make_unique<CKelvraDietDoc>();
+    CDietMainView view(m_doc.get());
+    EXPECT_FALSE(view.IsOpened());
+    EXPECT_TRUE(view.OnCommand(CmdAddEntry)); // nothing to act on yet, and no message
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    ASSERT_TRUE(m_doc->OnOpenDocument(QString()));
+    m_doc->UserProfile().SetCurrentDate(QDateTime(kDay, QTime(10, 0)));
+    m_doc->DietSettings().m_selectedMealTab = AllMealsTab;
+    view.resize(480, 560);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(view.IsOpened());
+    EXPECT_EQ(view.EntryList()->model()->rowCount(), 5);
+    EXPECT_EQ(view.SelectedMealTab(), AllMealsTab);
+}

@@ -1,0 +1,407 @@
+// The add-food dialog through its widgets: picking an item, the portion arithmetic, the
+// editing mode, Find food, and what OK hands back.
+
+#include "diet/AddFoodDlg.h"
+#include "DietViewTestSupport.h"
+#include "diet/DietItem.h"
+#include "foods/FindFoodDlg.h"
+#include "ui/TapPickCombo.h"
+#include "ui/ValuesList.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimeEdit>
+
+using namespace diettest;
+
+namespace {
+
+class AddFoodDlgTest : public DietDocTest {
+protected:
+    void SetUp() override {
+        DietDocTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_fruit = AddCategory(CategoryKind::Foods, QStringLiteral("Fruit"));
+        m_empty = AddCategory(CategoryKind::Foods, QStringLiteral("Empty"));
+        AddFood(m_fruit, QStringLiteral("Pineapple"), QStringLiteral("raw"), 52,
+                QStringLiteral("slice"), 250, 0.5);
+        AddFood(m_fruit, QStringLiteral("Pineapple"), QStringLiteral("canned"), 60,
+                QStringLiteral("cup"), 180);
+        AddFood(m_fruit, QStringLiteral("Banana"), QStringLiteral("ripe"), 105,
+                QStringLiteral("medium"), 0); // one serving: values per serving
+        // A second serving for the raw pineapple.
+        const int pos =
+            Db().Foods().FoodPosition(m_fruit, QStringLiteral("Pineapple"), QStringLiteral("raw"));
+        CFoodRecord raw;
+        ASSERT_TRUE(Db().Foods().ReadFood(pos, raw));
+        raw.SetServingName(1, QStringLiteral("chunk"));
+        raw.SetServingWeight(1, 20);
+        ASSERT_TRUE(Db().Foods().WriteFood(pos, raw));
+        m_lunches = AddCategory(CategoryKind::Menus, QStringLiteral("Lunches"));
+        AddMenu(m_lunches, 65537, QStringLiteral("Big lunch"), 700);
+    }
+
+    void TearDown() override {
+        m_dlg.reset(); // it saves its column widths into the document
+        DietDocTest::TearDown();
+    }
+
+    // Opens the dialog (shown, not run) with the given inputs.
+    void Open(int offered, int kind, int position, double quantity, bool withTime = true) {
+        m_kind = kind;
+        m_position = position;
+        m_quantity = quantity;
+        m_dlg = std::make_unique<CAddFoodDlg>(nullptr, m_doc.get(), m_doc->FoodSettings(), offered,
+                                              0, m_kind, m_position, m_quantity,
+                                              withTime ? &m_time : nullptr, m_item);
+        m_dlg->show();
+        QApplication::processEvents();
+    }
+
+    template <class T> T* Find(const char* name) {
+        T* widget = m_dlg->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QComboBox* Quantity() { return Find<QComboBox>("quantityCombo"); }
+    QComboBox* Serving() { return Find<QComboBox>("servingCombo"); }
+    CValuesList* Values() { return Find<CValuesList>("nutrientValues"); }
+
+    // The Value cell of a nutrient, after any waiting recalculation.
+    QString Value(int nutrient) {
+        QApplication::processEvents();
+        const std::vector<int>& listed = m_dlg->ListedNutrients();
+        const auto it = std::find(listed.begin(), listed.end(), nutrient);
+        if (it == listed.end())
+            return QStringLiteral("(not listed)");
+        return Values()->CellText(int(it - listed.begin()), 1);
+    }
+
+    void PickFood(const QString& category, const QString& name, const QString& type) {
+        Tap("categoryCombo");
+        ASSERT_TRUE(ClickPick(m_dlg.get(), category))
+            << PickTexts(m_dlg.get()).join(',').toStdString();
+        ASSERT_TRUE(ClickPick(m_dlg.get(), name)) << PickTexts(m_dlg.get()).join(',').toStdString();
+        ASSERT_TRUE(ClickPick(m_dlg.get(), type)) << PickTexts(m_dlg.get()).join(',').toStdString();
+    }
+
+    // A tap on a field with a pick list (on its edit part when it has one).
+    void Tap(const char* name) {
+        auto* combo = Find<CTapPickCombo>(name);
+        QTest::mouseClick(combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo,
+                          Qt::LeftButton);
+    }
+
+    void PressOk() {
+        QApplication::processEvents();
+        Click(m_dlg.get(), "okButton");
+    }
+
+    qint32 m_fruit = 0;
+    qint32 m_empty = 0;
+    qint32 m_lunches = 0;
+    int m_kind = 0;
+    int m_position = -1;
+    double m_quantity = 1.0;
+    QTime m_time{8, 30, 15};
+    CFoodRecord m_item;
+    std::unique_ptr<CAddFoodDlg> m_dlg;
+};
+
+} // namespace
+
+TEST_F(AddFoodDlgTest, AWeightedServingGivesPer100GramValuesTimesWeightAndQuantity) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    QStringList tabs;
+    auto* tabBar = Find<QTabBar>("kindTabs");
+    for (int i = 0; i < tabBar->count(); ++i)
+        tabs << tabBar->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Food", "Menu", "Recipe"}));
+    EXPECT_EQ(Serving()->currentText(), QStringLiteral("1 serving"));
+    EXPECT_EQ(Quantity()->currentText(), QStringLiteral("1.00"));
+
+    // Category, then Name and Type open one after the other.
+    Tap("categoryCombo");
+    EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"Empty", "Fruit"}));
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Name);
+    EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"Banana", "Pineapple"}));
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Pineapple")));
+    EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"canned", "raw"}));
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("raw")));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+
+    EXPECT_EQ(Serving()->count(), 2);
+    EXPECT_EQ(Serving()->currentText(), QStringLiteral("slice"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00")); // 52 x 250 x 0.01
+    TypeInto(Quantity(), QStringLiteral("2"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("2.50"));
+    EXPECT_EQ(Value(NutrientIndex::Calcium), QString()); // zero is blank
+
+    // Another serving by its weight; a serving no entry matches counts as weight 0.
+    Serving()->setCurrentIndex(1);
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("20.80")); // 52 x 2 x 20 x 0.01
+    TypeInto(Serving(), QStringLiteral("SLICE"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+    TypeInto(Serving(), QStringLiteral("bowl"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("104.00"));
+    TypeInto(Serving(), QStringLiteral("slice"));
+
+    PressOk();
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_kind, ItemFlags::Food);
+    EXPECT_EQ(m_quantity, 2.0);
+    EXPECT_EQ(m_item.GetCategoryId(), m_fruit);
+    EXPECT_EQ(m_item.GetName(), QStringLiteral("Pineapple"));
+    EXPECT_EQ(m_item.GetType(), QStringLiteral("raw"));
+    EXPECT_EQ(m_item.GetServingName(0), QStringLiteral("slice"));
+    EXPECT_EQ(m_item.GetServingWeight(0), 2.0);
+    EXPECT_EQ(m_item.GetServingName(1), QString());
+    EXPECT_EQ(m_item.GetServingWeight(1), 0.0);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 260.0);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+}
+
+TEST_F(AddFoodDlgTest, OneServingFoodsAndMenusMultiplyByTheQuantityOnly) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Banana"), QStringLiteral("ripe"));
+    TypeInto(Quantity(), QStringLiteral("1.5"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("157.50"));
+
+    // The Menu tab: no Type, a fixed serving, and the menu's stored amounts per serving.
+    Find<QTabBar>("kindTabs")->setCurrentIndex(1);
+    EXPECT_TRUE(Find<CTapPickCombo>("typeCombo")->isHidden());
+    EXPECT_FALSE(Serving()->isEnabled());
+    EXPECT_EQ(Serving()->currentText(), QStringLiteral("1 serving"));
+    EXPECT_EQ(Quantity()->currentText(), QStringLiteral("1.00"));
+    EXPECT_EQ(Find<CTapPickCombo>("categoryCombo")->currentIndex(), -1);
+    EXPECT_EQ(Find<CTapPickCombo>("nameCombo")->currentText(), QString());
+    EXPECT_EQ(Value(NutrientIndex::Energy), QString());
+
+    Tap("categoryCombo");
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Lunches")));
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Big lunch")));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("700.00"));
+    TypeInto(Quantity(), QStringLiteral("0.5"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("350.00"));
+    PressOk();
+    EXPECT_EQ(m_kind, ItemFlags::Menu);
+    EXPECT_EQ(m_item.GetCategoryId(), m_lunches);
+    EXPECT_EQ(m_item.GetServingName(0), QStringLiteral("1 serving"));
+    EXPECT_EQ(m_item.GetServingWeight(0), 0.5);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 350.0);
+}
+
+TEST_F(AddFoodDlgTest, EditingScalesTheShownAmountsByThePreviousQuantity) {
+    m_item.SetCategoryId(m_fruit);
+    m_item.SetName(QStringLiteral("Pineapple"));
+    m_item.SetType(QStringLiteral("raw"));
+    m_item.SetNutrientValue(NutrientIndex::Energy, 260);
+    m_item.SetNutrientValue(NutrientIndex::Protein, 2.5);
+    m_item.SetServingName(0, QStringLiteral("slice"));
+    m_item.SetServingWeight(0, 2.0);
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 2.0);
+    EXPECT_TRUE(m_dlg->IsEditing());
+    EXPECT_EQ(Quantity()->currentText(), QStringLiteral("2.00"));
+    EXPECT_EQ(Serving()->currentText(), QStringLiteral("slice"));
+    EXPECT_EQ(Find<CTapPickCombo>("categoryCombo")->currentText(), QStringLiteral("Fruit"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+
+    TypeInto(Quantity(), QStringLiteral("3"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("390.00"));
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("3.75"));
+
+    // A typed amount is scaled along with the rest.
+    ASSERT_TRUE(Values()->EditCell(0, 1, Values()->CellText(0, 1)));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("300"));
+    TypeInto(Quantity(), QStringLiteral("6"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("600.00"));
+    PressOk();
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 600.0);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 7.5);
+    EXPECT_EQ(m_item.GetServingWeight(0), 6.0);
+    EXPECT_EQ(m_position, 0);
+}
+
+TEST_F(AddFoodDlgTest, AQuantityOfZeroOrTextBecomesOne) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    for (const char* typed : {"0", "-2", "abc"}) {
+        TypeInto(Quantity(), QStringLiteral("2"));
+        EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+        TypeInto(Quantity(), QString::fromLatin1(typed));
+        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Return); // leaving the field
+        EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00")) << typed;
+        EXPECT_EQ(Quantity()->currentText(), QStringLiteral("1.00")) << typed;
+    }
+    // A burst of changes leaves one recalculation waiting.
+    Quantity()->setEditText(QStringLiteral("3"));
+    Quantity()->setEditText(QStringLiteral("4"));
+    EXPECT_TRUE(m_dlg->RecalculationPending());
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("520.00"));
+    EXPECT_FALSE(m_dlg->RecalculationPending());
+    PressOk();
+    EXPECT_EQ(m_quantity, 4.0);
+}
+
+TEST_F(AddFoodDlgTest, EnergyInKilojoulesIsShownAndTakenBackInTheProfilesUnit) {
+    m_doc->UserProfile().SetEnergyUnit(EnergyKj);
+    m_item.SetName(QStringLiteral("Soup"));
+    m_item.SetNutrientValue(NutrientIndex::Energy, 100);
+    m_item.SetServingName(0, QStringLiteral("bowl"));
+    m_item.SetServingWeight(0, 1.0);
+    Open(ItemFlags::Recipe, ItemFlags::Recipe, 0, 1.0, false);
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("418.00"));
+    ASSERT_TRUE(Values()->EditCell(0, 1, QString()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("836"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    PressOk();
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_NEAR(m_item.GetNutrientValue(NutrientIndex::Energy), 200.0, 1e-9);
+    EXPECT_EQ(m_kind, ItemFlags::Recipe);
+    // No category of that name among the recipes: none.
+    EXPECT_EQ(m_item.GetCategoryId(), -1);
+}
+
+TEST_F(AddFoodDlgTest, WithoutATimeTheTimeRowIsHidden) {
+    Open(ItemFlags::Food | ItemFlags::Recipe, ItemFlags::Menu, -1, 1.0, false);
+    EXPECT_TRUE(Find<QTimeEdit>("timeEdit")->isHidden());
+    // The kind not offered: the first tab.
+    EXPECT_EQ(m_dlg->CurrentKind(), ItemFlags::Food);
+    m_dlg.reset();
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0, true);
+    EXPECT_FALSE(Find<QTimeEdit>("timeEdit")->isHidden());
+    EXPECT_EQ(Find<QTimeEdit>("timeEdit")->time(), QTime(8, 30, 15));
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Banana"), QStringLiteral("ripe"));
+    Find<QTimeEdit>("timeEdit")->setTime(QTime(9, 1, 2));
+    PressOk();
+    EXPECT_EQ(m_time, QTime(9, 1, 2));
+}
+
+TEST_F(AddFoodDlgTest, ANutrientNotListedKeepsTheLoadedValue) {
+    m_doc->FoodSettings().nutrientSelected[NutrientIndex::Protein] = 0;
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("(not listed)"));
+    TypeInto(Quantity(), QStringLiteral("2"));
+    PressOk();
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 260.0);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 0.5); // per 100 g
+}
+
+TEST_F(AddFoodDlgTest, OkChecksNameAndServingAndFirstClosesAPickList) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Category);
+    Click(m_dlg.get(), "okButton");
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+
+    Click(m_dlg.get(), "okButton");
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter food name"}));
+    EXPECT_TRUE(m_dlg->isVisible());
+
+    TypeInto(Find<CTapPickCombo>("nameCombo"), QStringLiteral("  Tea  "));
+    TypeInto(Serving(), QStringLiteral("   "));
+    m_prompt.Clear();
+    Click(m_dlg.get(), "okButton");
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter serving name."}));
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_quantity, 1.0);
+
+    TypeInto(Serving(), QStringLiteral(" mug "));
+    Click(m_dlg.get(), "okButton");
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_item.GetName(), QStringLiteral("Tea"));
+    EXPECT_EQ(m_item.GetServingName(0), QStringLiteral("mug"));
+    EXPECT_EQ(m_item.GetCategoryId(), m_empty); // the first category, as opened
+
+    // Cancel, too, first only closes the list.
+    m_dlg.reset();
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    Click(m_dlg.get(), "cancelButton");
+    EXPECT_TRUE(m_dlg->isVisible());
+    Click(m_dlg.get(), "cancelButton");
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+TEST_F(AddFoodDlgTest, PickListsSayWhyTheyHaveNothingToOffer) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    // The first category has no foods.
+    Tap("nameCombo");
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There are no names to select."));
+    TypeInto(Find<CTapPickCombo>("nameCombo"), QStringLiteral("Kiwi"));
+    Tap("typeCombo");
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There are no types to select."));
+
+    // Recipes: no categories at all; after a tab switch nothing is selected.
+    Find<QTabBar>("kindTabs")->setCurrentIndex(2);
+    Tap("categoryCombo");
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There are no categories to select."));
+    Find<QTabBar>("kindTabs")->setCurrentIndex(0);
+    Tap("nameCombo");
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There is no category selected."));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+
+    // A press elsewhere closes a shown list without choosing.
+    Tap("categoryCombo");
+    ASSERT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Category);
+    QTest::mouseClick(Values()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    EXPECT_EQ(Find<CTapPickCombo>("categoryCombo")->currentIndex(), -1);
+}
+
+TEST_F(AddFoodDlgTest, FindFoodAndFindNextFillTheFieldsWithTheFoundFood) {
+    Open(ItemFlags::All, ItemFlags::Menu, -1, 1.0);
+    EXPECT_EQ(m_dlg->CurrentKind(), ItemFlags::Menu);
+    QString prompt;
+    OnNextModal([&](QDialog* find) {
+        prompt = find->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
+        find->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("pine"));
+        Click(find, "okButton");
+    });
+    Click(m_dlg.get(), "findFoodButton");
+    EXPECT_EQ(prompt, QStringLiteral("Please enter food name and/or type:"));
+    EXPECT_EQ(m_doc->FoodSettings().findName, QStringLiteral("pine"));
+    // A food is filed under the Food tab.
+    EXPECT_EQ(m_dlg->CurrentKind(), ItemFlags::Food);
+    EXPECT_EQ(Find<CTapPickCombo>("categoryCombo")->currentText(), QStringLiteral("Fruit"));
+    EXPECT_EQ(Find<CTapPickCombo>("nameCombo")->currentText(), QStringLiteral("Pineapple"));
+    const QString first = Find<CTapPickCombo>("typeCombo")->currentText();
+    EXPECT_EQ(Value(NutrientIndex::Energy),
+              first == QStringLiteral("raw") ? QStringLiteral("130.00") : QStringLiteral("108.00"));
+
+    // Find next goes on after it with the stored terms, then runs out.
+    Click(m_dlg.get(), "findNextFoodButton");
+    const QString second = Find<CTapPickCombo>("typeCombo")->currentText();
+    EXPECT_NE(second, first);
+    QStringList both{first, second};
+    both.sort();
+    EXPECT_EQ(both, QStringList({"canned", "raw"}));
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    Click(m_dlg.get(), "findNextFoodButton");
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Food not found."}));
+    EXPECT_EQ(Find<CTapPickCombo>("typeCombo")->currentText(), second);
+
+    PressOk();
+    EXPECT_EQ(m_kind, ItemFlags::Food);
+    EXPECT_EQ(m_item.GetType(), second);
+}
+
+TEST_F(AddFoodDlgTest, Screenshot) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    TypeInto(Quantity(), QStringLiteral("2"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+    SaveShot(m_dlg.get(), QStringLiteral("dialog-add-food"));
+    Tap("nameCombo");
+    EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"Banana", "Pineapple"}));
+    SaveShot(m_dlg.get(), QStringLiteral("dialog-add-food-pick"));
+}
