@@ -104,12 +104,14 @@ TEST_F(FoodDlgTest, ShowsTheFoodsFieldsServingsAndSelectedNutrients) {
     EXPECT_EQ(Servings()->CellText(3, 1), QString()); // zero is blank
     EXPECT_EQ(Servings()->horizontalHeaderItem(0)->text(), QStringLiteral("Serving name"));
     EXPECT_EQ(Servings()->horizontalHeaderItem(1)->text(), QStringLiteral("Weight (gm)"));
+    SaveShot(&dlg, QStringLiteral("food-dialog"));
 
     EXPECT_EQ(Nutrients()->rowCount(), NutrientCount - 1);
     EXPECT_EQ(NutrientRow(2), -1);
     EXPECT_EQ(Nutrients()->CellText(NutrientRow(1), 1), QStringLiteral("0.26"));
     dlg.SetTab(CFoodDlg::NutrientsTab);
     EXPECT_EQ(Child<QLabel>("nutrientsLabel")->text(), QStringLiteral("Nutrients per 100 gm:"));
+    SaveShot(&dlg, QStringLiteral("food-dialog-nutrients"));
 
     // The serving name drop-down offers the serving words in their order.
     EXPECT_EQ(Servings()->ServingWords(),

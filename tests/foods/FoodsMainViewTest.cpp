@@ -198,6 +198,7 @@ TEST_F(FoodsView, CellsShowTheFirstServingsNutrientsInTheProfilesUnitWithZeroBla
     EXPECT_EQ(model->CellText(1, 4), QStringLiteral("0.47"));   // 0.26 x 1.82
     EXPECT_EQ(model->data(model->index(1, 3), Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
               int(Qt::AlignRight));
+    SaveShot(m_view.get(), QStringLiteral("foods-view"));
 }
 
 TEST_F(FoodsView, EachRowsFoodIsReadOnceHoweverOftenTheListIsPainted) {

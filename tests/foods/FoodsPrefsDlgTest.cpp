@@ -62,6 +62,7 @@ TEST_F(FoodsPrefsDlgTest, ShowsTheSettingsAndEveryNutrientWithItsName) {
     EXPECT_EQ(List()->horizontalHeaderItem(0)->text(), QStringLiteral("Nutrient (unit)"));
     EXPECT_EQ(List()->CellText(0, 0), QStringLiteral("Energy (kcal)"));
     EXPECT_EQ(List()->CellText(34, 0), QStringLiteral("User defined 1"));
+    SaveShot(&dlg, QStringLiteral("foods-prefs-display"));
     EXPECT_TRUE(List()->IsChecked(3));
     EXPECT_FALSE(List()->IsChecked(4));
 
@@ -70,6 +71,7 @@ TEST_F(FoodsPrefsDlgTest, ShowsTheSettingsAndEveryNutrientWithItsName) {
     const QRect fixed = List()->visualRect(List()->model()->index(1, 0));
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, fixed.center());
     EXPECT_FALSE(List()->IsEditing());
+    SaveShot(&dlg, QStringLiteral("foods-prefs-nutrients"));
 }
 
 TEST_F(FoodsPrefsDlgTest, OkStoresChoicesNamesAndOptions) {

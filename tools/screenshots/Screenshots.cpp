@@ -8,20 +8,24 @@
 // Shots(): a file name and a function that prepares the window and returns the widget to
 // grab.
 
-#include "diet/AddFoodDlg.h"
-#include "diet/DietItem.h"
-#include "diet/DietMoveDlg.h"
+#include "foods/FindFoodDlg.h"
+#include "foods/FoodDlg.h"
+#include "foods/FoodsMainView.h"
+#include "foods/FoodsPrefsDlg.h"
+#include "foods/SelectCategoryDlg.h"
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "profile/Units.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
-#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/CategoriesStore.h"
+#include "storage/FoodsStore.h"
+#include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
 #include "storage/VolumePath.h"
@@ -123,145 +127,109 @@ QWidget* ShowProfileList(ShotContext& context) {
     return ShowDialog<CProfileDlg>(context, context.doc, chosen);
 }
 
-// --- The diet tab ---------------------------------------------------------------------
-
-// The day the diet shots show.
-const QDate kDietShotDay(2024, 5, 14);
-
-// A profile with targets and a day of breakfast and lunch; the profile "Anna" is opened for
-// it when the document has none. Gives false when there is no storage.
-bool SampleDietDay(ShotContext& context) {
-    static bool done = false;
-    CKelvraDietDoc* doc = context.doc;
-    CDietDb* db = doc->Db();
-    if (!db)
-        return false;
-    if (done)
-        return true;
-    if (!db->Profiles().IsProfileOpen()) {
-        CUserProfile profile;
-        profile.SetName(QStringLiteral("Anna"));
-        if (!db->Profiles().OpenProfileDatabases(profile.GetName(), false))
-            return false;
-        db->Settings().Save(profile);
-        if (!doc->OpenProfile(profile.GetName()))
-            return false;
-    }
-    CUserProfile& profile = doc->UserProfile();
-    const double targets[][2] = {
-        {NutrientIndex::Energy, 2000},          {NutrientIndex::Protein, 75},
-        {NutrientIndex::TotalLipid, 67},        {NutrientIndex::Carbohydrate, 250},
-        {NutrientIndex::TotalDietaryFiber, 25}, {NutrientIndex::Sugar, 42},
-        {NutrientIndex::Calcium, 1000},         {NutrientIndex::VitaminC, 75}};
-    for (const auto& target : targets)
-        profile.SetTarget(int(target[0]), target[1]);
-    profile.SetCurrentDate(QDateTime(kDietShotDay, QTime(13, 0)));
-
-    CCategoryRecord category;
-    category.SetName(QStringLiteral("Breakfast foods"));
-    db->Categories().AddOrUpdateCategory(CategoryKind::Foods, category);
-
-    struct Entry {
-        int hour, minute, meal, kind;
-        const char *name, *type, *serving;
-        double quantity;
-        // energy, protein, lipid, carbohydrate, fibre, sugar, calcium, vitamin C
-        double values[8];
+// A few food categories with foods of weighted and single servings, for the foods shots.
+// Returns the category id of "Fruit".
+qint32 SampleFoods(ShotContext& context) {
+    static qint32 fruit = -1;
+    CDietDb* db = context.doc->Db();
+    if (!db || fruit >= 0)
+        return fruit;
+    struct Food {
+        const char* category;
+        const char* name;
+        const char* type;
+        // energy, protein, lipid, carbohydrate, fibre (per 100 g or per serving)
+        double values[5];
+        std::vector<std::pair<const char*, double>> servings;
     };
-    // clang-format off
-    const Entry entries[] = {
-        {7, 30, Meal::Breakfast, ItemKind::Food, "Oatmeal", "cooked", "cup", 1,
-         {166, 5.9, 3.6, 28, 4, 0.6, 21, 0}},
-        {7, 30, Meal::Breakfast, ItemKind::Food, "Milk", "whole, 3.25%", "cup", 0.5,
-         {74, 3.8, 4, 5.9, 0, 6.2, 138, 0}},
-        {7, 35, Meal::Breakfast, ItemKind::Food, "Banana", "raw", "medium", 1,
-         {105, 1.3, 0.4, 27, 3.1, 14.4, 6, 10.3}},
-        {7, 40, Meal::Breakfast, ItemKind::Food, "Orange juice", "fresh", "cup", 1,
-         {112, 1.7, 0.5, 25.8, 0.5, 20.8, 27, 124}},
-        {10, 15, Meal::MorningSnack, ItemKind::Food, "Apple", "raw, with skin", "medium", 1,
-         {95, 0.5, 0.3, 25, 4.4, 18.9, 11, 8.4}},
-        {12, 30, Meal::Lunch, ItemKind::Menu, "Club sandwich lunch", "", "1 serving", 1,
-         {590, 31, 24, 58, 4.2, 9, 180, 6}},
-        {12, 35, Meal::Lunch, ItemKind::Recipe, "Caesar salad", "", "bowl", 1.5,
-         {330, 9.5, 26, 14, 3.5, 3, 160, 20}},
+    const Food foods[] = {
+        {"Fruit",
+         "Apple",
+         "raw, with skin",
+         {52, 0.26, 0.17, 13.81, 2.4},
+         {{"medium", 182}, {"cup", 125}, {"slice", 28}}},
+        {"Fruit", "Apple", "dried", {243, 0.93, 0.32, 65.89, 8.7}, {{"cup", 86}, {"ring", 6.4}}},
+        {"Fruit",
+         "Banana",
+         "raw",
+         {89, 1.09, 0.33, 22.84, 2.6},
+         {{"medium", 118}, {"large", 136}, {"cup, sliced", 150}}},
+        {"Fruit", "Orange", "navel", {49, 0.91, 0.15, 12.54, 2.2}, {{"fruit", 140}}},
+        {"Fruit", "Strawberries", "raw", {32, 0.67, 0.3, 7.68, 2.0}, {{"cup", 152}, {"piece", 12}}},
+        {"Fruit", "Fruit salad", "homemade", {120, 1.2, 0.4, 29.0, 3.1}, {{"bowl", 0}}},
+        {"Dairy",
+         "Milk",
+         "whole, 3.25%",
+         {61, 3.15, 3.25, 4.8, 0},
+         {{"cup", 244}, {"fl oz", 30.5}}},
+        {"Dairy", "Yogurt", "plain, low fat", {63, 5.25, 1.55, 7.04, 0}, {{"cup", 245}}},
+        {"Dairy", "Cheddar", "sharp", {403, 24.9, 33.14, 1.28, 0}, {{"oz", 28.35}, {"slice", 21}}},
+        {"Vegetables",
+         "Carrot",
+         "raw",
+         {41, 0.93, 0.24, 9.58, 2.8},
+         {{"medium", 61}, {"cup", 128}}},
+        {"Vegetables", "Broccoli", "boiled", {35, 2.38, 0.41, 7.18, 3.3}, {{"cup", 156}}},
+        {"Bread & cereals", "Bread", "whole wheat", {247, 13, 3.4, 41, 7}, {{"slice", 32}}},
+        {"Bread & cereals", "Oatmeal", "cooked", {71, 2.54, 1.52, 12.0, 1.7}, {{"cup", 234}}},
     };
-    // clang-format on
-    for (const Entry& e : entries) {
-        CDietEntry entry;
-        entry.SetDateTime(kDietShotDay, QTime(e.hour, e.minute));
-        entry.SetMeal(e.meal);
-        entry.SetItemKind(e.kind);
-        entry.SetCategoryName(e.kind == ItemKind::Food ? category.GetName() : QString());
-        entry.SetName(QString::fromLatin1(e.name));
-        entry.SetType(QString::fromLatin1(e.type));
-        const int slots[] = {NutrientIndex::Energy,
-                             NutrientIndex::Protein,
-                             NutrientIndex::TotalLipid,
-                             NutrientIndex::Carbohydrate,
-                             NutrientIndex::TotalDietaryFiber,
-                             NutrientIndex::Sugar,
-                             NutrientIndex::Calcium,
-                             NutrientIndex::VitaminC};
-        for (int i = 0; i < 8; ++i)
-            entry.SetNutrientValue(slots[i], e.values[i]);
-        entry.SetServingName(QString::fromLatin1(e.serving));
-        entry.SetQuantity(e.quantity);
-        db->Profiles().WriteDietEntry(-1, entry);
+    auto categoryId = [db](const char* name) {
+        const QString text = QString::fromLatin1(name);
+        const int pos = db->Categories().PositionByName(CategoryKind::Foods, text);
+        if (pos >= 0)
+            return db->Categories().IdAt(pos);
+        CCategoryRecord record;
+        record.SetName(text);
+        db->Categories().AddOrUpdateCategory(CategoryKind::Foods, record);
+        return record.GetId();
+    };
+    for (const Food& f : foods) {
+        CFoodRecord food;
+        food.SetCategoryId(categoryId(f.category));
+        food.SetName(QString::fromLatin1(f.name));
+        food.SetType(QString::fromLatin1(f.type));
+        for (int i = 0; i < 5; ++i)
+            food.SetNutrientValue(i, f.values[i]);
+        for (int k = 0; k < int(f.servings.size()); ++k) {
+            food.SetServingName(k, QString::fromLatin1(f.servings[size_t(k)].first));
+            food.SetServingWeight(k, f.servings[size_t(k)].second);
+        }
+        db->Foods().WriteFood(-1, food);
     }
-
-    // Columns as a user widens them on a desktop screen.
-    DietViewSettings& settings = doc->DietSettings();
-    settings.m_columnWidths[0] = 190;
-    settings.m_columnWidths[1] = 110;
-    for (int slot = 2; slot < DietViewSettings::ColumnSlots; ++slot)
-        settings.m_columnWidths[size_t(slot)] = 96;
-    settings.m_selectedMealTab = AllMealsTab;
-    done = true;
-    return true;
+    // As the document names energy once a profile is open (this volume may have none).
+    db->NutrientNames().EnergyNameUpdate(
+        EnergyUnitName(context.doc->UserProfile().GetEnergyUnit()));
+    fruit = categoryId("Fruit");
+    return fruit;
 }
 
-// The diet tab showing the sample day.
-QWidget* ShowDietDay(ShotContext& context) {
-    if (!SampleDietDay(context))
-        return nullptr;
+// The foods tab with the sample foods, the Fruit category's Apple chosen.
+QWidget* ShowFoodsView(ShotContext& context) {
+    SampleFoods(context);
     context.frame->OnCommand(CmdCloseDatabases);
-    context.frame->OnCommand(CmdCloseExlib);
-    context.frame->OnCommand(CmdDietTab);
-    if (auto* view = dynamic_cast<IFrameView*>(context.frame->ActiveView()))
-        view->Refresh();
+    context.frame->OnCommand(CmdFoodsOpen);
+    if (auto* view = qobject_cast<CFoodsMainView*>(context.frame->ActiveView())) {
+        view->RefreshView(QStringLiteral("Fruit"), QString(), QString(), false);
+        view->RefillNow();
+    }
     return context.frame;
 }
 
-// The add-food dialog editing the sample day's first entry.
-QWidget* ShowAddFood(ShotContext& context) {
-    static int kind = ItemFlags::Food;
-    static int position = 0;
-    static double quantity = 1.0;
-    static QTime time;
-    static CFoodRecord item;
-    if (!SampleDietDay(context))
+// The food dialog on the sample apple, on tab `tab`.
+QWidget* ShowFoodDialog(ShotContext& context, int tab) {
+    const qint32 fruit = SampleFoods(context);
+    CDietDb* db = context.doc->Db();
+    if (!db)
         return nullptr;
-    CProfileStore& store = context.doc->Db()->Profiles();
-    store.LoadDietDay(kDietShotDay, AllMeals);
-    CDietEntry entry;
-    if (store.GetDietDayList().empty() ||
-        !store.ReadDietEntry(store.GetDietDayList().front().position, entry))
-        return nullptr;
-    ItemFromEntry(context.doc->Db()->Categories(), entry, item);
-    kind = ItemFlagsFromKind(entry.GetItemKind());
-    position = 0;
-    quantity = entry.GetQuantity();
-    time = entry.GetTime();
-    QWidget* dlg = ShowDialog<CAddFoodDlg>(context, context.doc, context.doc->FoodSettings(), kind,
-                                           0, kind, position, quantity, &time, item);
-    dlg->resize(440, 600);
+    const int pos =
+        db->Foods().FoodPosition(fruit, QStringLiteral("Apple"), QStringLiteral("raw, with skin"));
+    CategoryList categories;
+    db->Categories().BuildCategoryList(CategoryKind::Foods, categories);
+    auto* dlg = static_cast<CFoodDlg*>(
+        ShowDialog<CFoodDlg>(context, context.doc, context.doc->FoodSettings(),
+                             categories.IndexOfId(fruit), pos, QString()));
+    dlg->SetTab(tab);
     return dlg;
-}
-
-QWidget* ShowDietMove(ShotContext& context) {
-    static QDateTime when(kDietShotDay, QTime(12, 30));
-    static int meal = Meal::Lunch;
-    return ShowDialog<CDietMoveDlg>(context, when, meal);
 }
 
 const std::vector<Shot>& Shots() {
@@ -313,9 +281,36 @@ const std::vector<Shot>& Shots() {
              return dlg;
          }},
         {"dialog-select-profile", ShowProfileList},
-        {"tab-diet-day", ShowDietDay},
-        {"dialog-add-food", ShowAddFood},
-        {"dialog-diet-move", ShowDietMove},
+        {"tab-foods-data", ShowFoodsView},
+        {"dialog-food",
+         [](ShotContext& context) { return ShowFoodDialog(context, CFoodDlg::FoodTab); }},
+        {"dialog-food-nutrients",
+         [](ShotContext& context) { return ShowFoodDialog(context, CFoodDlg::NutrientsTab); }},
+        {"dialog-find-food",
+         [](ShotContext& context) {
+             FindFoodTerms terms;
+             terms.name = QStringLiteral("app");
+             terms.type1 = QStringLiteral("raw");
+             return ShowDialog<CFindFoodDlg>(context, terms);
+         }},
+        {"dialog-foods-prefs",
+         [](ShotContext& context) {
+             return ShowDialog<CFoodsPrefsDlg>(context, context.doc, context.doc->FoodSettings());
+         }},
+        {"dialog-foods-prefs-nutrients",
+         [](ShotContext& context) {
+             auto* dlg = static_cast<CFoodsPrefsDlg*>(
+                 ShowDialog<CFoodsPrefsDlg>(context, context.doc, context.doc->FoodSettings()));
+             dlg->SetTab(CFoodsPrefsDlg::NutrientsTab);
+             return dlg;
+         }},
+        {"dialog-select-category",
+         [](ShotContext& context) {
+             SampleFoods(context);
+             return ShowDialog<CSelectCategoryDlg>(
+                 context, context.doc, CategoryKind::Foods,
+                 QStringLiteral("Select category to move foods:"));
+         }},
     };
     return shots;
 }
