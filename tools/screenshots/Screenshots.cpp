@@ -8,6 +8,9 @@
 // Shots(): a file name and a function that prepares the window and returns the widget to
 // grab.
 
+#include "diet/AddFoodDlg.h"
+#include "diet/DietItem.h"
+#include "diet/DietMoveDlg.h"
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodDlg.h"
 #include "foods/FoodsMainView.h"
@@ -15,12 +18,13 @@
 #include "foods/SelectCategoryDlg.h"
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
+#include "profile/Units.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
-#include "profile/Units.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/CategoriesStore.h"
@@ -232,6 +236,147 @@ QWidget* ShowFoodDialog(ShotContext& context, int tab) {
     return dlg;
 }
 
+// --- The diet tab ---------------------------------------------------------------------
+
+// The day the diet shots show.
+const QDate kDietShotDay(2024, 5, 14);
+
+// A profile with targets and a day of breakfast and lunch; the profile "Anna" is opened for
+// it when the document has none. Gives false when there is no storage.
+bool SampleDietDay(ShotContext& context) {
+    static bool done = false;
+    CKelvraDietDoc* doc = context.doc;
+    CDietDb* db = doc->Db();
+    if (!db)
+        return false;
+    if (done)
+        return true;
+    if (!db->Profiles().IsProfileOpen()) {
+        CUserProfile profile;
+        profile.SetName(QStringLiteral("Anna"));
+        if (!db->Profiles().OpenProfileDatabases(profile.GetName(), false))
+            return false;
+        db->Settings().Save(profile);
+        if (!doc->OpenProfile(profile.GetName()))
+            return false;
+    }
+    CUserProfile& profile = doc->UserProfile();
+    const double targets[][2] = {
+        {NutrientIndex::Energy, 2000},          {NutrientIndex::Protein, 75},
+        {NutrientIndex::TotalLipid, 67},        {NutrientIndex::Carbohydrate, 250},
+        {NutrientIndex::TotalDietaryFiber, 25}, {NutrientIndex::Sugar, 42},
+        {NutrientIndex::Calcium, 1000},         {NutrientIndex::VitaminC, 75}};
+    for (const auto& target : targets)
+        profile.SetTarget(int(target[0]), target[1]);
+    profile.SetCurrentDate(QDateTime(kDietShotDay, QTime(13, 0)));
+
+    CCategoryRecord category;
+    category.SetName(QStringLiteral("Breakfast foods"));
+    db->Categories().AddOrUpdateCategory(CategoryKind::Foods, category);
+
+    struct Entry {
+        int hour, minute, meal, kind;
+        const char *name, *type, *serving;
+        double quantity;
+        // energy, protein, lipid, carbohydrate, fibre, sugar, calcium, vitamin C
+        double values[8];
+    };
+    // clang-format off
+    const Entry entries[] = {
+        {7, 30, Meal::Breakfast, ItemKind::Food, "Oatmeal", "cooked", "cup", 1,
+         {166, 5.9, 3.6, 28, 4, 0.6, 21, 0}},
+        {7, 30, Meal::Breakfast, ItemKind::Food, "Milk", "whole, 3.25%", "cup", 0.5,
+         {74, 3.8, 4, 5.9, 0, 6.2, 138, 0}},
+        {7, 35, Meal::Breakfast, ItemKind::Food, "Banana", "raw", "medium", 1,
+         {105, 1.3, 0.4, 27, 3.1, 14.4, 6, 10.3}},
+        {7, 40, Meal::Breakfast, ItemKind::Food, "Orange juice", "fresh", "cup", 1,
+         {112, 1.7, 0.5, 25.8, 0.5, 20.8, 27, 124}},
+        {10, 15, Meal::MorningSnack, ItemKind::Food, "Apple", "raw, with skin", "medium", 1,
+         {95, 0.5, 0.3, 25, 4.4, 18.9, 11, 8.4}},
+        {12, 30, Meal::Lunch, ItemKind::Menu, "Club sandwich lunch", "", "1 serving", 1,
+         {590, 31, 24, 58, 4.2, 9, 180, 6}},
+        {12, 35, Meal::Lunch, ItemKind::Recipe, "Caesar salad", "", "bowl", 1.5,
+         {330, 9.5, 26, 14, 3.5, 3, 160, 20}},
+    };
+    // clang-format on
+    for (const Entry& e : entries) {
+        CDietEntry entry;
+        entry.SetDateTime(kDietShotDay, QTime(e.hour, e.minute));
+        entry.SetMeal(e.meal);
+        entry.SetItemKind(e.kind);
+        entry.SetCategoryName(e.kind == ItemKind::Food ? category.GetName() : QString());
+        entry.SetName(QString::fromLatin1(e.name));
+        entry.SetType(QString::fromLatin1(e.type));
+        const int slots[] = {NutrientIndex::Energy,
+                             NutrientIndex::Protein,
+                             NutrientIndex::TotalLipid,
+                             NutrientIndex::Carbohydrate,
+                             NutrientIndex::TotalDietaryFiber,
+                             NutrientIndex::Sugar,
+                             NutrientIndex::Calcium,
+                             NutrientIndex::VitaminC};
+        for (int i = 0; i < 8; ++i)
+            entry.SetNutrientValue(slots[i], e.values[i]);
+        entry.SetServingName(QString::fromLatin1(e.serving));
+        entry.SetQuantity(e.quantity);
+        db->Profiles().WriteDietEntry(-1, entry);
+    }
+
+    // Columns as a user widens them on a desktop screen.
+    DietViewSettings& settings = doc->DietSettings();
+    settings.m_columnWidths[0] = 190;
+    settings.m_columnWidths[1] = 110;
+    for (int slot = 2; slot < DietViewSettings::ColumnSlots; ++slot)
+        settings.m_columnWidths[size_t(slot)] = 96;
+    settings.m_selectedMealTab = AllMealsTab;
+    done = true;
+    return true;
+}
+
+// The diet tab showing the sample day.
+QWidget* ShowDietDay(ShotContext& context) {
+    if (!SampleDietDay(context))
+        return nullptr;
+    context.frame->OnCommand(CmdCloseDatabases);
+    context.frame->OnCommand(CmdCloseExlib);
+    context.frame->OnCommand(CmdDietTab);
+    if (auto* view = dynamic_cast<IFrameView*>(context.frame->ActiveView()))
+        view->Refresh();
+    return context.frame;
+}
+
+// The add-food dialog editing the sample day's first entry.
+QWidget* ShowAddFood(ShotContext& context) {
+    static int kind = ItemFlags::Food;
+    static int position = 0;
+    static double quantity = 1.0;
+    static QTime time;
+    static CFoodRecord item;
+    if (!SampleDietDay(context))
+        return nullptr;
+    CProfileStore& store = context.doc->Db()->Profiles();
+    store.LoadDietDay(kDietShotDay, AllMeals);
+    CDietEntry entry;
+    if (store.GetDietDayList().empty() ||
+        !store.ReadDietEntry(store.GetDietDayList().front().position, entry))
+        return nullptr;
+    ItemFromEntry(context.doc->Db()->Categories(), entry, item);
+    kind = ItemFlagsFromKind(entry.GetItemKind());
+    position = 0;
+    quantity = entry.GetQuantity();
+    time = entry.GetTime();
+    QWidget* dlg = ShowDialog<CAddFoodDlg>(context, context.doc, context.doc->FoodSettings(), kind,
+                                           0, kind, position, quantity, &time, item);
+    dlg->resize(440, 600);
+    return dlg;
+}
+
+QWidget* ShowDietMove(ShotContext& context) {
+    static QDateTime when(kDietShotDay, QTime(12, 30));
+    static int meal = Meal::Lunch;
+    return ShowDialog<CDietMoveDlg>(context, when, meal);
+}
+
 const std::vector<Shot>& Shots() {
     static int red = 100, green = 160, blue = 255;
     static const std::vector<Shot> shots = {
@@ -311,6 +456,9 @@ const std::vector<Shot>& Shots() {
                  context, context.doc, CategoryKind::Foods,
                  QStringLiteral("Select category to move foods:"));
          }},
+        {"tab-diet-day", ShowDietDay},
+        {"dialog-add-food", ShowAddFood},
+        {"dialog-diet-move", ShowDietMove},
     };
     return shots;
 }
