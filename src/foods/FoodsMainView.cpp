@@ -773,7 +773,8 @@ void CFoodsMainView::OnEditFood() {
         return;
     const int position = foods.FoodList()[size_t(rows.first())].position;
     CFoodDlg dlg(this, m_doc, Settings(), SelectedCategoryIndex(), position, QString());
-    if (dlg.exec() != QDialog::Accepted)
+    // Storage has said why it could not be read; an OK would write another food over it.
+    if (!dlg.IsLoaded() || dlg.exec() != QDialog::Accepted)
         return;
     const CFoodRecord& food = foods.WorkingFood();
     if (!foods.WriteFood(position)) {

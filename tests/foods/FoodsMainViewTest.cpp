@@ -7,6 +7,7 @@
 #include "foods/FoodsListModel.h"
 #include "foods/FoodsMainView.h"
 #include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
 #include "shell/SplitterBar.h"
 #include "storage/NutrientNamesStore.h"
 
@@ -695,4 +696,60 @@ TEST_F(FoodsView, ContextMenusOfferTheCommandsOfTheNodeKind) {
     Q_EMIT Tree()->customContextMenuRequested(node.center());
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("New food..."), QStringLiteral("Rename food name")}));
+}
+
+TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
+    CDietFrame frame(m_doc.get());
+    frame.resize(800, 600);
+    frame.show();
+    frame.OnCommand(CmdFoodsOpen);
+    Settle();
+    auto* view = qobject_cast<CFoodsMainView*>(frame.ActiveView());
+    ASSERT_TRUE(view);
+    view->RefillNow();
+    frame.UpdateCommands();
+    ASSERT_TRUE(frame.FindAction(CmdImportFoods));
+    EXPECT_FALSE(frame.FindAction(CmdImportFoods)->isEnabled());
+    EXPECT_FALSE(frame.FindAction(CmdExportFoods)->isEnabled());
+    EXPECT_TRUE(frame.FindAction(CmdNewFood)->isEnabled());
+    EXPECT_TRUE(frame.FindAction(CmdCloseDatabases)->isEnabled());
+
+    // Starting a label edit disables the Edit commands at once, ending it enables them.
+    frame.OnCommand(CmdRenameFoodsCategory);
+    ASSERT_TRUE(view->IsLabelEditing());
+    EXPECT_FALSE(frame.FindAction(CmdNewFood)->isEnabled());
+    EXPECT_FALSE(frame.FindAction(CmdFindNextFood)->isEnabled());
+    EXPECT_TRUE(frame.FindAction(CmdFoodsPreferences)->isEnabled());
+    QTest::keyClick(view->Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor")),
+                    Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(frame.FindAction(CmdNewFood)->isEnabled());
+
+    // "Close foods" is the frame's: back to the diet monitor.
+    frame.OnCommand(CmdCloseDatabases);
+    Settle();
+    EXPECT_EQ(frame.CurrentTabCommand(), CmdDietTab);
+}
+
+TEST_F(FoodsView, AFoodThatCannotBeReadIsNotOpenedForEditing) {
+    MakeView();
+    Choose(QStringLiteral("Vegetables"));
+    SelectRows({0});
+    // The record goes bad after the list was loaded.
+    const int pos =
+        Db().Foods().FoodPosition(m_veg, QStringLiteral("Carrot"), QStringLiteral("raw"));
+    ASSERT_GE(pos, 0);
+    CPropertyArray broken({PropType::I4});
+    broken.SetI4(0, m_veg);
+    ASSERT_TRUE(Db().Db(DbId::Foods).Write(pos, broken));
+    m_prompt.Clear();
+    WhenModal([](QWidget* dlg) { dlg->close(); });
+    Command(CmdEditFood);
+    EXPECT_FALSE(Drove());
+    ASSERT_EQ(m_prompt.Texts().size(), 1);
+    EXPECT_TRUE(m_prompt.Texts()[0].startsWith(QStringLiteral("Database error.")))
+        << m_prompt.Texts()[0].toStdString();
+    CPropertyArray after;
+    ASSERT_EQ(Db().ReadChecked(DbId::Foods, pos, -1, after), CDietDb::ReadResult::Ok);
+    EXPECT_EQ(after.Count(), 1); // not overwritten
 }
