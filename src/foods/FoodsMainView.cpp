@@ -228,7 +228,7 @@ CFoodsMainView::CFoodsMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     connect(m_list, &QWidget::customContextMenuRequested, this, &CFoodsMainView::ShowListMenu);
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            OnCommand(CmdEditFood);
+            RunCommand(CmdEditFood);
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CFoodsMainView::NotifyCommandsChanged);
@@ -532,6 +532,14 @@ bool CFoodsMainView::OnCommand(int command) {
     return true;
 }
 
+void CFoodsMainView::RunCommand(int command) {
+    // Through the frame when there is one, as a menu item would: it updates the bars after.
+    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+        frame->OnCommand(command);
+    else
+        OnCommand(command);
+}
+
 void CFoodsMainView::ShowTreeMenu(const QPoint& pos) {
     if (QTreeWidgetItem* item = m_tree->itemAt(pos))
         m_tree->setCurrentItem(item);
@@ -558,13 +566,8 @@ void CFoodsMainView::ShowTreeMenu(const QPoint& pos) {
         for (const Item& item : categoryItems)
             add(item);
     }
-    if (QAction* chosen = menu.exec(m_tree->viewport()->mapToGlobal(pos))) {
-        const int command = chosen->data().toInt();
-        if (auto* frame = qobject_cast<CDietFrame*>(window()))
-            frame->OnCommand(command);
-        else
-            OnCommand(command);
-    }
+    if (QAction* chosen = menu.exec(m_tree->viewport()->mapToGlobal(pos)))
+        RunCommand(chosen->data().toInt());
 }
 
 void CFoodsMainView::ShowListMenu(const QPoint& pos) {
@@ -583,13 +586,8 @@ void CFoodsMainView::ShowListMenu(const QPoint& pos) {
         action->setData(item.command);
         action->setEnabled(IsCommandEnabled(item.command));
     }
-    if (QAction* chosen = menu.exec(m_list->viewport()->mapToGlobal(pos))) {
-        const int command = chosen->data().toInt();
-        if (auto* frame = qobject_cast<CDietFrame*>(window()))
-            frame->OnCommand(command);
-        else
-            OnCommand(command);
-    }
+    if (QAction* chosen = menu.exec(m_list->viewport()->mapToGlobal(pos)))
+        RunCommand(chosen->data().toInt());
 }
 
 // --- Label editing -----------------------------------------------------------------------

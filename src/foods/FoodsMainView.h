@@ -81,6 +81,7 @@ private:
     void SelectRow(int row);
     void NotifyCommandsChanged();
 
+    void RunCommand(int command);
     void ShowTreeMenu(const QPoint& pos);
     void ShowListMenu(const QPoint& pos);
 
