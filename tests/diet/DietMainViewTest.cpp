@@ -10,10 +10,12 @@
 #include "diet/DietNutrientList.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
 #include "shell/SplitterBar.h"
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -687,4 +689,34 @@ TEST_F(DietViewTest, AViewMadeBeforeTheDocumentOpensShowsTheDayOnceItIsShown) {
     EXPECT_TRUE(view.IsOpened());
     EXPECT_EQ(view.EntryList()->model()->rowCount(), 5);
     EXPECT_EQ(view.SelectedMealTab(), AllMealsTab);
+}
+
+TEST_F(DietViewTest, TheFramesToolButtonsActOnTheDietView) {
+    AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
+    m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
+    CDietFrame frame(m_doc.get());
+    frame.resize(800, 600);
+    frame.show();
+    QApplication::processEvents();
+    auto* view = qobject_cast<CDietMainView*>(frame.ActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->EntryList()->model()->rowCount(), 1);
+
+    QAction* remove = frame.FindAction(CmdDeleteEntry);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->toolTip(), QStringLiteral("Delete food/menu/recipe from meal"));
+    m_prompt.QueueAnswer(true);
+    remove->trigger();
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Are you sure you want to delete entry 'Soup'?"}));
+    EXPECT_EQ(view->EntryList()->model()->rowCount(), 0);
+    EXPECT_EQ(Store().DietRecordCount(), 0);
+
+    bool opened = false;
+    OnNextModal([&](QDialog* dialog) {
+        opened = qobject_cast<CAddFoodDlg*>(dialog) != nullptr;
+        Click(dialog, "cancelButton");
+    });
+    frame.FindAction(CmdAddEntry)->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Store().DietRecordCount(), 0);
 }
