@@ -342,6 +342,7 @@ QWidget* ShowDietDay(ShotContext& context) {
     context.frame->OnCommand(CmdDietTab);
     if (auto* view = dynamic_cast<IFrameView*>(context.frame->ActiveView()))
         view->Refresh();
+    context.frame->UpdateTitle();
     return context.frame;
 }
 
@@ -380,7 +381,7 @@ QWidget* ShowDietMove(ShotContext& context) {
 const std::vector<Shot>& Shots() {
     static int red = 100, green = 160, blue = 255;
     static const std::vector<Shot> shots = {
-        {"main-window", FrameAfter({CmdDietTab})},
+        {"main-window", ShowDietDay},
         {"menu-diet-file", MenuAfter({CmdDietTab}, QStringLiteral("&File"))},
         {"menu-diet-tools", MenuAfter({CmdDietTab}, QStringLiteral("Tools"))},
         {"tab-weight", FrameAfter({CmdWeightTab})},
