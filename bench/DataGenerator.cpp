@@ -668,20 +668,20 @@ struct NutrientRange {
 };
 
 // Fills the 54 nutrient values per 100 g of a food of the category.
-void FillNutrients(CRandom& rng, const FoodCategorySpec& spec, double values[NutrientCount]) {
+void FillNutrients(CRandom& rng, const FoodCategorySpec& group, double values[NutrientCount]) {
     using namespace NutrientIndex;
     std::fill(values, values + NutrientCount, 0.0);
-    const double kcal = rng.Between(spec.kcalLo, spec.kcalHi);
+    const double kcal = rng.Between(group.kcalLo, group.kcalHi);
     // The energy shares vary from food to food, and are renormalised.
-    double p = spec.protein * rng.Between(0.7, 1.3);
-    double f = spec.fat * rng.Between(0.6, 1.4);
-    double c = spec.carbohydrate * rng.Between(0.7, 1.3);
+    double p = group.protein * rng.Between(0.7, 1.3);
+    double f = group.fat * rng.Between(0.6, 1.4);
+    double c = group.carbohydrate * rng.Between(0.7, 1.3);
     const double sum = p + f + c;
     p /= sum;
     f /= sum;
     c /= sum;
     double alcohol = 0.0;
-    if (std::string_view(spec.name) == "Beverages" && rng.Chance(0.2))
+    if (std::string_view(group.name) == "Beverages" && rng.Chance(0.2))
         alcohol = rng.Between(3.0, 12.0);
     const double energyLeft = std::max(0.0, kcal - alcohol * 7.0);
     const double protein = energyLeft * p / 4.0;
@@ -692,7 +692,7 @@ void FillNutrients(CRandom& rng, const FoodCategorySpec& spec, double values[Nut
     values[Protein] = Round(protein, 2);
     values[TotalLipid] = Round(fat, 2);
     values[Carbohydrate] = Round(carbohydrate, 2);
-    values[TotalDietaryFiber] = spec.animal ? 0.0 : Round(carbohydrate * rng.Between(0.0, 0.3), 1);
+    values[TotalDietaryFiber] = group.animal ? 0.0 : Round(carbohydrate * rng.Between(0.0, 0.3), 1);
     values[Alcohol] = Round(alcohol, 1);
     values[Sugar] = Round(carbohydrate * rng.Between(0.0, 0.6), 2);
     values[Ash] = Round(ash, 2);
@@ -717,34 +717,34 @@ void FillNutrients(CRandom& rng, const FoodCategorySpec& spec, double values[Nut
         const double u = rng.Unit();
         values[Calcium + i] = Round(minerals[i].lo + (minerals[i].hi - minerals[i].lo) * u * u, 3);
     }
-    values[VitaminC] = spec.animal ? Round(rng.Between(0, 2), 1) : Round(rng.Between(0, 90), 1);
+    values[VitaminC] = group.animal ? Round(rng.Between(0, 2), 1) : Round(rng.Between(0, 90), 1);
     values[Thiamin] = Round(rng.Between(0.01, 0.6), 3);
     values[Riboflavin] = Round(rng.Between(0.01, 0.5), 3);
     values[Niacin] = Round(rng.Between(0.1, 10), 3);
     values[PantothenicAcid] = Round(rng.Between(0.05, 2), 3);
     values[VitaminB6] = Round(rng.Between(0.01, 0.7), 3);
-    values[Folate] = Round(rng.Between(1, spec.animal ? 30 : 200), 0);
-    values[VitaminB12] = spec.animal ? Round(rng.Between(0.1, 6), 2) : 0.0;
-    values[VitaminA] = Round(rng.Between(0, spec.animal ? 800 : 6000), 0);
+    values[Folate] = Round(rng.Between(1, group.animal ? 30 : 200), 0);
+    values[VitaminB12] = group.animal ? Round(rng.Between(0.1, 6), 2) : 0.0;
+    values[VitaminA] = Round(rng.Between(0, group.animal ? 800 : 6000), 0);
     values[VitaminE] = Round(rng.Between(0, 4), 2);
-    values[VitaminD] = spec.animal ? Round(rng.Between(0, 120), 0) : 0.0;
+    values[VitaminD] = group.animal ? Round(rng.Between(0, 120), 0) : 0.0;
     values[SaturatedFattyAcid] =
-        Round(fat * (spec.animal ? 0.40 : 0.15) * rng.Between(0.7, 1.3), 3);
+        Round(fat * (group.animal ? 0.40 : 0.15) * rng.Between(0.7, 1.3), 3);
     values[MonounsaturatedFattyAcids] = Round(fat * 0.35 * rng.Between(0.7, 1.3), 3);
     values[PolyunsaturatedFattyAcids] =
-        Round(fat * (spec.animal ? 0.10 : 0.35) * rng.Between(0.5, 1.2), 3);
-    values[Cholesterol] = spec.animal ? Round(rng.Between(10, 320), 0) : 0.0;
+        Round(fat * (group.animal ? 0.10 : 0.35) * rng.Between(0.5, 1.2), 3);
+    values[Cholesterol] = group.animal ? Round(rng.Between(10, 320), 0) : 0.0;
     // The twenty the user names: small values of no fixed meaning, so that every slot of a
     // record carries a value as the user's own nutrients would.
     for (int i = UserDefined1; i <= UserDefined20; ++i)
         values[i] = rng.Chance(0.6) ? Round(rng.Between(0, 50), 2) : 0.0;
 }
 
-void SetServings(CRandom& rng, const FoodCategorySpec& spec, bool perServing,
+void SetServings(CRandom& rng, const FoodCategorySpec& group, bool perServing,
                  double values[NutrientCount], CFoodRecord& food) {
     if (perServing) {
         // One serving: the values are those of the portion, which has no weight.
-        const ServingOption& option = spec.servings[size_t(rng.Below(int(spec.servings.size())))];
+        const ServingOption& option = group.servings[size_t(rng.Below(int(group.servings.size())))];
         const double grams = option.grams * rng.Between(0.6, 1.8);
         for (int i = 0; i < NutrientCount; ++i)
             values[i] = Round(values[i] * grams / 100.0, 3);
@@ -761,19 +761,19 @@ void SetServings(CRandom& rng, const FoodCategorySpec& spec, bool perServing,
     };
     // A few of the category's own servings in a random order, then the units of weight
     // most foods also offer.
-    std::vector<int> order(spec.servings.size());
+    std::vector<int> order(group.servings.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     for (int i = int(order.size()) - 1; i > 0; --i)
         std::swap(order[size_t(i)], order[size_t(rng.Below(i + 1))]);
     const int own = 1 + rng.Below(std::min<int>(4, int(order.size())));
     for (int i = 0; i < own; ++i)
-        add(spec.servings[size_t(order[size_t(i)])]);
+        add(group.servings[size_t(order[size_t(i)])]);
     if (rng.Chance(0.8))
         add(kHundredGrams);
     if (rng.Chance(0.6))
         add(kOunce);
-    if (spec.animal && rng.Chance(0.3))
+    if (group.animal && rng.Chance(0.3))
         add(kPound);
     for (size_t k = 0; k < chosen.size() && k < size_t(MaxServings); ++k) {
         const ServingOption& s = chosen[k];
@@ -942,8 +942,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
     // Categories and foods in one batch: one commit instead of one per record.
     const auto& specs = FoodCategories();
     int total = 0;
-    for (const auto& spec : specs)
-        total += spec.foods;
+    for (const auto& group : specs)
+        total += group.foods;
     if (total != BenchFoodCount || int(specs.size()) != BenchFoodCategoryCount)
         return Fail(error, QStringLiteral("the food table does not hold %1 foods in %2 categories")
                                .arg(BenchFoodCount)
@@ -954,21 +954,21 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
     std::vector<qint32> categoryIds;
     if (!db.BeginBatch())
         return Fail(error, QStringLiteral("cannot begin a batch"));
-    for (const auto& spec : specs) {
+    for (const auto& group : specs) {
         CCategoryRecord category;
-        category.SetName(QString::fromUtf8(spec.name));
+        category.SetName(QString::fromUtf8(group.name));
         if (!db.Categories().AddOrUpdateCategory(CategoryKind::Foods, category))
             return Fail(error, QStringLiteral("cannot add category %1").arg(category.GetName()));
         categoryIds.push_back(category.GetId());
         ++counts.foodCategories;
     }
     for (int c = 0; c < int(specs.size()); ++c) {
-        const FoodCategorySpec& spec = specs[size_t(c)];
+        const FoodCategorySpec& group = specs[size_t(c)];
         QSet<QString> taken; // (name, type) pairs already used in this category
-        for (int n = 0; n < spec.foods;) {
-            const char* name = spec.names[size_t(rng.Below(int(spec.names.size())))];
-            const char* variety = spec.varieties[size_t(rng.Below(int(spec.varieties.size())))];
-            const char* prep = spec.preparations[size_t(rng.Below(int(spec.preparations.size())))];
+        for (int n = 0; n < group.foods;) {
+            const char* name = group.names[size_t(rng.Below(int(group.names.size())))];
+            const char* variety = group.varieties[size_t(rng.Below(int(group.varieties.size())))];
+            const char* prep = group.preparations[size_t(rng.Below(int(group.preparations.size())))];
             const QString type = FoodType(variety, prep);
             const QString key = QString::fromUtf8(name) + QChar(u'\x1f') + type;
             if (taken.contains(key))
@@ -979,8 +979,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
             food.record.SetName(QString::fromUtf8(name));
             food.record.SetType(type);
             double values[NutrientCount];
-            FillNutrients(rng, spec, values);
-            SetServings(rng, spec, rng.Chance(spec.perServing), values, food.record);
+            FillNutrients(rng, group, values);
+            SetServings(rng, group, rng.Chance(group.perServing), values, food.record);
             for (int i = 0; i < NutrientCount; ++i)
                 food.record.SetNutrientValue(i, values[i]);
             if (!db.Foods().WriteFood(-1, food.record))
@@ -998,8 +998,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         CExlibRecord record;
     };
     std::vector<LibraryExercise> library;
-    for (const ExerciseSpec& spec : Exercises()) {
-        const QString categoryName = QString::fromUtf8(spec.category);
+    for (const ExerciseSpec& group : Exercises()) {
+        const QString categoryName = QString::fromUtf8(group.category);
         const int pos = db.Categories().PositionByName(CategoryKind::Exercises, categoryName);
         qint32 id = pos >= 0 ? db.Categories().IdAt(pos) : 0;
         if (pos < 0) {
@@ -1011,10 +1011,10 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         }
         CExlibRecord record;
         record.SetCategoryId(id);
-        record.SetName(QString::fromUtf8(spec.name));
-        record.SetType(QString::fromUtf8(spec.type));
-        record.SetEnergyPerMinute(spec.kcalPerMinute);
-        record.SetMet(spec.met);
+        record.SetName(QString::fromUtf8(group.name));
+        record.SetType(QString::fromUtf8(group.type));
+        record.SetEnergyPerMinute(group.kcalPerMinute);
+        record.SetMet(group.met);
         if (!db.Exlib().WriteExlibRecord(-1, record))
             return Fail(error,
                         QStringLiteral("cannot write an exercise (error %1)").arg(db.LastError()));
