@@ -8,6 +8,10 @@ CPlainSql::CPlainSql(const QString& path)
     // Read-only and without the lock file: the program's own connection holds the lock.
     sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &m_db,
                     SQLITE_OPEN_READONLY, nullptr);
+    // The same page cache and memory map as the program's own connection, so that the two
+    // sides differ only in how they find and read the rows.
+    sqlite3_exec(m_db, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -32768", nullptr,
+                 nullptr, nullptr);
 }
 
 CPlainSql::~CPlainSql() { sqlite3_close(m_db); }

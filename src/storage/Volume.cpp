@@ -274,7 +274,11 @@ bool CVolume::CreateSchema()
         SetError(SQLITE_NOTADB);
         return false;
     }
+    // Reads go through memory-mapped pages and a larger page cache, so that reading a record
+    // at a random position costs about the same in a log of a thousand records and in one of
+    // twenty years.
     return Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = FULL") &&
+           Exec("PRAGMA mmap_size = 268435456") && Exec("PRAGMA cache_size = -32768") &&
            Exec("BEGIN IMMEDIATE") &&
            Exec("CREATE TABLE IF NOT EXISTS databases("
                 " oid INTEGER PRIMARY KEY,"
