@@ -184,9 +184,13 @@ QWidget* CTargetsDlg::MakeNutrientsPage() {
 void CTargetsDlg::TakeOverFields() {
     m_nutrients->CloseEditor();
     const int unit = m_work.GetWeightUnit();
-    auto takeWeight = [unit](const WeightEdits& edits, double current) {
+    // A text once taken counts as shown: typing back the text first shown must be taken
+    // too, not mistaken for the untouched value.
+    auto takeWeight = [unit](WeightEdits& edits, double current) {
         if (edits.first->text() == edits.shownFirst && edits.second->text() == edits.shownSecond)
             return current;
+        edits.shownFirst = edits.first->text();
+        edits.shownSecond = edits.second->text();
         return WeightFromEdits(edits.first->text(), edits.second->text(), unit);
     };
     m_work.SetStartWeight(takeWeight(m_startWeight, m_work.GetStartWeight()));
@@ -197,9 +201,11 @@ void CTargetsDlg::TakeOverFields() {
     m_work.SetGoalDate(m_goalDate->date());
     for (size_t row = 0; row < m_rowNutrient.size(); ++row) {
         const QString text = m_nutrients->CellText(int(row), 1);
-        if (text != m_shownValues[qsizetype(row)])
+        if (text != m_shownValues[qsizetype(row)]) {
             m_work.SetTarget(m_rowNutrient[row],
                              TargetFromText(text, m_rowNutrient[row], m_work.GetEnergyUnit()));
+            m_shownValues[qsizetype(row)] = text;
+        }
     }
     // The daily energy shown is not read back: it is computed, and its rounded text would
     // replace the computed value.

@@ -216,6 +216,33 @@ TEST_F(TargetsDlgTest, WeightsAreShownAndReadInTheProfileUnit) {
     }
 }
 
+TEST_F(TargetsDlgTest, TypingBackTheFirstShownTextIsTakenToo) {
+    // With no decimal places the texts typed are those first shown.
+    m_profile.SetDecimalPlaces(0);
+    m_profile.SetGoalWeight(76);
+    m_profile.SetDietType(DietCustom);
+    Open();
+    ASSERT_EQ(Text("goalWeightEdit"), QStringLiteral("76"));
+    Type("goalWeightEdit", QStringLiteral("80"));
+    Type("goalWeightEdit", QStringLiteral("76"));
+
+    // A target typed while OK is refused, then typed back to the blank it was shown as.
+    Type("startWeightEdit", QStringLiteral("5"));
+    CValuesList* list = List();
+    const int protein = RowOf(NutrientIndex::Protein);
+    ASSERT_EQ(list->CellText(protein, 1), QString());
+    list->SetCellText(protein, 1, QStringLiteral("80"));
+    Click("okButton");
+    ASSERT_TRUE(StillOpen());
+    list->SetCellText(protein, 1, QString());
+    Type("startWeightEdit", QStringLiteral("90"));
+
+    Click("okButton");
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_profile.GetGoalWeight(), 76.0);
+    EXPECT_EQ(m_profile.GetTarget(NutrientIndex::Protein), 0.0);
+}
+
 TEST_F(TargetsDlgTest, ARateTypedInPoundsIsStoredInKilograms) {
     m_profile.SetWeightUnit(WeightPounds);
     m_profile.SetGoalWeight(76);
