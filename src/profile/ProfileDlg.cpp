@@ -1,8 +1,10 @@
 #include "profile/ProfileDlg.h"
 
+#include "profile/Units.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/DietDb.h"
+#include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 
 #include <QHeaderView>
@@ -148,7 +150,12 @@ void CProfileDlg::CreateProfile() {
     // the active profile never changes here.
     if (wasOpen && (created || !profiles.IsProfileOpen()))
         m_doc->OpenProfile(openName);
-    else if (!wasOpen && created)
+    else if (wasOpen)
+        // The wizard's preferences named the energy after the new profile's unit; the open
+        // profile shows its energy in its own.
+        m_doc->Db()->NutrientNames().EnergyNameUpdate(
+            EnergyUnitName(m_doc->UserProfile().GetEnergyUnit()));
+    else if (created)
         profiles.CloseProfileDatabases(); // no profile is open until the user picks one
     if (created)
         FillList();

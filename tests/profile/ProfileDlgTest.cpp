@@ -7,8 +7,10 @@
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "storage/NutrientNamesStore.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -216,18 +218,26 @@ TEST_F(ProfileDlgTest, ACreatedProfileIsListedButTheOpenProfileStays) {
 }
 
 TEST_F(ProfileDlgTest, ACancelledWizardCreatesNothing) {
+    ASSERT_EQ(m_doc->UserProfile().GetEnergyUnit(), EnergyKcal);
     Open();
     CWizardDriver driver([](QWidget* dlg) {
-        if (qobject_cast<CUserInfoDlg*>(dlg))
+        if (qobject_cast<CUserInfoDlg*>(dlg)) {
             dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        else
-            ClickOk(dlg);
+            return;
+        }
+        // The new profile would count in kJ.
+        if (auto* units = dlg->findChild<QComboBox*>(QStringLiteral("energyUnitCombo")))
+            units->setCurrentIndex(EnergyKj);
+        ClickOk(dlg);
     });
     QTest::mouseClick(Button("createButton"), Qt::LeftButton);
     EXPECT_EQ(driver.Seen(), QStringList({"CUserPrefsDlg", "CUserInfoDlg"}));
     EXPECT_EQ(AllDatabases(), m_before);
     EXPECT_EQ(m_dlg->ListedNames(), QStringList({"Ann", "ann2", "bob", "carl", "Dora"}));
     EXPECT_TRUE(OpenInStorage(QStringLiteral("bob")));
+    // The open profile's energy keeps the name of its own unit.
+    EXPECT_EQ(m_doc->Db()->NutrientNames().DisplayName(NutrientIndex::Energy),
+              QStringLiteral("Energy (kcal)"));
 }
 
 TEST_F(ProfileDlgTest, AFailedCreationStillLeavesTheOpenProfileOpen) {
