@@ -330,6 +330,25 @@ void CDietMainView::ReloadDay() {
     m_nutrientList->Refresh();
 }
 
+void CDietMainView::KeepDayInStep() {
+    // Storage empties its day list whenever the profile's databases close, also when they
+    // are opened again at once (making a new profile in the profile list does that), and
+    // then the rows no longer name entries. The same day and meal load the same entries,
+    // so the rows the user selected are selected again.
+    const int loaded = int(m_doc->Db()->Profiles().GetDietDayList().size());
+    if (loaded == m_entryModel->rowCount())
+        return;
+    const std::vector<int> rows = SelectedRows();
+    ReloadDay();
+    m_entryList->clearSelection();
+    for (int row : rows) {
+        if (row < m_entryModel->rowCount())
+            m_entryList->selectionModel()->select(m_entryModel->index(row, 0),
+                                                  QItemSelectionModel::Select |
+                                                      QItemSelectionModel::Rows);
+    }
+}
+
 int CDietMainView::SelectedMealTab() const {
     return m_mealTabs->currentIndex();
 }
@@ -426,6 +445,11 @@ bool CDietMainView::OnCommand(int command) {
         OpenWhenReady();
         if (!m_opened)
             return true; // nothing to act on without a profile
+    }
+    if (ours) {
+        if (!IsDataReady())
+            return true; // the profile has been closed since
+        KeepDayInStep();
     }
     switch (command) {
     case CmdAddEntry:

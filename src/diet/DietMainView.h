@@ -65,6 +65,8 @@ private:
     void OpenWhenReady();
     void RebuildColumns();
     void ReloadDay();
+    // Loads the day again when storage's day list no longer matches the rows shown.
+    void KeepDayInStep();
     void LayOut();
     void OnSplitterMoved(int y);
     void OnDatePicked(const QDate& date);

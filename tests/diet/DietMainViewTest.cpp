@@ -720,3 +720,58 @@ TEST_F(DietViewTest, TheFramesToolButtonsActOnTheDietView) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(Store().DietRecordCount(), 0);
 }
+
+TEST_F(DietViewTest, CommandsAfterTheProfileWasReopenedActOnTheEntriesShown) {
+    AddEntry(kDay, QTime(7, 0), Meal::Breakfast, QStringLiteral("Toast"), 80);
+    AddEntry(kDay, QTime(19, 0), Meal::Dinner, QStringLiteral("Soup"), 180);
+    m_doc->DietSettings().m_selectedMealTab = AllMealsTab;
+    auto view = MakeView();
+    struct Case {
+        int command;
+        const char* question;
+    };
+    const Case cases[] = {
+        {CmdDeleteEntry, "Are you sure you want to delete entry 'Soup'?"},
+        {CmdDuplicateEntry, "Are you sure you want to duplicate entry 'Soup'?"},
+        {CmdMoveEntry, "Are you sure you want to move entry 'Soup'?"},
+    };
+    for (const Case& c : cases) {
+        view->SelectRow(1);
+        // As when a new profile is made from the profile list: the open profile's databases
+        // are closed and opened again, and storage forgets the day it had loaded.
+        ASSERT_TRUE(m_doc->OpenProfile(QStringLiteral("Test")));
+        m_prompt.Clear();
+        m_prompt.QueueAnswer(false);
+        EXPECT_TRUE(view->OnCommand(c.command));
+        EXPECT_EQ(m_prompt.Texts(), QStringList({QString::fromLatin1(c.question)}));
+        EXPECT_EQ(view->SelectedRows(), std::vector<int>({1}));
+    }
+    ASSERT_TRUE(m_doc->OpenProfile(QStringLiteral("Test")));
+    m_prompt.QueueAnswer(true);
+    view->OnCommand(CmdDeleteEntry);
+    EXPECT_EQ(DayEntries(kDay), QStringList({"07:00 0 Toast"}));
+}
+
+TEST_F(DietViewTest, CommandsDoNothingOnceTheProfileIsClosed) {
+    AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
+    m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
+    auto view = MakeView();
+    view->SelectRow(0);
+    Store().CloseProfileDatabases();
+    bool dialogShown = false;
+    QPointer<QTimer> watcher = OnNextModal([&](QDialog* dialog) {
+        dialogShown = true;
+        dialog->reject();
+    });
+    for (int command : {CmdAddEntry, CmdEditEntry, CmdDeleteEntry, CmdMoveEntry, CmdDuplicateEntry,
+                        CmdDietNutrients}) {
+        m_prompt.QueueAnswer(true);
+        EXPECT_TRUE(view->OnCommand(command)) << command;
+    }
+    QTest::qWait(30);
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    delete watcher.data();
+    ASSERT_TRUE(m_doc->OpenProfile(QStringLiteral("Test")));
+    EXPECT_EQ(DayEntries(kDay), QStringList({"12:00 2 Soup"}));
+}
