@@ -168,11 +168,10 @@ public:
         const bool nameNode = CCategoryTree::IsNameNode(item);
         const int category = m_view->m_tree->CategoryIndexOf(item);
         const QString oldText = item->text(0);
-        const QString newText = edit->text();
-        // Later: the tree may be rebuilt, and the editor's item with it.
-        QTimer::singleShot(0, m_view, [view = m_view, nameNode, category, oldText, newText] {
-            view->OnLabelEdited(nameNode, category, oldText, newText);
-        });
+        // Taken up later: the tree may be rebuilt, and the editor's item with it. A command
+        // that closes the editor itself takes it up at once (FinishLabelEdit()).
+        m_view->m_labelEdit = {true, nameNode, category, oldText, edit->text()};
+        QTimer::singleShot(0, m_view, [view = m_view] { view->ApplyLabelEdit(); });
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
@@ -606,6 +605,16 @@ void CFoodsMainView::OnLabelEditEnded() {
 void CFoodsMainView::FinishLabelEdit() {
     if (m_labelEditing && m_labelEditor)
         m_tree->CommitEditor(m_labelEditor);
+    // Before the caller looks at the tree: the edit may rename what it is about to keep.
+    ApplyLabelEdit();
+}
+
+void CFoodsMainView::ApplyLabelEdit() {
+    if (!m_labelEdit.pending)
+        return;
+    const LabelEdit edit = m_labelEdit;
+    m_labelEdit = LabelEdit();
+    OnLabelEdited(edit.nameNode, edit.categoryIndex, edit.oldText, edit.newText);
 }
 
 void CFoodsMainView::OnLabelEdited(bool nameNode, int categoryIndex, const QString& oldText,

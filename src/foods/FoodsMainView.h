@@ -90,7 +90,10 @@ private:
     void OnLabelEditEnded();
     void OnLabelEdited(bool nameNode, int categoryIndex, const QString& oldText,
                        const QString& newText);
+    // Closes an open label editor and takes up its text now.
     void FinishLabelEdit();
+    // Takes up the last committed label edit, if it has not been yet.
+    void ApplyLabelEdit();
 
     void OnNewCategory();
     void OnRenameCategory();
@@ -114,6 +117,15 @@ private:
     QTimer m_refillTimer;
     bool m_labelEditing = false;
     QPointer<QWidget> m_labelEditor;
+    // A committed label edit that waits to be checked and stored.
+    struct LabelEdit {
+        bool pending = false;
+        bool nameNode = false;
+        int categoryIndex = -1;
+        QString oldText;
+        QString newText;
+    };
+    LabelEdit m_labelEdit;
 
     // What the next refill selects; cleared after use.
     QString m_pendingName;

@@ -477,6 +477,64 @@ TEST_F(FoodsView, RenameCommandsNeedTheRightKindOfNode) {
     EXPECT_TRUE(m_view->IsCommandEnabled(CmdRenameFoodsCategory));
 }
 
+TEST_F(FoodsView, TreeCommandsWithoutACategorySayWhatIsMissing) {
+    struct Case {
+        int command;
+        const char* withCategories; // the tree has categories, none is selected
+        const char* emptyTree;
+    };
+    const Case cases[] = {
+        {CmdRenameFoodsCategory, "Please select category to rename.",
+         "There is no category selected."},
+        {CmdDeleteFoodsCategory, "Please select category to delete.",
+         "There is no category selected."},
+        {CmdRenameFoodName, "Please select foods to rename.", "There are no foods selected."},
+        {CmdNewFood, "Please select category.", "Please create a category before adding new food."},
+    };
+    MakeView();
+    Tree()->clearSelection();
+    Settle();
+    for (const Case& c : cases) {
+        m_prompt.Clear();
+        Command(c.command);
+        EXPECT_EQ(m_prompt.Texts(), QStringList{QString::fromLatin1(c.withCategories)})
+            << c.command;
+        EXPECT_FALSE(m_view->IsLabelEditing()) << c.command;
+    }
+    for (const qint32 id : {m_dairy, m_fruit, m_veg})
+        Db().Categories().DeleteCategoryAt(Db().Categories().PositionById(CategoryKind::Foods, id));
+    MakeView();
+    ASSERT_EQ(Tree()->topLevelItemCount(), 0);
+    for (const Case& c : cases) {
+        m_prompt.Clear();
+        Command(c.command);
+        EXPECT_EQ(m_prompt.Texts(), QStringList{QString::fromLatin1(c.emptyTree)}) << c.command;
+    }
+}
+
+TEST_F(FoodsView, PreferencesTakeUpAnOpenLabelEditFirstAndKeepItsCategory) {
+    MakeView();
+    Choose(QStringLiteral("Vegetables"));
+    Command(CmdRenameFoodsCategory);
+    auto* editor = Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor"));
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Greens"));
+    bool renamedBefore = false;
+    WhenModal([this, &renamedBefore](QWidget* dlg) {
+        // The rename is stored before the dialog opens.
+        renamedBefore =
+            Db().Categories().PositionByName(CategoryKind::Foods, QStringLiteral("Greens")) >= 0;
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    Command(CmdFoodsPreferences);
+    ASSERT_TRUE(Drove());
+    EXPECT_TRUE(renamedBefore);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty()) << m_prompt.LastText().toStdString();
+    EXPECT_FALSE(m_view->IsLabelEditing());
+    EXPECT_EQ(SelectedNodeText(), QStringLiteral("Greens"));
+    EXPECT_EQ(SelectedFood(), F("Carrot", "raw"));
+}
+
 TEST_F(FoodsView, CommandAvailabilityFollowsTreeListAndSelection) {
     MakeView();
     Choose(QStringLiteral("Fruit"));
