@@ -3,7 +3,8 @@
 
 #include "shell/Prompt.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 class CWidgetPrompt : public IPrompt {
 public:
@@ -20,5 +21,7 @@ public:
     void EndWait() override;
 
 private:
-    QWidget* m_parent = nullptr;
+    // Guarded: the frame goes before the document, whose saving at the end may still
+    // have a message to show.
+    QPointer<QWidget> m_parent;
 };
