@@ -25,7 +25,10 @@ bool SwitchProfile(CKelvraDietDoc& doc)
     if (!previous.isEmpty() && doc.ProfileName() == previous &&
         !(db->Profiles().IsProfileOpen() && db->Db(DbId::Profile).Name() == previous))
         doc.OpenProfile(previous);
-    return false;
+    // Creating a profile in the list closes and reopens the open one, which empties the
+    // lists storage had loaded for the view: the view must reload even though the choice
+    // was cancelled.
+    return db->Profiles().IsProfileOpen();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
@@ -64,6 +65,14 @@ void PickProfile(QDialog* dialog, const QString& name)
     list->setCurrentItem(rows.first());
 }
 
+// A view that counts the refreshes the frame asks of it.
+class CRefreshCountingView : public QWidget, public IFrameView {
+public:
+    using QWidget::QWidget;
+    void Refresh() override { ++refreshes; }
+    static inline int refreshes = 0;
+};
+
 class ActiveProfile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,8 +80,9 @@ protected:
         Store().clear();
         SetVolumePathForTests(m_vol.Path());
         // Plain views: these tests are about the profile, not about what the tabs show.
-        CDietFrame::SetViewFactoryForTests(
-            [](int, CKelvraDietDoc*, QWidget* parent) { return new QWidget(parent); });
+        CDietFrame::SetViewFactoryForTests([](int, CKelvraDietDoc*, QWidget* parent) {
+            return new CRefreshCountingView(parent);
+        });
     }
     void TearDown() override
     {
@@ -222,8 +232,11 @@ TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce)
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Bob"));
     EXPECT_EQ(doc.UserProfile().GetHeight(), 176.0);
 
-    // A cancelled switch keeps Bob open.
+    // A cancelled switch keeps Bob open, and the view reloads: the list may have closed
+    // and reopened Bob's databases to create a profile.
+    CRefreshCountingView::refreshes = 0;
     switchTo(QString());
+    EXPECT_EQ(CRefreshCountingView::refreshes, 1);
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("Bob"));
     EXPECT_TRUE(doc.Db()->Profiles().IsProfileOpen());
     EXPECT_EQ(doc.Db()->Db(DbId::Profile).Name(), QStringLiteral("Bob"));
