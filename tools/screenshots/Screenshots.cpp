@@ -24,6 +24,7 @@
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
+#include "shell/FrameCommands.h"
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
@@ -40,6 +41,7 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -493,9 +495,10 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
+    // A home of its own: the tool never touches the user's settings or data.
+    qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvra Software"));
@@ -513,12 +516,25 @@ int main(int argc, char** argv) {
     CScriptedPrompt prompt;
     SetVolumePathForTests(QDir(home.path()).filePath(QStringLiteral("KelvraDietDb.db")));
 
+    // A profile from an earlier run, so that the program starts as it does for a user who
+    // has one (a first start would stop at the wizard).
+    {
+        CDietDb db(VolumePath());
+        if (db.OpenSharedDatabases() &&
+            db.Profiles().OpenProfileDatabases(SampleProfile().GetName(), false))
+            db.Settings().Save(SampleProfile());
+        QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"))
+            .setValue(QStringLiteral("UserProfileName"), SampleProfile().GetName());
+    }
+
     // As the application object does: document, frame with its first view, then the volume.
     auto doc = std::make_unique<CKelvraDietDoc>();
     auto frame = std::make_unique<CDietFrame>(doc.get());
+    ConnectFrameToDocument(*frame, *doc);
     RejectModalsMeanwhile(frame.get());
     if (!doc->OnOpenDocument(VolumePath()))
         std::fprintf(stderr, "note: the volume did not open; views show no data\n");
+    frame->UpdateTitle();
     frame->show();
     Settle();
 
