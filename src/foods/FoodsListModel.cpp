@@ -77,8 +77,12 @@ const QStringList* CFoodsListModel::CachedRow(int row) const {
     auto found = m_cache.constFind(row);
     if (found != m_cache.constEnd())
         return &found.value();
-    if (m_cache.size() >= CacheRows)
-        m_cache.clear();
+    if (m_cache.size() >= CacheRows) {
+        // Forget the rows far from this one and keep its neighbours, which are on screen
+        // with it: clearing everything would read the rows just painted a second time.
+        for (auto it = m_cache.begin(); it != m_cache.end();)
+            it = qAbs(it.key() - row) > CacheRows / 4 ? m_cache.erase(it) : std::next(it);
+    }
     CFoodRecord food;
     ++m_reads;
     QStringList texts;
