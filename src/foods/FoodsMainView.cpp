@@ -765,20 +765,30 @@ void CFoodsMainView::OnNewFood() {
                 NamesShown());
 }
 
-void CFoodsMainView::OnEditFood() {
+bool CFoodsMainView::SingleSelectedFood(const char* noneSelected, const char* manySelected,
+                                        FoodListEntry& entry) const {
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty()) {
-        Say(kSelectFoodToEdit);
-        return;
+        Say(noneSelected);
+        return false;
     }
     if (rows.size() > 1) {
-        Say(kSelectOneFoodToEdit);
-        return;
+        Say(manySelected);
+        return false;
     }
-    CFoodsStore& foods = m_doc->Db()->Foods();
-    if (rows.first() >= int(foods.FoodList().size()))
+    const auto& list = m_doc->Db()->Foods().FoodList();
+    if (rows.first() >= int(list.size()))
+        return false;
+    entry = list[size_t(rows.first())];
+    return true;
+}
+
+void CFoodsMainView::OnEditFood() {
+    FoodListEntry selected;
+    if (!SingleSelectedFood(kSelectFoodToEdit, kSelectOneFoodToEdit, selected))
         return;
-    const int position = foods.FoodList()[size_t(rows.first())].position;
+    CFoodsStore& foods = m_doc->Db()->Foods();
+    const int position = selected.position;
     CFoodDlg dlg(this, m_doc, Settings(), SelectedCategoryIndex(), position, QString());
     // Storage has said why it could not be read; an OK would write another food over it.
     if (!dlg.IsLoaded() || dlg.exec() != QDialog::Accepted)
@@ -885,19 +895,10 @@ void CFoodsMainView::OnMoveFood() {
 }
 
 void CFoodsMainView::OnDuplicateFood() {
-    const QList<int> rows = SelectedRows();
-    if (rows.isEmpty()) {
-        Say(kSelectFoodToDuplicate);
+    FoodListEntry entry;
+    if (!SingleSelectedFood(kSelectFoodToDuplicate, kSelectOneFoodToDuplicate, entry))
         return;
-    }
-    if (rows.size() > 1) {
-        Say(kSelectOneFoodToDuplicate);
-        return;
-    }
     CFoodsStore& foods = m_doc->Db()->Foods();
-    if (rows.first() >= int(foods.FoodList().size()))
-        return;
-    const FoodListEntry entry = foods.FoodList()[size_t(rows.first())];
     if (!Ask(kDuplicateQuestion, {entry.name, entry.type}))
         return;
     CFoodRecord& food = foods.WorkingFood();

@@ -10,6 +10,7 @@
 // name and type to select; the refill that follows selects that food's row.
 
 #include "shell/FrameView.h"
+#include "storage/FoodsStore.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -54,6 +55,10 @@ public:
     bool IsLabelEditing() const { return m_labelEditing; }
     // The list rows selected, in list order.
     QList<int> SelectedRows() const;
+    // The one food selected; with none or several, says so with the given message and gives
+    // false.
+    bool SingleSelectedFood(const char* noneSelected, const char* manySelected,
+                            FoodListEntry& entry) const;
     // Writes the list column widths into the foods settings.
     void SaveColumnWidths();
 
