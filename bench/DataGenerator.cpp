@@ -968,7 +968,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         for (int n = 0; n < group.foods;) {
             const char* name = group.names[size_t(rng.Below(int(group.names.size())))];
             const char* variety = group.varieties[size_t(rng.Below(int(group.varieties.size())))];
-            const char* prep = group.preparations[size_t(rng.Below(int(group.preparations.size())))];
+            const char* prep =
+                group.preparations[size_t(rng.Below(int(group.preparations.size())))];
             const QString type = FoodType(variety, prep);
             const QString key = QString::fromUtf8(name) + QChar(u'\x1f') + type;
             if (taken.contains(key))

@@ -21,10 +21,10 @@ namespace {
 constexpr qint32 kLargestCategory = 22; // 880 foods
 constexpr int kScreenRows = 30;
 // Columns of the default nutrient selection a user sees first.
-const std::vector<int> kNutrients = {NutrientIndex::Energy,       NutrientIndex::Protein,
-                                     NutrientIndex::TotalLipid,   NutrientIndex::Carbohydrate,
-                                     NutrientIndex::TotalDietaryFiber, NutrientIndex::Sugar,
-                                     NutrientIndex::Calcium};
+const std::vector<int> kNutrients = {
+    NutrientIndex::Energy,       NutrientIndex::Protein,           NutrientIndex::TotalLipid,
+    NutrientIndex::Carbohydrate, NutrientIndex::TotalDietaryFiber, NutrientIndex::Sugar,
+    NutrientIndex::Calcium};
 
 struct Fixture {
     std::unique_ptr<QTemporaryDir> temporary;

@@ -18,8 +18,7 @@
 namespace {
 
 // An exercise-log-like record: a date-time key and ten further properties.
-CPropertyArray LogRecord(FileTime when, int n)
-{
+CPropertyArray LogRecord(FileTime when, int n) {
     CPropertyArray r({PropType::DateTime, PropType::Text, PropType::Text, PropType::Text,
                       PropType::R8, PropType::R8, PropType::R8, PropType::R8, PropType::R8,
                       PropType::R8, PropType::R8});
@@ -43,8 +42,7 @@ struct Fixture {
 };
 
 // Three records a day, so N records cover N / 3 days.
-Fixture& FixtureOf(int records)
-{
+Fixture& FixtureOf(int records) {
     static std::map<int, std::unique_ptr<Fixture>> fixtures;
     auto& f = fixtures[records];
     if (f)
@@ -52,8 +50,8 @@ Fixture& FixtureOf(int records)
     f = std::make_unique<Fixture>();
     f->db = std::make_unique<CDietDb>(f->dir.filePath(QStringLiteral("KelvraDietDb.db")));
     f->db->OpenSharedDatabases();
-    f->log = f->db->OpenOrCreateDatabase(QStringLiteral("Bench_Exercises"), 0,
-                                         PropType::DateTime, ProfileExercisesType, false);
+    f->log = f->db->OpenOrCreateDatabase(QStringLiteral("Bench_Exercises"), 0, PropType::DateTime,
+                                         ProfileExercisesType, false);
     f->db->BeginBatch();
     for (int n = 0; n < records; ++n) {
         const QDate day = f->firstDay.addDays(n / 3);
@@ -68,9 +66,7 @@ Fixture& FixtureOf(int records)
 
 // Runs `ours` in the benchmark loop and `plain` as many times after it, on the same random
 // picks, and reports both mean times and their ratio.
-template <class Ours, class Plain>
-void Compare(benchmark::State& state, Ours ours, Plain plain)
-{
+template <class Ours, class Plain> void Compare(benchmark::State& state, Ours ours, Plain plain) {
     using Clock = std::chrono::steady_clock;
     std::mt19937 rng(42);
     std::vector<int> picks(4096);
@@ -95,8 +91,7 @@ void Compare(benchmark::State& state, Ours ours, Plain plain)
     state.counters["ratio"] = plainSeconds > 0 ? oursSeconds / plainSeconds : 0;
 }
 
-void SeekAndRead(benchmark::State& state)
-{
+void SeekAndRead(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
     const int count = f.log.RecordCount();
     CPropertyArray r;
@@ -124,8 +119,7 @@ void SeekAndRead(benchmark::State& state)
     sqlite3_finalize(st);
 }
 
-void FirstOfDay(benchmark::State& state)
-{
+void FirstOfDay(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
     CPropertyArray r;
     sqlite3_stmt* st = f.plain->Prepare(
@@ -152,8 +146,7 @@ void FirstOfDay(benchmark::State& state)
 BENCHMARK(SeekAndRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstOfDay)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

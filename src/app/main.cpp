@@ -1,7 +1,6 @@
 #include "shell/KelvraDietApp.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     CKelvraDietApp app(argc, argv);
     if (!app.InitInstance())
         return 1;

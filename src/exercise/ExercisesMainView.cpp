@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CExercisesMainView::CExercisesMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc)
-{
+CExercisesMainView::CExercisesMainView(CKelvraDietDoc* doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("CExercisesMainView"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("CExercisesMainView"), this);

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc)
-{
+CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("CExlibMainView"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("CExlibMainView"), this);

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CRecipesMainView::CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc)
-{
+CRecipesMainView::CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("CRecipesMainView"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("CRecipesMainView"), this);

@@ -9,8 +9,7 @@
 
 namespace {
 
-bool SwitchProfile(CKelvraDietDoc& doc)
-{
+bool SwitchProfile(CKelvraDietDoc& doc) {
     CDietDb* db = doc.Db();
     if (!db)
         return false;
@@ -33,8 +32,7 @@ bool SwitchProfile(CKelvraDietDoc& doc)
 
 } // namespace
 
-void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc)
-{
+void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc) {
     CDietFrame::Hooks& hooks = frame.FrameHooks();
     hooks.preferences = [&frame, &doc] {
         CUserPrefsDlg dlg(&frame, &doc, doc.UserProfile(), &doc.DietSettings(), 0);

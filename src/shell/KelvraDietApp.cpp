@@ -5,24 +5,21 @@
 #include "shell/KelvraDietDoc.h"
 #include "storage/VolumePath.h"
 
-CKelvraDietApp::CKelvraDietApp(int& argc, char** argv) : QApplication(argc, argv)
-{
+CKelvraDietApp::CKelvraDietApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QString::fromLatin1(SettingsCompany));
     setApplicationName(QString::fromLatin1(SettingsSection));
     setApplicationDisplayName(QStringLiteral("KelvraDiet"));
     SetPrompt(&m_prompt);
 }
 
-CKelvraDietApp::~CKelvraDietApp()
-{
+CKelvraDietApp::~CKelvraDietApp() {
     // The frame goes first, then the document, which saves and closes the volume.
     m_frame.reset();
     m_doc.reset();
     SetPrompt(nullptr);
 }
 
-bool CKelvraDietApp::InitInstance()
-{
+bool CKelvraDietApp::InitInstance() {
     m_startup.Read();
     // The command line is not consulted: the document always opens the volume beside the
     // program.

@@ -1,8 +1,8 @@
 #include "shell/KelvraDietDoc.h"
 
-#include "profile/Units.h"
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
+#include "profile/Units.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
 #include "shell/CommandIds.h"
@@ -19,10 +19,11 @@ const char* const kNoProfileMessage =
     "application again and enter this information. Thank you.";
 }
 
-CKelvraDietDoc::CKelvraDietDoc() { m_startup.Read(); }
+CKelvraDietDoc::CKelvraDietDoc() {
+    m_startup.Read();
+}
 
-CKelvraDietDoc::~CKelvraDietDoc()
-{
+CKelvraDietDoc::~CKelvraDietDoc() {
     m_startup.Write();
     if (m_db) {
         SaveAllSettings();
@@ -31,14 +32,12 @@ CKelvraDietDoc::~CKelvraDietDoc()
     }
 }
 
-bool CKelvraDietDoc::OnNewDocument()
-{
+bool CKelvraDietDoc::OnNewDocument() {
     Prompt().Message(QStringLiteral("Invalid command: OnNewDocument"), PromptIcon::Stop);
     return false;
 }
 
-bool CKelvraDietDoc::OnOpenDocument(const QString& /*path*/)
-{
+bool CKelvraDietDoc::OnOpenDocument(const QString& /*path*/) {
     m_db.reset();
     m_settingsLoaded = false;
     m_db = std::make_unique<CDietDb>(VolumePath());
@@ -50,8 +49,7 @@ bool CKelvraDietDoc::OnOpenDocument(const QString& /*path*/)
     return ActivateProfileAtStart();
 }
 
-bool CKelvraDietDoc::ActivateProfileAtStart()
-{
+bool CKelvraDietDoc::ActivateProfileAtStart() {
     QString name = m_startup.userProfileName;
     bool open = !name.isEmpty() && OpenProfile(name);
     if (!open) {
@@ -76,8 +74,7 @@ bool CKelvraDietDoc::ActivateProfileAtStart()
     return true;
 }
 
-bool CKelvraDietDoc::OpenProfile(const QString& name)
-{
+bool CKelvraDietDoc::OpenProfile(const QString& name) {
     if (!m_db || name.isEmpty() || !m_db->Profiles().OpenProfileDatabases(name, true))
         return false;
     m_startup.userProfileName = name;
@@ -88,8 +85,7 @@ bool CKelvraDietDoc::OpenProfile(const QString& name)
     return true;
 }
 
-bool CKelvraDietDoc::NewProfileWizard(QString& name)
-{
+bool CKelvraDietDoc::NewProfileWizard(QString& name) {
     QString created;
     if (!CreateProfileWithWizard(m_dialogParent, &created))
         return false;
@@ -99,8 +95,7 @@ bool CKelvraDietDoc::NewProfileWizard(QString& name)
     return OpenProfile(name);
 }
 
-bool CKelvraDietDoc::SelectProfile(QString& name)
-{
+bool CKelvraDietDoc::SelectProfile(QString& name) {
     CProfileDlg dlg(m_dialogParent, this, name);
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -110,8 +105,7 @@ bool CKelvraDietDoc::SelectProfile(QString& name)
     return false;
 }
 
-bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name)
-{
+bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name) {
     if (!m_db)
         return false;
     CUserProfile profile;
@@ -144,8 +138,7 @@ bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name)
     return true;
 }
 
-void CKelvraDietDoc::LoadAllSettings()
-{
+void CKelvraDietDoc::LoadAllSettings() {
     if (!m_db)
         return;
     CSettingsStore& settings = m_db->Settings();
@@ -158,8 +151,7 @@ void CKelvraDietDoc::LoadAllSettings()
     m_settingsLoaded = true;
 }
 
-void CKelvraDietDoc::SaveAllSettings()
-{
+void CKelvraDietDoc::SaveAllSettings() {
     CWaitCursor wait;
     if (!m_db || !m_settingsLoaded || !m_db->Profiles().IsProfileOpen())
         return;
@@ -172,14 +164,12 @@ void CKelvraDietDoc::SaveAllSettings()
     settings.Save(m_exlibSettings);
 }
 
-void CKelvraDietDoc::UpdateEnergyName()
-{
+void CKelvraDietDoc::UpdateEnergyName() {
     if (m_db)
         m_db->NutrientNames().EnergyNameUpdate(EnergyUnitName(m_profile.GetEnergyUnit()));
 }
 
-QStringList CKelvraDietDoc::AllDatabaseNames() const
-{
+QStringList CKelvraDietDoc::AllDatabaseNames() const {
     QStringList names;
     if (m_db)
         for (const DatabaseInfo& info : m_db->Volume().Enumerate(0))

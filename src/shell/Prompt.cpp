@@ -17,17 +17,17 @@ IPrompt* g_prompt = &g_silent;
 
 } // namespace
 
-IPrompt& Prompt() { return *g_prompt; }
+IPrompt& Prompt() {
+    return *g_prompt;
+}
 
-IPrompt* SetPrompt(IPrompt* prompt)
-{
+IPrompt* SetPrompt(IPrompt* prompt) {
     IPrompt* previous = g_prompt;
     g_prompt = prompt ? prompt : &g_silent;
     return previous == &g_silent ? nullptr : previous;
 }
 
-QString FormatMessage(const char* format, std::initializer_list<QString> args)
-{
+QString FormatMessage(const char* format, std::initializer_list<QString> args) {
     QString out;
     auto arg = args.begin();
     for (const char* p = format; *p; ++p) {
@@ -51,17 +51,19 @@ QString FormatMessage(const char* format, std::initializer_list<QString> args)
     return out;
 }
 
-CScriptedPrompt::CScriptedPrompt() { m_previous = SetPrompt(this); }
+CScriptedPrompt::CScriptedPrompt() {
+    m_previous = SetPrompt(this);
+}
 
-CScriptedPrompt::~CScriptedPrompt() { SetPrompt(m_previous); }
+CScriptedPrompt::~CScriptedPrompt() {
+    SetPrompt(m_previous);
+}
 
-void CScriptedPrompt::Message(const QString& text, PromptIcon icon, const QString& caption)
-{
+void CScriptedPrompt::Message(const QString& text, PromptIcon icon, const QString& caption) {
     m_shown.push_back({Shown::Message, text, icon, caption});
 }
 
-bool CScriptedPrompt::AskYesNo(const QString& text, PromptIcon icon, const QString& caption)
-{
+bool CScriptedPrompt::AskYesNo(const QString& text, PromptIcon icon, const QString& caption) {
     m_shown.push_back({Shown::Question, text, icon, caption});
     if (m_answers.empty())
         return false;
@@ -70,8 +72,7 @@ bool CScriptedPrompt::AskYesNo(const QString& text, PromptIcon icon, const QStri
     return yes;
 }
 
-QString CScriptedPrompt::ChooseOpenFile(const QString& title, const QString&, const QString&)
-{
+QString CScriptedPrompt::ChooseOpenFile(const QString& title, const QString&, const QString&) {
     m_shown.push_back({Shown::OpenFile, title, PromptIcon::None, QString()});
     if (m_fileNames.empty())
         return {};
@@ -80,8 +81,7 @@ QString CScriptedPrompt::ChooseOpenFile(const QString& title, const QString&, co
     return path;
 }
 
-QString CScriptedPrompt::ChooseSaveFile(const QString& title, const QString&, const QString&)
-{
+QString CScriptedPrompt::ChooseSaveFile(const QString& title, const QString&, const QString&) {
     m_shown.push_back({Shown::SaveFile, title, PromptIcon::None, QString()});
     if (m_fileNames.empty())
         return {};
@@ -90,8 +90,7 @@ QString CScriptedPrompt::ChooseSaveFile(const QString& title, const QString&, co
     return path;
 }
 
-QStringList CScriptedPrompt::Texts() const
-{
+QStringList CScriptedPrompt::Texts() const {
     QStringList texts;
     for (const Shown& s : m_shown)
         if (s.kind == Shown::Message || s.kind == Shown::Question)
@@ -99,8 +98,7 @@ QStringList CScriptedPrompt::Texts() const
     return texts;
 }
 
-QString CScriptedPrompt::LastText() const
-{
+QString CScriptedPrompt::LastText() const {
     const QStringList texts = Texts();
     return texts.isEmpty() ? QString() : texts.last();
 }

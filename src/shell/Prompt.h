@@ -58,7 +58,7 @@ public:
         QString caption;
     };
 
-    CScriptedPrompt();   // installs itself
+    CScriptedPrompt();           // installs itself
     ~CScriptedPrompt() override; // restores the previous layer
 
     void Message(const QString& text, PromptIcon icon, const QString& caption) override;
@@ -67,7 +67,10 @@ public:
                            const QString& folder) override;
     QString ChooseSaveFile(const QString& title, const QString& filter,
                            const QString& suggested) override;
-    void BeginWait() override { ++m_waitDepth; ++m_waitCount; }
+    void BeginWait() override {
+        ++m_waitDepth;
+        ++m_waitCount;
+    }
     void EndWait() override { --m_waitDepth; }
 
     // Answers for the next questions and file choosers, in order. A question with no

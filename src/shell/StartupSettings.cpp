@@ -3,14 +3,12 @@
 #include <QSettings>
 
 namespace {
-QSettings Store()
-{
+QSettings Store() {
     return QSettings(QString::fromLatin1(SettingsCompany), QString::fromLatin1(SettingsSection));
 }
 } // namespace
 
-void StartupSettings::Read()
-{
+void StartupSettings::Read() {
     QSettings s = Store();
     positionX = s.value(QStringLiteral("PositionX"), -1).toInt();
     positionY = s.value(QStringLiteral("PositionY"), -1).toInt();
@@ -19,8 +17,7 @@ void StartupSettings::Read()
     userProfileName = s.value(QStringLiteral("UserProfileName")).toString();
 }
 
-void StartupSettings::Write() const
-{
+void StartupSettings::Write() const {
     QSettings s = Store();
     s.setValue(QStringLiteral("PositionX"), positionX);
     s.setValue(QStringLiteral("PositionY"), positionY);

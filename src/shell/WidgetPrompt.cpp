@@ -5,8 +5,7 @@
 #include <QMessageBox>
 
 namespace {
-QMessageBox::Icon BoxIcon(PromptIcon icon)
-{
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
     switch (icon) {
     case PromptIcon::Stop:
         return QMessageBox::Critical;
@@ -22,20 +21,17 @@ QMessageBox::Icon BoxIcon(PromptIcon icon)
     return QMessageBox::NoIcon;
 }
 
-QString Caption(const QString& caption)
-{
+QString Caption(const QString& caption) {
     return caption.isEmpty() ? QStringLiteral("KelvraDiet") : caption;
 }
 } // namespace
 
-void CWidgetPrompt::Message(const QString& text, PromptIcon icon, const QString& caption)
-{
+void CWidgetPrompt::Message(const QString& text, PromptIcon icon, const QString& caption) {
     QMessageBox box(BoxIcon(icon), Caption(caption), text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
-bool CWidgetPrompt::AskYesNo(const QString& text, PromptIcon icon, const QString& caption)
-{
+bool CWidgetPrompt::AskYesNo(const QString& text, PromptIcon icon, const QString& caption) {
     QMessageBox box(BoxIcon(icon), Caption(caption), text, QMessageBox::Yes | QMessageBox::No,
                     m_parent);
     box.setDefaultButton(QMessageBox::No);
@@ -43,17 +39,19 @@ bool CWidgetPrompt::AskYesNo(const QString& text, PromptIcon icon, const QString
 }
 
 QString CWidgetPrompt::ChooseOpenFile(const QString& title, const QString& filter,
-                                      const QString& folder)
-{
+                                      const QString& folder) {
     return QFileDialog::getOpenFileName(m_parent, title, folder, filter);
 }
 
 QString CWidgetPrompt::ChooseSaveFile(const QString& title, const QString& filter,
-                                      const QString& suggested)
-{
+                                      const QString& suggested) {
     return QFileDialog::getSaveFileName(m_parent, title, suggested, filter);
 }
 
-void CWidgetPrompt::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void CWidgetPrompt::BeginWait() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void CWidgetPrompt::EndWait() { QApplication::restoreOverrideCursor(); }
+void CWidgetPrompt::EndWait() {
+    QApplication::restoreOverrideCursor();
+}

@@ -39,34 +39,30 @@ CDietDb::CDietDb(const QString& volumePath)
       m_exlib(std::make_unique<CExlibStore>(*this)),
       m_categories(std::make_unique<CCategoriesStore>(*this)),
       m_nutrientNames(std::make_unique<CNutrientNamesStore>(*this)),
-      m_settings(std::make_unique<CSettingsStore>(*this))
-{
+      m_settings(std::make_unique<CSettingsStore>(*this)) {}
+
+CDietDb::~CDietDb() {
+    CloseAll();
 }
 
-CDietDb::~CDietDb() { CloseAll(); }
-
-bool CDietDb::MountVolume(const QString& path)
-{
+bool CDietDb::MountVolume(const QString& path) {
     if (m_volume.Mount(path))
         return true;
-    Prompt().Message(FormatMessage("ERROR: CeMountDBVol failed (%ld)",
-                                   {QString::number(m_volume.LastError())}),
-                     PromptIcon::Stop);
+    Prompt().Message(
+        FormatMessage("ERROR: CeMountDBVol failed (%ld)", {QString::number(m_volume.LastError())}),
+        PromptIcon::Stop);
     return false;
 }
 
-bool CDietDb::UnmountVolume()
-{
+bool CDietDb::UnmountVolume() {
     if (m_volume.Unmount())
         return true;
     Prompt().Message(QStringLiteral("Failed unmounting the database."), PromptIcon::Stop);
     return false;
 }
 
-CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp,
-                                        PropType sortType, quint32 type, bool doNotCreate,
-                                        qint64* oid)
-{
+CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, PropType sortType,
+                                        quint32 type, bool doNotCreate, qint64* oid) {
     CDatabase handle = m_volume.Open(name);
     if (!handle.IsOpen()) {
         if (doNotCreate)
@@ -89,8 +85,7 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp,
     return handle;
 }
 
-bool CDietDb::OpenSharedDatabases()
-{
+bool CDietDb::OpenSharedDatabases() {
     CloseAll();
     if (!MountVolume(m_volumePath))
         return false;
@@ -110,19 +105,16 @@ bool CDietDb::OpenSharedDatabases()
     return true;
 }
 
-void CDietDb::CloseAll()
-{
+void CDietDb::CloseAll() {
     for (DbId id : {DbId::Profile, DbId::Diet, DbId::Weight, DbId::Exercises, DbId::Exlib,
-                    DbId::Recipes, DbId::Menus, DbId::NutrientNames, DbId::Categories,
-                    DbId::Foods})
+                    DbId::Recipes, DbId::Menus, DbId::NutrientNames, DbId::Categories, DbId::Foods})
         Db(id).Close();
     if (m_volume.IsMounted())
         UnmountVolume();
 }
 
 CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
-                                         bool report, const char* wrongCountFormat)
-{
+                                         bool report, const char* wrongCountFormat) {
     if (!Db(id).Read(pos, out))
         return ReadResult::NoRecord;
     if (expected >= 0 && out.Count() != expected) {
@@ -133,10 +125,9 @@ CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CProper
     return ReadResult::Ok;
 }
 
-CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, int first,
-                                              int last, CPropertyArray& out, bool report,
-                                              const char* wrongCountFormat)
-{
+CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, int first, int last,
+                                              CPropertyArray& out, bool report,
+                                              const char* wrongCountFormat) {
     int count = 0;
     if (!Db(id).ReadRange(pos, first, last, out, count))
         return ReadResult::NoRecord;
@@ -148,16 +139,14 @@ CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, in
     return ReadResult::Ok;
 }
 
-void CDietDb::ReportWrongCount(int pos, int found, int expected, const char* format)
-{
-    Prompt().Message(FormatMessage(format ? format : kWrongCount,
-                                   {QString::number(pos), QString::number(found),
-                                    QString::number(expected)}));
+void CDietDb::ReportWrongCount(int pos, int found, int expected, const char* format) {
+    Prompt().Message(
+        FormatMessage(format ? format : kWrongCount,
+                      {QString::number(pos), QString::number(found), QString::number(expected)}));
 }
 
-bool CDietDb::WriteRecord(DbId id, int pos, const CPropertyArray& props,
-                          const char* failureFormat, int* newPos)
-{
+bool CDietDb::WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,
+                          int* newPos) {
     if (Db(id).Write(pos, props, newPos))
         return true;
     if (failureFormat)

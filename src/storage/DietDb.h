@@ -74,15 +74,14 @@ public:
     // Reads the record at `pos` of `id`. With `expected` >= 0, a record of another property
     // count gives WrongCount, and the standard message (or `wrongCountFormat`, taking
     // position, found and expected) unless `report` is false.
-    ReadResult ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
-                           bool report = true, const char* wrongCountFormat = nullptr);
+    ReadResult ReadChecked(DbId id, int pos, int expected, CPropertyArray& out, bool report = true,
+                           const char* wrongCountFormat = nullptr);
     // As ReadChecked, reading only the properties first..last (out.At(k) is property
     // first + k); the count check is on the whole record.
     ReadResult ReadCheckedRange(DbId id, int pos, int expected, int first, int last,
                                 CPropertyArray& out, bool report = true,
                                 const char* wrongCountFormat = nullptr);
-    static void ReportWrongCount(int pos, int found, int expected,
-                                 const char* format = nullptr);
+    static void ReportWrongCount(int pos, int found, int expected, const char* format = nullptr);
     // Writes `props` as a new record (-1) or at `pos`. On failure shows `failureFormat`
     // (a text with one %d for the error number) as a plain message and returns false.
     bool WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,

@@ -17,8 +17,7 @@ QDate FileTimeDate(FileTime ft);
 QTime FileTimeTime(FileTime ft);
 QDateTime FileTimeToDateTime(FileTime ft); // a local QDateTime with those fields
 // Day number of a date-time (days since 1601-01-01); equal days compare equal.
-inline qint64 FileTimeDay(FileTime ft)
-{
+inline qint64 FileTimeDay(FileTime ft) {
     return ft >= 0 ? ft / FileTimeTicksPerDay : -((-ft - 1) / FileTimeTicksPerDay) - 1;
 }
 qint64 FileTimeDay(const QDate& date);

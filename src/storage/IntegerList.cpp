@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-QString IntegerListText(const int* values, int count)
-{
+QString IntegerListText(const int* values, int count) {
     QString text;
     for (int i = 0; i < count; ++i) {
         text += QString::number(values[i]);
@@ -12,8 +11,7 @@ QString IntegerListText(const int* values, int count)
     return text.trimmed();
 }
 
-void ReadIntegerList(const QString& text, int* values, int count)
-{
+void ReadIntegerList(const QString& text, int* values, int count) {
     for (int i = 0; i < count; ++i)
         values[i] = 0;
     const QString trimmed = text.trimmed();

@@ -276,8 +276,8 @@ double CProfileStore::GetDayEnergyIntake(const QDate& date) const {
     for (int pos = day.first; pos < day.end; ++pos) {
         // Only the energy property is read: a week graph sums seven days of entries.
         const int energy = CDietEntry::NutrientProp(NutrientIndex::Energy);
-        const ReadResult result = m_db.ReadCheckedRange(
-            DbId::Diet, pos, CDietEntry::PropertyCount, energy, energy, props, false);
+        const ReadResult result = m_db.ReadCheckedRange(DbId::Diet, pos, CDietEntry::PropertyCount,
+                                                        energy, energy, props, false);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::Ok && props.Count() == 1 && props.Type(0) == PropType::R8)

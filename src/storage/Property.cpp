@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-bool CProperty::operator==(const CProperty& other) const
-{
+bool CProperty::operator==(const CProperty& other) const {
     if (number != other.number || type != other.type)
         return false;
     switch (type) {
@@ -22,30 +21,26 @@ bool CProperty::operator==(const CProperty& other) const
     return false;
 }
 
-CPropertyArray::CPropertyArray(std::initializer_list<PropType> layout)
-{
+CPropertyArray::CPropertyArray(std::initializer_list<PropType> layout) {
     m_props.reserve(layout.size());
     for (PropType t : layout)
         Append(t);
 }
 
-CPropertyArray::CPropertyArray(const std::vector<PropType>& layout)
-{
+CPropertyArray::CPropertyArray(const std::vector<PropType>& layout) {
     m_props.reserve(layout.size());
     for (PropType t : layout)
         Append(t);
 }
 
-void CPropertyArray::Append(PropType type)
-{
+void CPropertyArray::Append(PropType type) {
     CProperty p;
     p.number = quint16(m_props.size());
     p.type = type;
     m_props.push_back(std::move(p));
 }
 
-void CPropertyArray::ZeroValues()
-{
+void CPropertyArray::ZeroValues() {
     for (CProperty& p : m_props) {
         p.integer = 0;
         p.real = 0.0;
@@ -54,8 +49,7 @@ void CPropertyArray::ZeroValues()
     }
 }
 
-void CPropertyArray::CopyValuesFrom(const CPropertyArray& other)
-{
+void CPropertyArray::CopyValuesFrom(const CPropertyArray& other) {
     const int n = qMin(Count(), other.Count());
     for (int i = 0; i < n; ++i) {
         if (At(i).type != other.At(i).type)
@@ -67,8 +61,7 @@ void CPropertyArray::CopyValuesFrom(const CPropertyArray& other)
     }
 }
 
-QString FitText(const QString& text, int maxChars, int keepChars)
-{
+QString FitText(const QString& text, int maxChars, int keepChars) {
     if (text.size() <= maxChars)
         return text;
     return text.left(keepChars) + QStringLiteral("...");

@@ -75,6 +75,12 @@ private:
 QString FitText(const QString& text, int maxChars, int keepChars);
 // The common buffers: 65 characters (64 kept, else 60 + "..."), 129 (128, else 124 +
 // "...") and 2049 (2048, else 2044 + "...").
-inline QString FitText64(const QString& t) { return FitText(t, 64, 60); }
-inline QString FitText128(const QString& t) { return FitText(t, 128, 124); }
-inline QString FitText2048(const QString& t) { return FitText(t, 2048, 2044); }
+inline QString FitText64(const QString& t) {
+    return FitText(t, 64, 60);
+}
+inline QString FitText128(const QString& t) {
+    return FitText(t, 128, 124);
+}
+inline QString FitText2048(const QString& t) {
+    return FitText(t, 2048, 2044);
+}

@@ -39,13 +39,11 @@ enum StatementId {
     StCount
 };
 
-bool IsIntegerType(PropType t)
-{
+bool IsIntegerType(PropType t) {
     return t == PropType::I2 || t == PropType::I4 || t == PropType::DateTime;
 }
 
-bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys)
-{
+bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys) {
     if (textKeys) {
         const int c = a.text.compare(b.text, Qt::CaseInsensitive);
         if (c != 0)
@@ -57,8 +55,7 @@ bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys)
 }
 
 // The sort key of a record: its property numbered like the database's sort property.
-IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid)
-{
+IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid) {
     IndexEntry e;
     e.oid = oid;
     for (int i = 0; i < props.Count(); ++i) {
@@ -77,14 +74,12 @@ IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid)
 }
 
 // Binds a text value as UTF-16, so that any QString is stored unit for unit.
-int BindText(sqlite3_stmt* st, int col, const QString& text)
-{
+int BindText(sqlite3_stmt* st, int col, const QString& text) {
     return sqlite3_bind_text16(st, col, text.utf16(), int(text.size() * sizeof(char16_t)),
                                SQLITE_TRANSIENT);
 }
 
-QString ColumnText(sqlite3_stmt* st, int col)
-{
+QString ColumnText(sqlite3_stmt* st, int col) {
     const void* data = sqlite3_column_text16(st, col);
     const int bytes = sqlite3_column_bytes16(st, col);
     if (!data)
@@ -96,8 +91,7 @@ QString ColumnText(sqlite3_stmt* st, int col)
 class CStatementScope {
 public:
     explicit CStatementScope(sqlite3_stmt* st) : m_st(st) {}
-    ~CStatementScope()
-    {
+    ~CStatementScope() {
         if (m_st) {
             sqlite3_reset(m_st);
             sqlite3_clear_bindings(m_st);
@@ -115,22 +109,19 @@ private:
 // ---------------------------------------------------------------------------------------
 // CDatabase
 
-qint64 CDatabase::Seek(int pos) const
-{
+qint64 CDatabase::Seek(int pos) const {
     if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
         return 0;
     return m_index->entries[size_t(pos)].oid;
 }
 
-qint64 CDatabase::KeyAt(int pos) const
-{
+qint64 CDatabase::KeyAt(int pos) const {
     if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
         return 0;
     return m_index->entries[size_t(pos)].key;
 }
 
-bool CDatabase::Read(int pos, CPropertyArray& out) const
-{
+bool CDatabase::Read(int pos, CPropertyArray& out) const {
     const qint64 oid = Seek(pos);
     if (!oid) {
         if (m_index && m_index->volume)
@@ -140,9 +131,7 @@ bool CDatabase::Read(int pos, CPropertyArray& out) const
     return m_index->volume->ReadRecord(oid, out);
 }
 
-bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out,
-                          int& propCount) const
-{
+bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const {
     const qint64 oid = Seek(pos);
     if (!oid) {
         if (m_index && m_index->volume)
@@ -152,24 +141,23 @@ bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out,
     return m_index->volume->ReadRecordRange(oid, first, last, out, propCount);
 }
 
-bool CDatabase::Write(int pos, const CPropertyArray& props) { return Write(pos, props, nullptr); }
+bool CDatabase::Write(int pos, const CPropertyArray& props) {
+    return Write(pos, props, nullptr);
+}
 
-bool CDatabase::Write(int pos, const CPropertyArray& props, int* newPos)
-{
+bool CDatabase::Write(int pos, const CPropertyArray& props, int* newPos) {
     if (!IsOpen())
         return false;
     return m_index->volume->WriteRecord(*m_index, pos, props, newPos);
 }
 
-bool CDatabase::DeleteAt(int pos)
-{
+bool CDatabase::DeleteAt(int pos) {
     if (!IsOpen())
         return false;
     return m_index->volume->DeleteRecord(*m_index, pos);
 }
 
-int CDatabase::LowerBound(qint64 key) const
-{
+int CDatabase::LowerBound(qint64 key) const {
     if (!IsOpen())
         return 0;
     const auto& v = m_index->entries;
@@ -178,16 +166,14 @@ int CDatabase::LowerBound(qint64 key) const
     return int(it - v.begin());
 }
 
-int CDatabase::FindFirstKey(qint64 key) const
-{
+int CDatabase::FindFirstKey(qint64 key) const {
     const int pos = LowerBound(key);
     if (pos >= RecordCount() || m_index->entries[size_t(pos)].key != key)
         return -1;
     return pos;
 }
 
-int CDatabase::FindFirstDay(qint64 day) const
-{
+int CDatabase::FindFirstDay(qint64 day) const {
     if (!IsOpen())
         return -1;
     const auto& v = m_index->entries;
@@ -199,17 +185,20 @@ int CDatabase::FindFirstDay(qint64 day) const
     return int(it - v.begin());
 }
 
-int CDatabase::FindFirstDay(const QDate& date) const { return FindFirstDay(FileTimeDay(date)); }
+int CDatabase::FindFirstDay(const QDate& date) const {
+    return FindFirstDay(FileTimeDay(date));
+}
 
 // ---------------------------------------------------------------------------------------
 // CVolume
 
 CVolume::CVolume() : m_statements(StCount, nullptr) {}
 
-CVolume::~CVolume() { Unmount(); }
+CVolume::~CVolume() {
+    Unmount();
+}
 
-bool CVolume::Mount(const QString& path)
-{
+bool CVolume::Mount(const QString& path) {
     if (IsMounted())
         Unmount();
     const QFileInfo info(path);
@@ -229,9 +218,9 @@ bool CVolume::Mount(const QString& path)
 
     sqlite3* db = nullptr;
     const QByteArray utf8 = QDir::toNativeSeparators(path).toUtf8();
-    int rc = sqlite3_open_v2(utf8.constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(utf8.constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         SetError(db ? sqlite3_extended_errcode(db) : rc);
         sqlite3_close(db);
@@ -250,8 +239,7 @@ bool CVolume::Mount(const QString& path)
     return true;
 }
 
-bool CVolume::CreateSchema()
-{
+bool CVolume::CreateSchema() {
     // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
     sqlite3_busy_timeout(m_db, 2000);
     if (!Exec("PRAGMA encoding = 'UTF-16le'"))
@@ -306,8 +294,7 @@ bool CVolume::CreateSchema()
            Exec("COMMIT");
 }
 
-bool CVolume::Unmount()
-{
+bool CVolume::Unmount() {
     if (!m_db)
         return true;
     InvalidateAll();
@@ -332,8 +319,7 @@ bool CVolume::Unmount()
     return true;
 }
 
-bool CVolume::Exec(const char* sql)
-{
+bool CVolume::Exec(const char* sql) {
     char* err = nullptr;
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
     sqlite3_free(err);
@@ -344,21 +330,21 @@ bool CVolume::Exec(const char* sql)
     return true;
 }
 
-void CVolume::SetSqliteError() { m_lastError = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE; }
+void CVolume::SetSqliteError() {
+    m_lastError = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
+}
 
-sqlite3_stmt* CVolume::Statement(int id, const char* sql)
-{
+sqlite3_stmt* CVolume::Statement(int id, const char* sql) {
     sqlite3_stmt*& st = m_statements[size_t(id)];
-    if (!st && sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
-                   SQLITE_OK) {
+    if (!st &&
+        sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
         SetSqliteError();
         st = nullptr;
     }
     return st;
 }
 
-CDatabase CVolume::Open(const QString& name)
-{
+CDatabase CVolume::Open(const QString& name) {
     CDatabase handle;
     if (!IsMounted()) {
         SetError(ErrorNotFound);
@@ -401,8 +387,7 @@ CDatabase CVolume::Open(const QString& name)
     return handle;
 }
 
-bool CVolume::LoadIndex(Index& index)
-{
+bool CVolume::LoadIndex(Index& index) {
     sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1");
     if (!st)
         return false;
@@ -424,22 +409,20 @@ bool CVolume::LoadIndex(Index& index)
         SetSqliteError();
         return false;
     }
-    std::sort(index.entries.begin(), index.entries.end(),
-              [textKeys](const IndexEntry& a, const IndexEntry& b) {
-                  return EntryLess(a, b, textKeys);
-              });
+    std::sort(
+        index.entries.begin(), index.entries.end(),
+        [textKeys](const IndexEntry& a, const IndexEntry& b) { return EntryLess(a, b, textKeys); });
     return true;
 }
 
-bool CVolume::Create(const QString& name, quint32 type, quint16 sortProp, PropType sortType)
-{
+bool CVolume::Create(const QString& name, quint32 type, quint16 sortProp, PropType sortType) {
     if (!IsMounted()) {
         SetError(ErrorNotFound);
         return false;
     }
-    sqlite3_stmt* st = Statement(
-        StCreateDb,
-        "INSERT INTO databases(name, type, sort_prop, sort_type) VALUES(?1, ?2, ?3, ?4)");
+    sqlite3_stmt* st =
+        Statement(StCreateDb,
+                  "INSERT INTO databases(name, type, sort_prop, sort_type) VALUES(?1, ?2, ?3, ?4)");
     if (!st)
         return false;
     CStatementScope scope(st);
@@ -454,8 +437,7 @@ bool CVolume::Create(const QString& name, quint32 type, quint16 sortProp, PropTy
     return true;
 }
 
-std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const
-{
+std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const {
     std::vector<DatabaseInfo> result;
     if (!IsMounted())
         return result;
@@ -498,13 +480,11 @@ std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const
     return result;
 }
 
-bool CVolume::DeleteDatabase(qint64 oid)
-{
+bool CVolume::DeleteDatabase(qint64 oid) {
     if (!IsMounted() || !Savepoint())
         return false;
     const std::pair<int, const char*> steps[] = {
-        {StDeleteDbProps,
-         "DELETE FROM props WHERE rec IN (SELECT oid FROM records WHERE db = ?1)"},
+        {StDeleteDbProps, "DELETE FROM props WHERE rec IN (SELECT oid FROM records WHERE db = ?1)"},
         {StDeleteDbRecords, "DELETE FROM records WHERE db = ?1"},
         {StDeleteDb, "DELETE FROM databases WHERE oid = ?1"},
     };
@@ -542,10 +522,9 @@ bool CVolume::DeleteDatabase(qint64 oid)
     return true;
 }
 
-bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out)
-{
-    sqlite3_stmt* st = Statement(
-        StReadProps, "SELECT num, type, value FROM props WHERE rec = ?1 ORDER BY idx");
+bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
+    sqlite3_stmt* st =
+        Statement(StReadProps, "SELECT num, type, value FROM props WHERE rec = ?1 ORDER BY idx");
     if (!st)
         return false;
     CStatementScope scope(st);
@@ -562,13 +541,12 @@ bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out)
 }
 
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
-                              int& propCount)
-{
+                              int& propCount) {
     // One statement: the record's count, and its properties of the range when it has any.
-    sqlite3_stmt* st = Statement(StReadRange,
-                                 "SELECT r.prop_count, p.num, p.type, p.value FROM records r "
-                                 "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
-                                 "WHERE r.oid = ?1 ORDER BY p.idx");
+    sqlite3_stmt* st =
+        Statement(StReadRange, "SELECT r.prop_count, p.num, p.type, p.value FROM records r "
+                               "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
+                               "WHERE r.oid = ?1 ORDER BY p.idx");
     if (!st)
         return false;
     CStatementScope scope(st);
@@ -594,8 +572,7 @@ bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& o
     return found;
 }
 
-CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col)
-{
+CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col) {
     // Columns col, col + 1, col + 2: property number, type, value.
     CProperty p;
     p.number = quint16(sqlite3_column_int(st, col));
@@ -626,13 +603,11 @@ CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col)
     return p;
 }
 
-bool CVolume::Savepoint()
-{
+bool CVolume::Savepoint() {
     return Exec("SAVEPOINT kelvra_write");
 }
 
-bool CVolume::Release()
-{
+bool CVolume::Release() {
     // Outside a batch this is the commit; with synchronous=FULL it is durable on return.
     if (Exec("RELEASE kelvra_write"))
         return true;
@@ -642,8 +617,7 @@ bool CVolume::Release()
     return false;
 }
 
-void CVolume::RollbackSavepoint()
-{
+void CVolume::RollbackSavepoint() {
     const int error = m_lastError;
     // The statement that failed has not been reset yet, and SQLite refuses to release a
     // savepoint while a statement is in progress: the transaction would then stay open, every
@@ -651,13 +625,11 @@ void CVolume::RollbackSavepoint()
     for (sqlite3_stmt* st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
         if (sqlite3_stmt_busy(st))
             sqlite3_reset(st);
-    sqlite3_exec(m_db, "ROLLBACK TO kelvra_write; RELEASE kelvra_write", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(m_db, "ROLLBACK TO kelvra_write; RELEASE kelvra_write", nullptr, nullptr, nullptr);
     m_lastError = error;
 }
 
-bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos)
-{
+bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos) {
     qint64 oid = 0;
     if (pos >= 0) {
         oid = pos < int(index.entries.size()) ? index.entries[size_t(pos)].oid : 0;
@@ -744,8 +716,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
             if (p.blob.isEmpty())
                 sqlite3_bind_zeroblob(ins, 5, 0);
             else
-                sqlite3_bind_blob(ins, 5, p.blob.constData(), int(p.blob.size()),
-                                  SQLITE_TRANSIENT);
+                sqlite3_bind_blob(ins, 5, p.blob.constData(), int(p.blob.size()), SQLITE_TRANSIENT);
             break;
         }
         if (sqlite3_step(ins) != SQLITE_DONE)
@@ -758,18 +729,16 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     const bool textKeys = index.sortType == PropType::Text;
     if (pos >= 0)
         index.entries.erase(index.entries.begin() + pos);
-    auto at = std::upper_bound(index.entries.begin(), index.entries.end(), entry,
-                               [textKeys](const IndexEntry& a, const IndexEntry& b) {
-                                   return EntryLess(a, b, textKeys);
-                               });
+    auto at = std::upper_bound(
+        index.entries.begin(), index.entries.end(), entry,
+        [textKeys](const IndexEntry& a, const IndexEntry& b) { return EntryLess(a, b, textKeys); });
     at = index.entries.insert(at, std::move(entry));
     if (newPos)
         *newPos = int(at - index.entries.begin());
     return true;
 }
 
-bool CVolume::DeleteRecord(Index& index, int pos)
-{
+bool CVolume::DeleteRecord(Index& index, int pos) {
     if (pos < 0 || pos >= int(index.entries.size())) {
         SetError(ErrorNotFound);
         return false;
@@ -798,8 +767,7 @@ bool CVolume::DeleteRecord(Index& index, int pos)
     return true;
 }
 
-bool CVolume::BeginBatch()
-{
+bool CVolume::BeginBatch() {
     if (!IsMounted())
         return false;
     if (m_batchDepth == 0 && !Exec("BEGIN IMMEDIATE"))
@@ -808,8 +776,7 @@ bool CVolume::BeginBatch()
     return true;
 }
 
-bool CVolume::CommitBatch()
-{
+bool CVolume::CommitBatch() {
     if (m_batchDepth == 0)
         return false;
     if (--m_batchDepth > 0)
@@ -824,15 +791,13 @@ bool CVolume::CommitBatch()
     return false;
 }
 
-void CVolume::ReloadOpenIndexes()
-{
+void CVolume::ReloadOpenIndexes() {
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock())
             LoadIndex(*index);
 }
 
-void CVolume::InvalidateAll()
-{
+void CVolume::InvalidateAll() {
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock()) {
             index->volume = nullptr;

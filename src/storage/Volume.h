@@ -115,9 +115,9 @@ public:
     int LastError() const { return m_lastError; }
 
     // Error numbers of our own, in the errno range.
-    static constexpr int ErrorNotFound = 2;   // ENOENT: no such database or record
-    static constexpr int ErrorLocked = 16;    // EBUSY: another process holds the volume
-    static constexpr int ErrorNoMemory = 7;   // SQLITE_NOMEM: the volume ran out of memory
+    static constexpr int ErrorNotFound = 2; // ENOENT: no such database or record
+    static constexpr int ErrorLocked = 16;  // EBUSY: another process holds the volume
+    static constexpr int ErrorNoMemory = 7; // SQLITE_NOMEM: the volume ran out of memory
 
 private:
     friend class CDatabase;

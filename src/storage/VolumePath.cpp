@@ -8,17 +8,17 @@
 namespace {
 QString g_testPath;
 
-bool IsWritableFolder(const QString& folder)
-{
+bool IsWritableFolder(const QString& folder) {
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
 }
 } // namespace
 
-void SetVolumePathForTests(const QString& path) { g_testPath = path; }
+void SetVolumePathForTests(const QString& path) {
+    g_testPath = path;
+}
 
-QString VolumePath()
-{
+QString VolumePath() {
     if (!g_testPath.isEmpty())
         return g_testPath;
     static const QString fileName = QStringLiteral("KelvraDietDb.db");

@@ -24,11 +24,12 @@ const QString kNoProfile = QStringLiteral(
     "You have to enter user related information before using KelvraDiet. Please run the "
     "application again and enter this information. Thank you.");
 
-QSettings Store() { return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC")); }
+QSettings Store() {
+    return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"));
+}
 
 // A profile made directly through storage, as an earlier run would have left it.
-void MakeProfile(const QString& volumePath, const QString& name, int lastTab = CmdDietTab)
-{
+void MakeProfile(const QString& volumePath, const QString& name, int lastTab = CmdDietTab) {
     CDietDb db(volumePath);
     ASSERT_TRUE(db.OpenSharedDatabases());
     ASSERT_TRUE(db.Profiles().OpenProfileDatabases(name, false));
@@ -38,8 +39,7 @@ void MakeProfile(const QString& volumePath, const QString& name, int lastTab = C
     ASSERT_TRUE(db.Settings().Save(profile));
 }
 
-QStringList ProfileDatabases(const QString& volumePath)
-{
+QStringList ProfileDatabases(const QString& volumePath) {
     CDietDb db(volumePath);
     EXPECT_TRUE(db.OpenSharedDatabases());
     QStringList names;
@@ -49,15 +49,13 @@ QStringList ProfileDatabases(const QString& volumePath)
     return names;
 }
 
-void EnterName(QDialog* dialog, const QString& name)
-{
+void EnterName(QDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
     ASSERT_NE(edit, nullptr);
     edit->setText(name);
 }
 
-void PickProfile(QDialog* dialog, const QString& name)
-{
+void PickProfile(QDialog* dialog, const QString& name) {
     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("profileList"));
     ASSERT_NE(list, nullptr);
     const auto rows = list->findItems(name, Qt::MatchExactly);
@@ -75,17 +73,14 @@ public:
 
 class ActiveProfile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Store().clear();
         SetVolumePathForTests(m_vol.Path());
         // Plain views: these tests are about the profile, not about what the tabs show.
-        CDietFrame::SetViewFactoryForTests([](int, CKelvraDietDoc*, QWidget* parent) {
-            return new CRefreshCountingView(parent);
-        });
+        CDietFrame::SetViewFactoryForTests(
+            [](int, CKelvraDietDoc*, QWidget* parent) { return new CRefreshCountingView(parent); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CDietFrame::SetViewFactoryForTests({});
         SetVolumePathForTests(QString());
     }
@@ -96,8 +91,7 @@ protected:
 
 } // namespace
 
-TEST_F(ActiveProfile, FirstRunGoesThroughTheWizardIntoTheNewProfile)
-{
+TEST_F(ActiveProfile, FirstRunGoesThroughTheWizardIntoTheNewProfile) {
     {
         CModalScript script;
         script.Expect(QStringLiteral("CUserPrefsDlg"), CModalScript::PressOk);
@@ -125,8 +119,7 @@ TEST_F(ActiveProfile, FirstRunGoesThroughTheWizardIntoTheNewProfile)
     EXPECT_TRUE(none.Problems().isEmpty()) << none.Problems().join(", ").toStdString();
 }
 
-TEST_F(ActiveProfile, CancellingAnyWizardStepEndsTheStartAndLeavesNoProfile)
-{
+TEST_F(ActiveProfile, CancellingAnyWizardStepEndsTheStartAndLeavesNoProfile) {
     const QStringList steps = {"CUserPrefsDlg", "CUserInfoDlg", "CTargetsDlg"};
     for (int cancelAt = 0; cancelAt < steps.size(); ++cancelAt) {
         SCOPED_TRACE(steps[cancelAt].toStdString());
@@ -151,8 +144,7 @@ TEST_F(ActiveProfile, CancellingAnyWizardStepEndsTheStartAndLeavesNoProfile)
     }
 }
 
-TEST_F(ActiveProfile, ARememberedProfileThatIsGoneLeadsToTheListOrTheWizard)
-{
+TEST_F(ActiveProfile, ARememberedProfileThatIsGoneLeadsToTheListOrTheWizard) {
     Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Gone"));
     MakeProfile(m_vol.Path(), QStringLiteral("Bob"));
     {
@@ -180,8 +172,7 @@ TEST_F(ActiveProfile, ARememberedProfileThatIsGoneLeadsToTheListOrTheWizard)
     EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
 }
 
-TEST_F(ActiveProfile, TheStoredLastTabChoosesTheStartingMonitorTab)
-{
+TEST_F(ActiveProfile, TheStoredLastTabChoosesTheStartingMonitorTab) {
     struct Case {
         int stored;
         int shown;
@@ -202,8 +193,7 @@ TEST_F(ActiveProfile, TheStoredLastTabChoosesTheStartingMonitorTab)
     }
 }
 
-TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce)
-{
+TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce) {
     MakeProfile(m_vol.Path(), QStringLiteral("Ann"));
     MakeProfile(m_vol.Path(), QStringLiteral("Bob"));
     Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));

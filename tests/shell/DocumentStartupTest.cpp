@@ -12,12 +12,13 @@
 
 namespace {
 
-QSettings Store() { return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC")); }
+QSettings Store() {
+    return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"));
+}
 
 class DocumentStartup : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Store().clear();
         SetVolumePathForTests(m_vol.Path());
     }
@@ -29,8 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(DocumentStartup, WindowValuesAreWrittenBackUnchangedOrAsMinusOne)
-{
+TEST_F(DocumentStartup, WindowValuesAreWrittenBackUnchangedOrAsMinusOne) {
     {
         CKelvraDietDoc doc;
         EXPECT_EQ(doc.Startup().positionX, -1);
@@ -53,8 +53,7 @@ TEST_F(DocumentStartup, WindowValuesAreWrittenBackUnchangedOrAsMinusOne)
     EXPECT_EQ(after.value(QStringLiteral("SizeY")).toInt(), 480);
 }
 
-TEST_F(DocumentStartup, NewDocumentIsRefused)
-{
+TEST_F(DocumentStartup, NewDocumentIsRefused) {
     CKelvraDietDoc doc;
     EXPECT_FALSE(doc.OnNewDocument());
     ASSERT_EQ(m_prompt.AllShown().size(), 1u);
@@ -62,8 +61,7 @@ TEST_F(DocumentStartup, NewDocumentIsRefused)
     EXPECT_EQ(m_prompt.AllShown()[0].icon, PromptIcon::Stop);
 }
 
-TEST_F(DocumentStartup, OpeningIgnoresThePathAndOpensTheVolume)
-{
+TEST_F(DocumentStartup, OpeningIgnoresThePathAndOpensTheVolume) {
     {
         // A profile from an earlier run, remembered in the settings.
         auto db = m_vol.OpenDb();
@@ -80,8 +78,7 @@ TEST_F(DocumentStartup, OpeningIgnoresThePathAndOpensTheVolume)
     EXPECT_TRUE(doc.Db()->Db(DbId::Foods).IsOpen());
 }
 
-TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothing)
-{
+TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothing) {
     auto first = m_vol.OpenDb();
     ASSERT_TRUE(first);
     first->Db(DbId::Foods).Write(-1, CPropertyArray({PropType::I4}));

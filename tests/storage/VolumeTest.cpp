@@ -15,24 +15,21 @@
 
 namespace {
 
-CPropertyArray KeyRecord(qint32 key, const QString& text = QString())
-{
+CPropertyArray KeyRecord(qint32 key, const QString& text = QString()) {
     CPropertyArray r({PropType::I4, PropType::Text});
     r.SetI4(0, key);
     r.SetText(1, text);
     return r;
 }
 
-QStringList Names(const std::vector<DatabaseInfo>& infos)
-{
+QStringList Names(const std::vector<DatabaseInfo>& infos) {
     QStringList names;
     for (const DatabaseInfo& i : infos)
         names << i.name;
     return names;
 }
 
-QList<qint32> Keys(const CDatabase& db)
-{
+QList<qint32> Keys(const CDatabase& db) {
     QList<qint32> keys;
     CPropertyArray r;
     for (int pos = 0; pos < db.RecordCount(); ++pos) {
@@ -44,8 +41,7 @@ QList<qint32> Keys(const CDatabase& db)
 
 } // namespace
 
-TEST(Volume, FirstRunCreatesFolderFileAndSharedDatabases)
-{
+TEST(Volume, FirstRunCreatesFolderFileAndSharedDatabases) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/not/yet/there/KelvraDietDb.db");
     CScriptedPrompt prompt;
@@ -53,8 +49,8 @@ TEST(Volume, FirstRunCreatesFolderFileAndSharedDatabases)
         CDietDb db(path);
         ASSERT_TRUE(db.OpenSharedDatabases());
         EXPECT_TRUE(QFile::exists(path));
-        EXPECT_EQ(Names(db.Volume().Enumerate(0)),
-                  QStringList({"NutrientNames", "Foods", "Menus", "Recipes", "Exlib", "Categories"}));
+        EXPECT_EQ(Names(db.Volume().Enumerate(0)), QStringList({"NutrientNames", "Foods", "Menus",
+                                                                "Recipes", "Exlib", "Categories"}));
         for (DbId id : {DbId::NutrientNames, DbId::Foods, DbId::Menus, DbId::Recipes, DbId::Exlib,
                         DbId::Categories})
             EXPECT_TRUE(db.Db(id).IsOpen());
@@ -72,8 +68,7 @@ TEST(Volume, FirstRunCreatesFolderFileAndSharedDatabases)
     EXPECT_TRUE(prompt.Texts().isEmpty()) << prompt.Texts().join('|').toStdString();
 }
 
-TEST(Volume, EveryPropertyTypeRoundTripsExactly)
-{
+TEST(Volume, EveryPropertyTypeRoundTripsExactly) {
     CTempVolume vol;
     CPropertyArray r({PropType::I4, PropType::I2, PropType::I2, PropType::I4, PropType::R8,
                       PropType::R8, PropType::R8, PropType::R8, PropType::R8, PropType::Text,
@@ -111,8 +106,7 @@ TEST(Volume, EveryPropertyTypeRoundTripsExactly)
     EXPECT_TRUE(std::isnan(back.R8(7)));
 }
 
-TEST(Volume, PositionsFollowTheSortKeyAfterWritesAndDeletes)
-{
+TEST(Volume, PositionsFollowTheSortKeyAfterWritesAndDeletes) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     CDatabase& foods = db->Db(DbId::Foods);
@@ -147,8 +141,7 @@ TEST(Volume, PositionsFollowTheSortKeyAfterWritesAndDeletes)
     EXPECT_EQ(Keys(foods), QList<qint32>({3, 9}));
 }
 
-TEST(Volume, FindFirstKeyAndFirstDay)
-{
+TEST(Volume, FindFirstKeyAndFirstDay) {
     struct Case {
         const char* name;
         QList<int> keys;
@@ -156,14 +149,10 @@ TEST(Volume, FindFirstKeyAndFirstDay)
         int expected;
     };
     const Case cases[] = {
-        {"empty", {}, 1, -1},
-        {"first", {1, 2, 3}, 1, 0},
-        {"last", {1, 2, 3}, 3, 2},
-        {"duplicates give the first", {1, 2, 2, 2, 3}, 2, 1},
-        {"all equal", {4, 4, 4}, 4, 0},
-        {"missing in the middle", {1, 3}, 2, -1},
-        {"below all", {5, 6}, 1, -1},
-        {"above all", {5, 6}, 9, -1},
+        {"empty", {}, 1, -1},           {"first", {1, 2, 3}, 1, 0},
+        {"last", {1, 2, 3}, 3, 2},      {"duplicates give the first", {1, 2, 2, 2, 3}, 2, 1},
+        {"all equal", {4, 4, 4}, 4, 0}, {"missing in the middle", {1, 3}, 2, -1},
+        {"below all", {5, 6}, 1, -1},   {"above all", {5, 6}, 9, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,8 +178,7 @@ TEST(Volume, FindFirstKeyAndFirstDay)
     }
 }
 
-TEST(Volume, WrongPropertyCountIsReportedWithPositionFoundAndExpected)
-{
+TEST(Volume, WrongPropertyCountIsReportedWithPositionFoundAndExpected) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     db->Db(DbId::Exlib).Write(-1, KeyRecord(1));
@@ -205,8 +193,7 @@ TEST(Volume, WrongPropertyCountIsReportedWithPositionFoundAndExpected)
     EXPECT_EQ(prompt.Texts().size(), 1);
 }
 
-TEST(Volume, ARangeReadGivesThoseFieldsAndTheWholeCount)
-{
+TEST(Volume, ARangeReadGivesThoseFieldsAndTheWholeCount) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     CPropertyArray r({PropType::I4, PropType::Text, PropType::R8, PropType::Text});
@@ -229,27 +216,26 @@ TEST(Volume, ARangeReadGivesThoseFieldsAndTheWholeCount)
     EXPECT_FALSE(db->Db(DbId::Foods).ReadRange(1, 0, 0, part, count));
 
     CScriptedPrompt prompt;
-    EXPECT_EQ(db->ReadCheckedRange(DbId::Foods, 0, 77, 0, 2, part), CDietDb::ReadResult::WrongCount);
+    EXPECT_EQ(db->ReadCheckedRange(DbId::Foods, 0, 77, 0, 2, part),
+              CDietDb::ReadResult::WrongCount);
     EXPECT_EQ(prompt.Texts(),
               QStringList("Database error. Wrong number of properties, record #0, props = 4 (77)"));
     EXPECT_EQ(db->ReadCheckedRange(DbId::Foods, 0, 4, 0, 0, part), CDietDb::ReadResult::Ok);
     EXPECT_EQ(part.I4(0), 4);
 }
 
-TEST(Volume, DatabasesByTypeDoNotCreateAndDelete)
-{
+TEST(Volume, DatabasesByTypeDoNotCreateAndDelete) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     CScriptedPrompt prompt;
     // A missing database with do-not-create is an invalid handle and no message.
-    EXPECT_FALSE(db->OpenOrCreateDatabase(QStringLiteral("Ann"), 0, PropType::I4,
-                                          ProfileSettingsType, true)
-                     .IsOpen());
+    EXPECT_FALSE(
+        db->OpenOrCreateDatabase(QStringLiteral("Ann"), 0, PropType::I4, ProfileSettingsType, true)
+            .IsOpen());
     EXPECT_TRUE(prompt.Texts().isEmpty());
     // Names are values, never SQL: quotes and semicolons are just characters.
     const QString odd = QStringLiteral("x'); DROP TABLE records; --");
-    CDatabase made =
-        db->OpenOrCreateDatabase(odd, 0, PropType::I4, ProfileSettingsType, false);
+    CDatabase made = db->OpenOrCreateDatabase(odd, 0, PropType::I4, ProfileSettingsType, false);
     ASSERT_TRUE(made.IsOpen());
     ASSERT_TRUE(made.Write(-1, KeyRecord(1)));
     EXPECT_EQ(Names(db->Volume().Enumerate(ProfileSettingsType)), QStringList(odd));
@@ -262,8 +248,7 @@ TEST(Volume, DatabasesByTypeDoNotCreateAndDelete)
     EXPECT_FALSE(db->Volume().DeleteDatabase(made.Oid()));
 }
 
-TEST(Volume, SecondProcessCannotMountAVolumeInUse)
-{
+TEST(Volume, SecondProcessCannotMountAVolumeInUse) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     ASSERT_TRUE(db);
@@ -288,8 +273,7 @@ TEST(Volume, SecondProcessCannotMountAVolumeInUse)
     EXPECT_EQ(child.exitCode(), 0);
 }
 
-TEST(Volume, KillDuringWritesKeepsEveryReturnedWriteAndNoTornRecord)
-{
+TEST(Volume, KillDuringWritesKeepsEveryReturnedWriteAndNoTornRecord) {
     CTempVolume vol;
     {
         auto db = vol.OpenDb();
@@ -330,8 +314,7 @@ TEST(Volume, KillDuringWritesKeepsEveryReturnedWriteAndNoTornRecord)
     }
 }
 
-TEST(Volume, ABatchIsOneTransaction)
-{
+TEST(Volume, ABatchIsOneTransaction) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     ASSERT_TRUE(db->BeginBatch());
@@ -345,8 +328,7 @@ TEST(Volume, ABatchIsOneTransaction)
     EXPECT_EQ(db->Db(DbId::Recipes).FindFirstKey(6), 500 - 71);
 }
 
-TEST(Volume, WriteFailureShowsTheDatabasesMessage)
-{
+TEST(Volume, WriteFailureShowsTheDatabasesMessage) {
     CTempVolume vol;
     auto db = vol.OpenDb();
     CScriptedPrompt prompt;
@@ -354,8 +336,7 @@ TEST(Volume, WriteFailureShowsTheDatabasesMessage)
     EXPECT_EQ(prompt.Texts(), QStringList("Cannot add food (error# 2)."));
 }
 
-TEST(Volume, AFailedWriteOrDeleteLeavesNoTransactionOpen)
-{
+TEST(Volume, AFailedWriteOrDeleteLeavesNoTransactionOpen) {
     // After a refused write the next writes must still be committed: kept when the volume
     // closes, and not holding the file's write lock.
     struct Case {

@@ -9,8 +9,7 @@
 
 namespace {
 
-CPropertyArray BurstRecord(int n)
-{
+CPropertyArray BurstRecord(int n) {
     // A record whose properties all derive from n, so the parent can check it is whole.
     CPropertyArray r({PropType::I4, PropType::Text, PropType::R8, PropType::Blob});
     r.SetI4(0, n);
@@ -22,8 +21,7 @@ CPropertyArray BurstRecord(int n)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3)
         return 2;
