@@ -7,7 +7,7 @@
 #include "foods/FoodsPrefsDlg.h"
 #include "foods/SelectCategoryDlg.h"
 #include "shell/CommandIds.h"
-#include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
@@ -447,7 +447,7 @@ void CFoodsMainView::RefreshView(const QString& category, const QString& name, c
 // --- Commands ----------------------------------------------------------------------------
 
 void CFoodsMainView::NotifyCommandsChanged() {
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->UpdateCommands();
 }
 
@@ -533,7 +533,7 @@ bool CFoodsMainView::OnCommand(int command) {
 
 void CFoodsMainView::RunCommand(int command) {
     // Through the frame when there is one, as a menu item would: it updates the bars after.
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->OnCommand(command);
     else
         OnCommand(command);

@@ -10,18 +10,19 @@
 // tool bar is a QAction whose data() is its command id; the active view sees each command
 // first through IFrameView (shell/FrameView.h), then the frame.
 
+#include "shell/FrameView.h"
+
 #include <QMainWindow>
 #include <functional>
 
 class CKelvraDietDoc;
 class CTabContainer;
-class IFrameView;
 class QAction;
 class QMenuBar;
 class QToolBar;
 struct CommandBarLayout;
 
-class CDietFrame : public QMainWindow {
+class CDietFrame : public QMainWindow, public IFrameHost {
     Q_OBJECT
 public:
     // The frame's dialogs and operations, which their owners connect. Each one returns true
@@ -44,7 +45,7 @@ public:
     Hooks& FrameHooks() { return m_hooks; }
 
     // Carries out a command as its menu item, tool button or tab would.
-    void OnCommand(int command);
+    void OnCommand(int command) override;
     // Queues a command for when the event loop runs.
     void PostCommand(int command);
 
@@ -61,7 +62,7 @@ public:
     void UpdateTitle();
     // Refreshes the enabled and checked states of the current commands; views call it when
     // their state changes what may be done.
-    void UpdateCommands();
+    void UpdateCommands() override;
 
     // Shows tab row `group` and then chooses its tab `index`, as a click on it would.
     void ShowTabGroup(int group, int index);

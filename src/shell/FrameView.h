@@ -4,6 +4,7 @@
 // that does not implement it still works (it just receives no commands).
 
 class QAction;
+class QWidget;
 
 class IFrameView {
 public:
@@ -31,3 +32,18 @@ public:
     // settings or data changed, so rebuild, reload and repaint.
     virtual void Refresh() {}
 };
+
+// IFrameHost: what a view may ask of the window that shows it. Views reach the frame only
+// through this, never by naming the frame's class, so a view also works inside a test's
+// bare window (FrameHostOf() then gives nullptr).
+class IFrameHost {
+public:
+    virtual ~IFrameHost() = default;
+    // Carries out a command as its menu item or tool button would, the view's own included.
+    virtual void OnCommand(int command) = 0;
+    // Refreshes the enabled and checked states of the current commands.
+    virtual void UpdateCommands() = 0;
+};
+
+// The frame showing `view`, or nullptr when it is not inside one.
+IFrameHost* FrameHostOf(const QWidget* view);
