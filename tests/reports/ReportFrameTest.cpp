@@ -11,6 +11,7 @@
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
 #include "support/ModalScript.h"
+#include "ui/ProgressWnd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 using namespace reporttest;
@@ -100,8 +102,24 @@ TEST_F(ReportFrameTest, AMonthsReportInEachGrouping) {
         const QString path =
             QDir(m_dir.path()).filePath(QStringLiteral("month%1.csv").arg(combine));
         m_prompt.QueueFileName(path);
+        // What the progress window shows while the report runs.
+        QStringList titles;
+        QString text;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = m_frame->findChild<CProgressWnd*>();
+            if (progress && progress->isVisible()) {
+                titles << progress->windowTitle();
+                text = progress->Text();
+            }
+        });
+        watch.start(0);
         Trigger(CmdReport);
+        watch.stop();
         ExpectScriptDone(script);
+        EXPECT_EQ(text, QStringLiteral("Saving data..."));
+        EXPECT_EQ(titles.value(titles.size() - 1), QStringLiteral("Progress [100%]"));
+        EXPECT_EQ(m_frame->findChild<CProgressWnd*>(), nullptr);
         EXPECT_EQ(m_prompt.LastSaveSuggestion(), QStringLiteral("Anna060319.csv"));
         EXPECT_EQ(m_prompt.LastSaveFilter(), QStringLiteral("CSV file (*.csv)"));
         EXPECT_TRUE(m_prompt.Texts().isEmpty());
