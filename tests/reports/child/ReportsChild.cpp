@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace {
