@@ -41,3 +41,59 @@ QString DatePickerQtFormat(const QString& pickerFormat) {
 QString DatePickerDisplayFormat(const QLocale& locale) {
     return DatePickerQtFormat(DatePickerFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
+
+namespace {
+
+// The length of the run of `c` starting at `i`.
+qsizetype RunLength(const QString& text, qsizetype i) {
+    qsizetype end = i;
+    while (end < text.size() && text.at(end) == text.at(i))
+        ++end;
+    return end - i;
+}
+
+QString TwoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString YearText(int year, qsizetype letters) {
+    const QString full = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    return letters >= 4 ? full : full.right(2);
+}
+
+} // namespace
+
+QString DateText(const QDate& date, const QString& pickerFormat, const QLocale& locale) {
+    QString text;
+    const qsizetype n = pickerFormat.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = pickerFormat.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = pickerFormat.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? n : end;
+            text += stop == i + 1 ? QStringLiteral("'") : pickerFormat.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+            continue;
+        }
+        const qsizetype run = RunLength(pickerFormat, i);
+        if (c == QLatin1Char('y'))
+            text += YearText(date.year(), run);
+        else if (c == QLatin1Char('M') || c == QLatin1Char('d')) {
+            const int number = c == QLatin1Char('M') ? date.month() : date.day();
+            if (run == 1)
+                text += QString::number(number);
+            else if (run == 2)
+                text += TwoDigits(number);
+            else
+                text += locale.toString(date, pickerFormat.mid(i, run));
+        } else
+            text += pickerFormat.mid(i, run);
+        i += run;
+    }
+    return text;
+}
+
+QString DateText(const QDate& date) {
+    return DateText(date, DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat)));
+}

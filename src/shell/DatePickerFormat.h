@@ -2,6 +2,7 @@
 // The display format of every date picker: the locale's short date format with months and
 // days in two digits and the year in full.
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -19,3 +20,15 @@ QString DatePickerQtFormat(const QString& pickerFormat);
 // read the same as picker letters for d, M and yy) through both functions above. A format
 // whose year already has four letters keeps a four-letter year; month names stay names.
 QString DatePickerDisplayFormat(const QLocale& locale = QLocale::system());
+
+// The program's date text (weight list, weight graph, report): `date` written in a format in
+// picker letters with the numbers filled in. A run of three "y" is the last two digits of
+// the year, "MM" the month and "dd" the day, both in two digits; quoted text stands as it
+// is, without its quotes, and every other character is copied. For what the picker rules
+// leave open: a run of four or more "y" is the year in full, one or two the last two digits;
+// a single "M" or "d" the number without a leading zero; three or more "M" or "d" the
+// locale's month or day name. 15 March 2006 in "MM/dd/yyy" gives 03/15/06.
+QString DateText(const QDate& date, const QString& pickerFormat,
+                 const QLocale& locale = QLocale::system());
+// The same in the system locale's date picker format.
+QString DateText(const QDate& date);

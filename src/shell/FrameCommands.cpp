@@ -3,7 +3,10 @@
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "reports/PurgeDlg.h"
+#include "reports/ReportDlg.h"
 #include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "storage/ProfileStore.h"
 
@@ -47,6 +50,17 @@ void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc) {
         return dlg.exec() == QDialog::Accepted;
     };
     hooks.openProfile = [&doc] { return SwitchProfile(doc); };
+    hooks.report = [&frame, &doc] { return RunReportCommand(&frame, doc); };
+    // The purge has the view rebuilt before it shows the counts, so that they are read over
+    // the purged lists; nothing is left for the frame to do afterwards.
+    hooks.purge = [&frame, &doc] {
+        RunPurgeCommand(&frame, doc, [&frame] {
+            frame.update();
+            if (auto* view = dynamic_cast<IFrameView*>(frame.ActiveView()))
+                view->Refresh();
+        });
+        return false;
+    };
     QObject::connect(&frame, &CDietFrame::TabSwitched, &doc,
                      [&doc](int command) { doc.UserProfile().SetLastTab(command); });
     doc.SetDialogParent(&frame);

@@ -81,8 +81,11 @@ QString CScriptedPrompt::ChooseOpenFile(const QString& title, const QString&, co
     return path;
 }
 
-QString CScriptedPrompt::ChooseSaveFile(const QString& title, const QString&, const QString&) {
+QString CScriptedPrompt::ChooseSaveFile(const QString& title, const QString& filter,
+                                        const QString& suggested) {
     m_shown.push_back({Shown::SaveFile, title, PromptIcon::None, QString()});
+    m_lastSaveFilter = filter;
+    m_lastSaveSuggestion = suggested;
     if (m_fileNames.empty())
         return {};
     const QString path = m_fileNames.front();

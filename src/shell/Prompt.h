@@ -83,6 +83,9 @@ public:
     QStringList Texts() const;
     QString LastText() const;
     void Clear() { m_shown.clear(); }
+    // The filter and proposed name of the last save-file chooser.
+    QString LastSaveFilter() const { return m_lastSaveFilter; }
+    QString LastSaveSuggestion() const { return m_lastSaveSuggestion; }
     int WaitDepth() const { return m_waitDepth; }
     int WaitCount() const { return m_waitCount; }
 
@@ -91,6 +94,8 @@ private:
     std::vector<Shown> m_shown;
     std::deque<bool> m_answers;
     std::deque<QString> m_fileNames;
+    QString m_lastSaveFilter;
+    QString m_lastSaveSuggestion;
     int m_waitDepth = 0;
     int m_waitCount = 0;
 };

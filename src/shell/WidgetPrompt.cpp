@@ -21,6 +21,17 @@ QMessageBox::Icon BoxIcon(PromptIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The extension of a filter's first pattern: "csv" for "CSV file (*.csv)".
+QString DefaultSuffix(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return QString();
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter.at(end).isLetterOrNumber())
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+
 QString Caption(const QString& caption) {
     return caption.isEmpty() ? QStringLiteral("KelvraDiet") : caption;
 }
@@ -45,7 +56,15 @@ QString CWidgetPrompt::ChooseOpenFile(const QString& title, const QString& filte
 
 QString CWidgetPrompt::ChooseSaveFile(const QString& title, const QString& filter,
                                       const QString& suggested) {
-    return QFileDialog::getSaveFileName(m_parent, title, suggested, filter);
+    QFileDialog dialog(m_parent, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the filter's, before the dialog asks whether to
+    // replace an existing file of that name.
+    dialog.setDefaultSuffix(DefaultSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void CWidgetPrompt::BeginWait() {

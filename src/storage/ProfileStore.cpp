@@ -464,25 +464,18 @@ int CProfileStore::PurgeLog(DbId id, int propertyCount, const QDate& from, const
     const PositionRange range = DayPositions(db, from, to);
     if (range.first >= range.end)
         return 0;
-    // One transaction for the whole purge: one durable commit instead of one per record.
+    // One transaction for the whole purge: one durable commit instead of one per record, and
+    // a purge that is stopped half way deletes nothing.
     const bool batch = m_db.BeginBatch();
-    int deleted = 0;
-    int end = range.end;
     CPropertyArray props;
-    for (int pos = range.first; pos < end;) {
-        if (m_db.ReadChecked(id, pos, propertyCount, props, false) != ReadResult::Ok) {
-            ++pos; // a damaged record stays
-            continue;
-        }
-        if (!db.DeleteAt(pos)) {
-            ReportDeleteFailure(m_db);
-            ++pos;
-            continue;
-        }
-        // The next record has moved into this position.
-        ++deleted;
-        --end;
-    }
+    const int deleted = db.DeleteIf(
+        range.first, range.end,
+        [&](int pos) {
+            // A damaged record stays. The count check needs no more than one property.
+            return m_db.ReadCheckedRange(id, pos, propertyCount, 0, 0, props, false) ==
+                   ReadResult::Ok;
+        },
+        [this](int) { ReportDeleteFailure(m_db); });
     if (batch && !m_db.CommitBatch()) {
         // The volume rolled the whole batch back: nothing was deleted after all.
         ReportDeleteFailure(m_db);

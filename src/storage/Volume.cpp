@@ -157,6 +157,13 @@ bool CDatabase::DeleteAt(int pos) {
     return m_index->volume->DeleteRecord(*m_index, pos);
 }
 
+int CDatabase::DeleteIf(int first, int end, const std::function<bool(int)>& take,
+                        const std::function<void(int)>& failed) {
+    if (!IsOpen())
+        return 0;
+    return m_index->volume->DeleteRecords(*m_index, first, end, take, failed);
+}
+
 int CDatabase::LowerBound(qint64 key) const {
     if (!IsOpen())
         return 0;
@@ -743,7 +750,44 @@ bool CVolume::DeleteRecord(Index& index, int pos) {
         SetError(ErrorNotFound);
         return false;
     }
-    const qint64 oid = index.entries[size_t(pos)].oid;
+    if (!DeleteRecordRows(index.entries[size_t(pos)].oid))
+        return false;
+    index.entries.erase(index.entries.begin() + pos);
+    return true;
+}
+
+int CVolume::DeleteRecords(Index& index, int first, int end, const std::function<bool(int)>& take,
+                           const std::function<void(int)>& failed) {
+    first = std::max(first, 0);
+    end = std::min(end, int(index.entries.size()));
+    if (first >= end)
+        return 0;
+    std::vector<char> gone(size_t(end - first), 0);
+    std::vector<int> errors;
+    int deleted = 0;
+    for (int pos = first; pos < end; ++pos) {
+        if (!take(pos))
+            continue;
+        if (DeleteRecordRows(index.entries[size_t(pos)].oid)) {
+            gone[size_t(pos - first)] = 1;
+            ++deleted;
+        } else
+            errors.push_back(m_lastError);
+    }
+    auto kept = index.entries.begin() + first;
+    for (int pos = first; pos < end; ++pos)
+        if (!gone[size_t(pos - first)])
+            *kept++ = std::move(index.entries[size_t(pos)]);
+    index.entries.erase(kept, index.entries.begin() + end);
+    for (int error : errors) {
+        SetError(error);
+        if (failed)
+            failed(error);
+    }
+    return deleted;
+}
+
+bool CVolume::DeleteRecordRows(qint64 oid) {
     if (!Savepoint())
         return false;
     sqlite3_stmt* delProps = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
@@ -761,10 +805,7 @@ bool CVolume::DeleteRecord(Index& index, int pos) {
             return false;
         }
     }
-    if (!Release())
-        return false;
-    index.entries.erase(index.entries.begin() + pos);
-    return true;
+    return Release();
 }
 
 bool CVolume::BeginBatch() {

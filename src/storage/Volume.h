@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -70,6 +71,14 @@ public:
     // Writes as Write() does and gives the new position of the record.
     bool Write(int pos, const CPropertyArray& props, int* newPos);
     bool DeleteAt(int pos);
+    // Deletes, among the records at first..end-1, each one for which `take(pos)` is true:
+    // what DeleteAt on each of them gives, in one pass over the index instead of moving it
+    // once per record (a purge of years). `take` is asked in position order, with the
+    // positions as they were before the call. A record that cannot be deleted stays, and
+    // `failed` is called with the error number for it once the index is in order again.
+    // The number deleted.
+    int DeleteIf(int first, int end, const std::function<bool(int pos)>& take,
+                 const std::function<void(int error)>& failed);
     // First position whose integer key equals `key`, or -1.
     int FindFirstKey(qint64 key) const;
     // First position whose date-time key lies on `day` (see FileTimeDay), or -1.
@@ -132,6 +141,9 @@ private:
     static CProperty ColumnProperty(sqlite3_stmt* st, int col);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);
+    bool DeleteRecordRows(qint64 oid);
+    int DeleteRecords(Index& index, int first, int end, const std::function<bool(int)>& take,
+                      const std::function<void(int)>& failed);
     bool Savepoint();
     bool Release();
     void RollbackSavepoint();

@@ -59,3 +59,22 @@ TEST(DatePickerFormat, LocalesShowTwoDigitMonthsAndDaysAndTheFullYear) {
 }
 
 } // namespace
+
+TEST(DateText, FillsThePickerFormatWithTheDate) {
+    // 15 March 2006, as the weight list and the report write it.
+    const RuleCase cases[] = {
+        {"MM/dd/yyy", "03/15/06"}, // en_US's M/d/yy
+        {"dd/MM/yyy", "15/03/06"},      {"dd.MM.yyy", "15.03.06"},
+        {"dd/MM/yyyyyy", "15/03/2006"}, // a four-letter year stays whole
+        {"d/MM/yyy", "15/03/06"},       {"d MMM yyyyyy", "15 Mar 2006"},
+        {"'yyy' MM", "yyy 03"},         {"", ""},
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const RuleCase& c : cases)
+        EXPECT_EQ(
+            DateText(QDate(2006, 3, 15), QString::fromLatin1(c.shortDate), english).toStdString(),
+            c.picker)
+            << c.shortDate;
+    EXPECT_EQ(DateText(QDate(2024, 1, 5), QStringLiteral("M/d/yyy"), english).toStdString(),
+              "1/5/24");
+}

@@ -4,7 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -67,3 +72,36 @@ TEST(WidgetPromptTest, AMessageAfterTheParentIsGoneHasNoParent) {
 }
 
 } // namespace
+
+TEST(WidgetPromptTest, ASaveNameTypedWithoutExtensionGetsTheFiltersAndIsAskedAbout) {
+    // The report's save dialog: the proposed name, ".csv" added to a bare name, and the
+    // question before an existing file of the completed name is replaced.
+    QTemporaryDir folder;
+    QFile existing(QDir(folder.path()).filePath(QStringLiteral("month.csv")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    CWidgetPrompt widgetPrompt;
+    QString proposed;
+    QString asked;
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked = box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && proposed.isEmpty()) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            proposed = name->text();
+            name->setText(QDir(folder.path()).filePath(QStringLiteral("month")));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    typing.start(10);
+    const QString chosen =
+        widgetPrompt.ChooseSaveFile(QStringLiteral("Save As"), QStringLiteral("CSV file (*.csv)"),
+                                    QDir(folder.path()).filePath(QStringLiteral("Anna060305.csv")));
+    EXPECT_EQ(proposed, QStringLiteral("Anna060305.csv"));
+    EXPECT_EQ(asked, QStringLiteral("month.csv already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(chosen, existing.fileName());
+}

@@ -21,6 +21,8 @@
 #include "profile/Units.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "reports/PurgeDlg.h"
+#include "reports/ReportDlg.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
@@ -462,6 +464,20 @@ const std::vector<Shot>& Shots() {
         {"tab-diet-day", ShowDietDay},
         {"dialog-add-food", ShowAddFood},
         {"dialog-diet-move", ShowDietMove},
+        {"dialog-report",
+         [](ShotContext& context) {
+             static ReportOptions options = DefaultReportOptions(kDietShotDay);
+             options.from = kDietShotDay.addDays(-13);
+             return ShowDialog<CReportDlg>(context, options);
+         }},
+        {"dialog-purge",
+         [](ShotContext& context) {
+             static PurgeOptions options = DefaultPurgeOptions(kDietShotDay);
+             options.begin = kDietShotDay.addYears(-1);
+             options.end = kDietShotDay.addDays(-180);
+             options.diet = options.exercises = true;
+             return ShowDialog<CPurgeDlg>(context, options);
+         }},
     };
     return shots;
 }

@@ -1,0 +1,28 @@
+#include "reports/Purge.h"
+
+#include "shell/Prompt.h"
+#include "storage/ProfileStore.h"
+
+PurgeOptions DefaultPurgeOptions(const QDate& today) {
+    PurgeOptions options;
+    options.begin = today;
+    options.end = today;
+    return options;
+}
+
+PurgeCounts PurgeLogs(CProfileStore& store, const PurgeOptions& options) {
+    PurgeCounts counts;
+    if (options.diet)
+        counts.diet = store.PurgeDiet(options.begin, options.end);
+    if (options.weights)
+        counts.weights = store.PurgeWeights(options.begin, options.end);
+    if (options.exercises)
+        counts.exercises = store.PurgeExercises(options.begin, options.end);
+    return counts;
+}
+
+QString PurgeCountsText(const PurgeCounts& counts) {
+    return FormatMessage("Total purged:\n\nDiet entries: %d\nWeight entries: %d\nExercises: %d\n\n",
+                         {QString::number(counts.diet), QString::number(counts.weights),
+                          QString::number(counts.exercises)});
+}
