@@ -138,6 +138,34 @@ bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name) {
     return true;
 }
 
+bool CKelvraDietDoc::RenameOpenProfile() {
+    const QString oldName = ProfileName();
+    const QString newName = m_profile.GetName();
+    if (!m_db || newName == oldName || oldName.isEmpty())
+        return true;
+    if (!m_db->Profiles().RenameProfileDatabases(newName)) {
+        m_profile.SetName(oldName);
+        return false;
+    }
+    m_startup.userProfileName = newName;
+    // Written at once: the settings must never name databases that no longer exist.
+    m_startup.Write();
+    return true;
+}
+
+QStringList CKelvraDietDoc::DatabaseNamesOfOthers() const {
+    QStringList names;
+    if (!m_db)
+        return names;
+    QList<qint64> own;
+    for (DbId id : {DbId::Profile, DbId::Diet, DbId::Weight, DbId::Exercises})
+        own << m_db->Db(id).Oid();
+    for (const DatabaseInfo& info : m_db->Volume().Enumerate(0))
+        if (!own.contains(info.oid))
+            names << info.name;
+    return names;
+}
+
 void CKelvraDietDoc::LoadAllSettings() {
     if (!m_db)
         return;

@@ -88,7 +88,9 @@ TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothin
         EXPECT_EQ(doc.Db(), nullptr);
     }
     EXPECT_EQ(m_prompt.Texts(),
-              QStringList({"ERROR: CeMountDBVol failed (16)", "Cannot open database."}));
+              QStringList({"ERROR: CeMountDBVol failed (16)\nAnother copy of KelvraDiet is using " +
+                               m_vol.Path() + ".",
+                           "Cannot open database."}));
     EXPECT_EQ(m_prompt.AllShown()[1].icon, PromptIcon::Stop);
     // The first program still has its volume, its lock and its record.
     EXPECT_EQ(first->RecordCount(DbId::Foods), 1);
@@ -96,4 +98,45 @@ TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothin
     child.start(QStringLiteral(KELVRA_STORAGE_CHILD), {QStringLiteral("mount"), m_vol.Path()});
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 3);
+}
+
+TEST_F(DocumentStartup, ADamagedProfileRecordIsReportedAndNeverWrittenOver) {
+    // The profile record lost its last property (158 of 159): it holds the user's name,
+    // birth date and targets, which must not be replaced by defaults at the end.
+    CPropertyArray damaged;
+    {
+        auto db = m_vol.OpenDb();
+        ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+        CUserProfile ann;
+        ann.SetName(QStringLiteral("Ann"));
+        ann.SetTarget(NutrientIndex::Protein, 77.0);
+        const CPropertyArray whole = ann.ToProperties();
+        for (int i = 0; i + 1 < whole.Count(); ++i)
+            damaged.Append(whole.At(i));
+        ASSERT_TRUE(db->Db(DbId::Profile).Write(-1, damaged));
+        Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    }
+    {
+        CKelvraDietDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        EXPECT_EQ(m_prompt.Texts(),
+                  QStringList("Database error. Wrong number of properties, record #0, props = "
+                              "158 (159)\nThe damaged record is kept as it is and is not written "
+                              "over; default values are used in its place."));
+        doc.UserProfile().SetHeight(181.0); // a change of this session
+    }
+    auto db = m_vol.OpenDb();
+    ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), true));
+    const CDatabase& profile = db->Db(DbId::Profile);
+    const int first = profile.FindFirstKey(UserProfileKey);
+    ASSERT_GE(first, 0);
+    CPropertyArray stored;
+    ASSERT_TRUE(profile.Read(first, stored));
+    EXPECT_EQ(stored, damaged) << "kept byte for byte";
+    // The session's values went into a record of their own beside it.
+    ASSERT_TRUE(profile.Read(first + 1, stored));
+    EXPECT_EQ(stored.I4(0), UserProfileKey);
+    CUserProfile saved;
+    saved.FromProperties(stored);
+    EXPECT_EQ(saved.GetHeight(), 181.0);
 }
