@@ -75,6 +75,9 @@ Q_SIGNALS:
     void TabCommandPosted(int command);
 
 private:
+    // Offers to copy the volume left in a program folder that cannot be written to the
+    // per-user folder; true when the checked copy is in place.
+    bool CopyStrandedVolume(const QString& stranded, const QString& path);
     void UpdateEnergyName();
     QStringList AllDatabaseNames() const;
 

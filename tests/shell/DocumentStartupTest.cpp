@@ -5,8 +5,11 @@
 #include "shell/KelvraDietDoc.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
+#include "storage/VolumePath.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 
@@ -139,4 +142,60 @@ TEST_F(DocumentStartup, ADamagedProfileRecordIsReportedAndNeverWrittenOver) {
     CUserProfile saved;
     saved.FromProperties(stored);
     EXPECT_EQ(saved.GetHeight(), 181.0);
+}
+
+TEST_F(DocumentStartup, DataInAProgramFolderThatCannotBeWrittenIsOfferedForCopyingNotLeftBehind) {
+    QTemporaryDir top;
+    const QString program = top.filePath(QStringLiteral("program"));
+    const QString data = top.filePath(QStringLiteral("data"));
+    const QString programVolume = QDir(program).filePath(QStringLiteral("KelvraDietDb.db"));
+    const QString dataVolume = QDir(data).filePath(QStringLiteral("KelvraDietDb.db"));
+    QDir().mkpath(program);
+    {
+        CDietDb db(programVolume);
+        ASSERT_TRUE(db.OpenSharedDatabases());
+        ASSERT_TRUE(db.Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+        CUserProfile ann;
+        ann.SetName(QStringLiteral("Ann"));
+        ASSERT_TRUE(db.Settings().Save(ann));
+    }
+    Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    SetVolumePathForTests(QString());
+    SetVolumeFoldersForTests(program, data);
+    const QString question =
+        "KelvraDiet cannot write to its program folder " + program + ", so it keeps your data in " +
+        dataVolume + ".\nYour data so far is in " + programVolume +
+        ".\n\nCopy your data to the new place now? If you answer No, KelvraDiet ends and nothing "
+        "is changed.";
+    {
+        CFileModesCount modes;
+        // No: the program ends and nothing is made in the per-user folder.
+        {
+            CKelvraDietDoc doc;
+            EXPECT_FALSE(doc.OnOpenDocument(QString()));
+        }
+        EXPECT_EQ(
+            m_prompt.Texts(),
+            QStringList({question, "Nothing was changed. Your data is still in " + programVolume +
+                                       ". Make the program folder writable, or start "
+                                       "KelvraDiet again and copy your data."}));
+        EXPECT_FALSE(QFile::exists(dataVolume));
+
+        // Yes: the checked copy is made and opened with the remembered profile.
+        m_prompt.Clear();
+        m_prompt.QueueAnswer(true);
+        CKelvraDietDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        EXPECT_EQ(m_prompt.Texts(),
+                  QStringList({question, "Your data was copied to " + dataVolume +
+                                             " and checked; KelvraDiet uses it from now on. The "
+                                             "file " +
+                                             programVolume + " was left as it was."}));
+        EXPECT_EQ(doc.Db()->VolumeFile(), dataVolume);
+        EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
+        EXPECT_TRUE(doc.Db()->Profiles().IsProfileOpen());
+    }
+    SetVolumeFoldersForTests(QString(), QString());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -10,10 +10,7 @@
 #include <QProcess>
 #include <csignal>
 #include <functional>
-#include <linux/capability.h>
 #include <sqlite3.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,28 +26,6 @@ QByteArray Digest(const QString& path) {
 QStringList FolderFiles(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// Takes away this thread's power to pass over file modes (what root has), so that a file's
-// mode counts in a test run as root as it does for a user. Restored when it ends.
-class CFileModesCount {
-public:
-    CFileModesCount() {
-        m_header.version = _LINUX_CAPABILITY_VERSION_3;
-        m_header.pid = 0;
-        syscall(SYS_capget, &m_header, m_saved);
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced[0].effective &= ~(1u << cap);
-        syscall(SYS_capset, &m_header, reduced);
-    }
-    ~CFileModesCount() { syscall(SYS_capset, &m_header, m_saved); }
-    CFileModesCount(const CFileModesCount&) = delete;
-    CFileModesCount& operator=(const CFileModesCount&) = delete;
-
-private:
-    __user_cap_header_struct m_header{};
-    __user_cap_data_struct m_saved[2]{};
-};
 
 } // namespace
 
