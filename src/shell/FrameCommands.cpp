@@ -42,8 +42,14 @@ void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc) {
         return dlg.exec() == QDialog::Accepted;
     };
     hooks.userInfo = [&frame, &doc] {
-        CUserInfoDlg dlg(&frame, doc.UserProfile());
-        return dlg.exec() == QDialog::Accepted;
+        // A new name must not be one another profile (or a shared database) has; the open
+        // profile's databases take the new name, and the title shows it.
+        CUserInfoDlg dlg(&frame, doc.UserProfile(), doc.DatabaseNamesOfOthers());
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        doc.RenameOpenProfile();
+        frame.UpdateTitle();
+        return true;
     };
     hooks.targets = [&frame, &doc] {
         CTargetsDlg dlg(&frame, &doc, doc.UserProfile(), doc.DietSettings());

@@ -10,14 +10,30 @@
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
+#include "storage/VolumeCopy.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
+const char* const kStrandedQuestion =
+    "KelvraDiet cannot write to its program folder %s, so it keeps your data in %s.\n"
+    "Your data so far is in %s.\n\n"
+    "Copy your data to the new place now? If you answer No, KelvraDiet ends and nothing is "
+    "changed.";
+const char* const kStrandedDeclined =
+    "Nothing was changed. Your data is still in %s. Make the program folder writable, or "
+    "start KelvraDiet again and copy your data.";
+const char* const kStrandedCopyFailed =
+    "Your data could not be copied to %s.\n%s\nNothing was changed; your data is still in %s.";
+const char* const kStrandedCopied =
+    "Your data was copied to %s and checked; KelvraDiet uses it from now on. The file %s was "
+    "left as it was.";
 const char* const kNoProfileMessage =
     "You have to enter user related information before using KelvraDiet. Please run the "
     "application again and enter this information. Thank you.";
-}
+} // namespace
 
 CKelvraDietDoc::CKelvraDietDoc() {
     m_startup.Read();
@@ -40,13 +56,44 @@ bool CKelvraDietDoc::OnNewDocument() {
 bool CKelvraDietDoc::OnOpenDocument(const QString& /*path*/) {
     m_db.reset();
     m_settingsLoaded = false;
-    m_db = std::make_unique<CDietDb>(VolumePath());
+    const VolumeLocation where = LocateVolume();
+    if (!where.stranded.isEmpty() && !CopyStrandedVolume(where.stranded, where.path))
+        return false;
+    m_db = std::make_unique<CDietDb>(where.path);
     if (!m_db->OpenSharedDatabases()) {
         Prompt().Message(QStringLiteral("Cannot open database."), PromptIcon::Stop);
         m_db.reset();
         return false;
     }
     return ActivateProfileAtStart();
+}
+
+bool CKelvraDietDoc::CopyStrandedVolume(const QString& stranded, const QString& path) {
+    // The program's folder cannot be written (a system-wide install) but holds the user's
+    // data: starting on an empty volume in the per-user folder would make it look lost.
+    const QString programFolder = QDir::toNativeSeparators(QFileInfo(stranded).absolutePath());
+    const QString from = QDir::toNativeSeparators(stranded);
+    const QString to = QDir::toNativeSeparators(path);
+    if (!Prompt().AskYesNo(FormatMessage(kStrandedQuestion, {programFolder, to, from}))) {
+        Prompt().Message(FormatMessage(kStrandedDeclined, {from}));
+        return false;
+    }
+    QString cause;
+    bool copied = false;
+    {
+        CWaitCursor wait;
+        copied = QDir().mkpath(QFileInfo(path).absolutePath()) &&
+                 CopyVolumeChecked(stranded, path, &cause);
+        if (cause.isEmpty() && !copied)
+            cause = QStringLiteral("Permission denied: %1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    }
+    if (!copied) {
+        Prompt().Message(FormatMessage(kStrandedCopyFailed, {to, cause, from}), PromptIcon::Stop);
+        return false;
+    }
+    Prompt().Message(FormatMessage(kStrandedCopied, {to, from}), PromptIcon::Information);
+    return true;
 }
 
 bool CKelvraDietDoc::ActivateProfileAtStart() {
@@ -136,6 +183,34 @@ bool CKelvraDietDoc::CreateProfileWithWizard(QWidget* parent, QString* name) {
     if (name)
         *name = newName;
     return true;
+}
+
+bool CKelvraDietDoc::RenameOpenProfile() {
+    const QString oldName = ProfileName();
+    const QString newName = m_profile.GetName();
+    if (!m_db || newName == oldName || oldName.isEmpty())
+        return true;
+    if (!m_db->Profiles().RenameProfileDatabases(newName)) {
+        m_profile.SetName(oldName);
+        return false;
+    }
+    m_startup.userProfileName = newName;
+    // Written at once: the settings must never name databases that no longer exist.
+    m_startup.Write();
+    return true;
+}
+
+QStringList CKelvraDietDoc::DatabaseNamesOfOthers() const {
+    QStringList names;
+    if (!m_db)
+        return names;
+    QList<qint64> own;
+    for (DbId id : {DbId::Profile, DbId::Diet, DbId::Weight, DbId::Exercises})
+        own << m_db->Db(id).Oid();
+    for (const DatabaseInfo& info : m_db->Volume().Enumerate(0))
+        if (!own.contains(info.oid))
+            names << info.name;
+    return names;
 }
 
 void CKelvraDietDoc::LoadAllSettings() {

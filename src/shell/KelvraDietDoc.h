@@ -59,6 +59,13 @@ public:
     // the document's profile; callers reopen what they want open. False when a dialog was
     // cancelled or the databases could not be made.
     bool CreateProfileWithWizard(QWidget* parent, QString* name);
+    // After the user information dialog: when the profile's name was changed, renames
+    // the open profile (its four databases, the remembered name). False, with the name
+    // set back, when the rename was refused or failed.
+    bool RenameOpenProfile();
+    // The names of the volume's databases that are not the open profile's: what a new
+    // name of the open profile must not clash with.
+    QStringList DatabaseNamesOfOthers() const;
     void LoadAllSettings();
     void SaveAllSettings();
     bool SettingsLoaded() const { return m_settingsLoaded; }
@@ -68,6 +75,9 @@ Q_SIGNALS:
     void TabCommandPosted(int command);
 
 private:
+    // Offers to copy the volume left in a program folder that cannot be written to the
+    // per-user folder; true when the checked copy is in place.
+    bool CopyStrandedVolume(const QString& stranded, const QString& path);
     void UpdateEnergyName();
     QStringList AllDatabaseNames() const;
 

@@ -1,5 +1,11 @@
 #include "storage/DietDb.h"
 
+#include "diet/DietEntry.h"
+#include "exercise/ExerciseEntry.h"
+#include "exercise/ExlibRecord.h"
+#include "foods/FoodRecord.h"
+#include "menus/MenuRecord.h"
+#include "recipes/RecipeRecord.h"
 #include "shell/Prompt.h"
 #include "storage/CategoriesStore.h"
 #include "storage/ExlibStore.h"
@@ -10,10 +16,28 @@
 #include "storage/SettingsStore.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 const char* const kWrongCount =
     "Database error. Wrong number of properties, record #%d, props = %d (%d)";
+const char* const kWrongProperty = "Database error. Damaged record #%d: property %d is not a "
+                                   "property of its kind.";
+const char* const kDamagedFile = "Database error. A record could not be read (error# %d).";
+
+// The index of the first property of `props` (property first + k at k) that is not the one
+// `shape` has there, or -1 when all are.
+int FirstWrongProperty(const CPropertyArray& props, int first, const std::vector<PropType>& shape) {
+    for (int k = 0; k < props.Count(); ++k) {
+        const int number = first + k;
+        const CProperty& p = props.At(k);
+        if (p.number != number ||
+            (!shape.empty() && (number >= int(shape.size()) || p.type != shape[size_t(number)])))
+            return number;
+    }
+    return -1;
+}
 
 struct SharedDatabase {
     DbId id;
@@ -46,12 +70,54 @@ CDietDb::~CDietDb() {
 }
 
 bool CDietDb::MountVolume(const QString& path) {
+    m_damageReported = false;
     if (m_volume.Mount(path))
         return true;
-    Prompt().Message(
-        FormatMessage("ERROR: CeMountDBVol failed (%ld)", {QString::number(m_volume.LastError())}),
-        PromptIcon::Stop);
+    Prompt().Message(ErrorMessage("ERROR: CeMountDBVol failed (%ld)"), PromptIcon::Stop);
     return false;
+}
+
+QString CDietDb::ErrorMessage(const char* format) const {
+    QString text = FormatMessage(format, {QString::number(m_volume.LastError())});
+    const QString cause = m_volume.LastErrorCause();
+    // Only a message that shows a number gets the words for it.
+    if (!cause.isEmpty() && std::strstr(format, "%") != nullptr)
+        text += QLatin1Char('\n') + cause;
+    return text;
+}
+
+void CDietDb::ReportDamageOnce() {
+    if (m_damageReported || !m_volume.DamageSeen())
+        return;
+    m_damageReported = true;
+    Prompt().Message(FormatMessage(kDamagedFile, {QString::number(m_volume.DamageError())}) +
+                         QLatin1Char('\n') + m_volume.DamageCause(),
+                     PromptIcon::Stop);
+}
+
+std::vector<PropType> CDietDb::ShapeOf(const CPropertyArray& props) {
+    std::vector<PropType> shape;
+    shape.reserve(size_t(props.Count()));
+    for (int i = 0; i < props.Count(); ++i)
+        shape.push_back(props.Type(i));
+    return shape;
+}
+
+const std::vector<PropType>& CDietDb::RecordShape(DbId id) {
+    using T = PropType;
+    static const std::vector<PropType> shapes[size_t(DbId::Count)] = {
+        {T::I4, T::I4, T::Text},                   // NutrientNames
+        ShapeOf(CFoodRecord().Properties()),       // Foods
+        ShapeOf(CMenuRecord().Properties()),       // Menus
+        ShapeOf(CRecipeRecord().Properties()),     // Recipes
+        ShapeOf(CExlibRecord().Properties()),      // Exlib
+        {T::I2, T::I4, T::Text, T::Blob, T::Blob}, // Categories
+        {},                                        // Profile: by the settings key
+        ShapeOf(CDietEntry().Properties()),        // Diet
+        ShapeOf(CWeightEntry().Properties()),      // Weight
+        ShapeOf(CExerciseEntry().Properties()),    // Exercises
+    };
+    return shapes[size_t(id)];
 }
 
 bool CDietDb::UnmountVolume() {
@@ -67,6 +133,11 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, P
     if (!handle.IsOpen()) {
         if (doNotCreate)
             return handle;
+        if (m_volume.DamageSeen()) {
+            // A damaged file is not a missing database: nothing is created over it.
+            ReportDamageOnce();
+            return handle;
+        }
         if (m_volume.LastError() == CVolume::ErrorNoMemory) {
             Prompt().Message(QStringLiteral("Not enough memory"), PromptIcon::Stop);
             return handle;
@@ -74,8 +145,7 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, P
         if (m_volume.Create(name, type, sortProp, sortType))
             handle = m_volume.Open(name);
         if (!handle.IsOpen()) {
-            Prompt().Message(FormatMessage("ERROR: CeOpenDatabaseEx failed (%ld)",
-                                           {QString::number(m_volume.LastError())}),
+            Prompt().Message(ErrorMessage("ERROR: CeOpenDatabaseEx failed (%ld)"),
                              PromptIcon::Stop);
             return handle;
         }
@@ -115,25 +185,86 @@ void CDietDb::CloseAll() {
 
 CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
                                          bool report, const char* wrongCountFormat) {
-    if (!Db(id).Read(pos, out))
+    if (!Db(id).Read(pos, out)) {
+        if (report)
+            ReportDamageOnce();
         return ReadResult::NoRecord;
-    if (expected >= 0 && out.Count() != expected) {
+    }
+    if (expected < 0)
+        return ReadResult::Ok;
+    if (out.Count() != expected) {
         if (report)
             ReportWrongCount(pos, out.Count(), expected, wrongCountFormat);
         return ReadResult::WrongCount;
     }
+    const std::vector<PropType>& shape = RecordShape(id);
+    const int wrong =
+        FirstWrongProperty(out, 0, int(shape.size()) == expected ? shape : std::vector<PropType>());
+    if (wrong >= 0) {
+        if (report)
+            Prompt().Message(
+                FormatMessage(kWrongProperty, {QString::number(pos), QString::number(wrong)}));
+        return ReadResult::WrongCount;
+    }
     return ReadResult::Ok;
+}
+
+CDietDb::ReadResult CDietDb::ReadShaped(DbId id, int pos, const std::vector<PropType>& shape,
+                                        CPropertyArray& out, bool report) {
+    if (!Db(id).Read(pos, out)) {
+        if (report)
+            ReportDamageOnce();
+        return ReadResult::NoRecord;
+    }
+    if (out.Count() != int(shape.size())) {
+        if (report)
+            ReportWrongCount(pos, out.Count(), int(shape.size()));
+        return ReadResult::WrongCount;
+    }
+    if (FirstWrongProperty(out, 0, shape) >= 0) {
+        if (report)
+            Prompt().Message(WrongShapeMessage(pos, out, shape));
+        return ReadResult::WrongCount;
+    }
+    return ReadResult::Ok;
+}
+
+QString CDietDb::WrongShapeMessage(int pos, const CPropertyArray& props,
+                                   const std::vector<PropType>& shape) {
+    if (props.Count() != int(shape.size()))
+        return FormatMessage(kWrongCount, {QString::number(pos), QString::number(props.Count()),
+                                           QString::number(shape.size())});
+    int wrong = FirstWrongProperty(props, 0, shape);
+    if (wrong < 0)
+        wrong = 1; // every property in place: the layout version (property 1) is not ours
+    return FormatMessage(kWrongProperty, {QString::number(pos), QString::number(wrong)});
 }
 
 CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, int first, int last,
                                               CPropertyArray& out, bool report,
                                               const char* wrongCountFormat) {
     int count = 0;
-    if (!Db(id).ReadRange(pos, first, last, out, count))
+    if (!Db(id).ReadRange(pos, first, last, out, count)) {
+        if (report)
+            ReportDamageOnce();
         return ReadResult::NoRecord;
+    }
     if (expected >= 0 && count != expected) {
         if (report)
             ReportWrongCount(pos, count, expected, wrongCountFormat);
+        return ReadResult::WrongCount;
+    }
+    // Every property of the range that the record should hold must be there, in order and
+    // of its type.
+    const int end = expected >= 0 ? std::min(last, expected - 1) : std::min(last, count - 1);
+    const std::vector<PropType>& shape = RecordShape(id);
+    const int wrong = FirstWrongProperty(
+        out, first, int(shape.size()) == expected ? shape : std::vector<PropType>());
+    if (out.Count() != std::max(0, end - first + 1) || wrong >= 0) {
+        if (report)
+            Prompt().Message(FormatMessage(
+                kWrongProperty,
+                {QString::number(pos), QString::number(wrong >= 0 ? wrong : first + out.Count())}));
         return ReadResult::WrongCount;
     }
     return ReadResult::Ok;
@@ -150,6 +281,7 @@ bool CDietDb::WriteRecord(DbId id, int pos, const CPropertyArray& props, const c
     if (Db(id).Write(pos, props, newPos))
         return true;
     if (failureFormat)
-        Prompt().Message(FormatMessage(failureFormat, {QString::number(m_volume.LastError())}));
+        Prompt().Message(ErrorMessage(failureFormat));
+    ReportDamageOnce();
     return false;
 }

@@ -9,6 +9,7 @@
 #include "storage/VolumePath.h"
 
 #include <memory>
+#include <vector>
 
 class CFoodsStore;
 class CItemRowStore;
@@ -69,19 +70,43 @@ public:
     CVolume& Volume() { return m_volume; }
     int LastError() const { return m_volume.LastError(); }
 
-    // Reading with the property-count check.
+    // Reading with the shape check. A record of the wrong shape is damaged: it gives
+    // WrongCount and is never handed to a reader, which may then index its properties
+    // freely.
     enum class ReadResult { Ok, NoRecord, WrongCount };
     // Reads the record at `pos` of `id`. With `expected` >= 0, a record of another property
     // count gives WrongCount, and the standard message (or `wrongCountFormat`, taking
-    // position, found and expected) unless `report` is false.
+    // position, found and expected) unless `report` is false. When `expected` is the
+    // property count of the database's record layout, every property must also have its
+    // number and type (else the damaged-record message).
     ReadResult ReadChecked(DbId id, int pos, int expected, CPropertyArray& out, bool report = true,
                            const char* wrongCountFormat = nullptr);
     // As ReadChecked, reading only the properties first..last (out.At(k) is property
-    // first + k); the count check is on the whole record.
+    // first + k); the count check is on the whole record, and every property of the range
+    // must be there with its number and type.
     ReadResult ReadCheckedRange(DbId id, int pos, int expected, int first, int last,
                                 CPropertyArray& out, bool report = true,
                                 const char* wrongCountFormat = nullptr);
+    // As ReadChecked, against a layout given by the caller (the settings records, whose
+    // layout depends on their key).
+    ReadResult ReadShaped(DbId id, int pos, const std::vector<PropType>& shape, CPropertyArray& out,
+                          bool report = true);
     static void ReportWrongCount(int pos, int found, int expected, const char* format = nullptr);
+    // The damaged-record message for a record at `pos` that does not have the layout
+    // `shape`: the wrong-count message, or the one that names the first wrong property.
+    static QString WrongShapeMessage(int pos, const CPropertyArray& props,
+                                     const std::vector<PropType>& shape);
+    // The record layout of a database's records (empty for the profile database, whose
+    // settings records differ by key).
+    static const std::vector<PropType>& RecordShape(DbId id);
+    // The layout of a record array: its property types in order.
+    static std::vector<PropType> ShapeOf(const CPropertyArray& props);
+    // Shows once per mount that the file was found damaged, with the cause; a no-op until
+    // a read or write met SQLITE_CORRUPT or SQLITE_NOTADB.
+    void ReportDamageOnce();
+    // A message of the program that shows an error number (one %d or %ld), with the cause
+    // of the volume's last failure in words on a line of its own.
+    QString ErrorMessage(const char* format) const;
     // Writes `props` as a new record (-1) or at `pos`. On failure shows `failureFormat`
     // (a text with one %d for the error number) as a plain message and returns false.
     bool WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,
@@ -103,6 +128,7 @@ public:
 private:
     CVolume m_volume;
     QString m_volumePath;
+    bool m_damageReported = false;
     CDatabase m_dbs[size_t(DbId::Count)];
     std::unique_ptr<CFoodsStore> m_foods;
     std::unique_ptr<CItemRowStore> m_menus;

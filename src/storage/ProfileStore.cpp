@@ -48,7 +48,7 @@ bool SameDatabaseName(const QString& a, const QString& b) {
 }
 
 void ReportDeleteFailure(const CDietDb& db) {
-    Prompt().Message(FormatMessage(kDeleteFailure, {QString::number(db.LastError())}));
+    Prompt().Message(db.ErrorMessage(kDeleteFailure));
 }
 
 // The half-open range of sort keys [begin, end) that covers the days from..to. False for an
@@ -120,9 +120,7 @@ bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) 
         return false;
     };
     if (!doNotCreate && nameTaken()) {
-        Prompt().Message(FormatMessage("The profile name '%s' cannot be used: the name of one "
-                                       "of its databases is taken.",
-                                       {name}));
+        ReportNameTaken(name);
         return false;
     }
     for (const ProfileDatabase& profileDb : kProfileDatabases) {
@@ -137,6 +135,45 @@ bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) 
         m_db.Db(profileDb.id) = db;
     }
     return true;
+}
+
+void CProfileStore::ReportNameTaken(const QString& name) {
+    Prompt().Message(FormatMessage("The profile name '%s' cannot be used: the name of one "
+                                   "of its databases is taken.",
+                                   {name}));
+}
+
+bool CProfileStore::RenameProfileDatabases(const QString& newName) {
+    if (!IsProfileOpen())
+        return false;
+    if (newName.size() > MaxProfileNameChars) {
+        Prompt().Message(FormatMessage("The profile name '%s' is too long. A profile name "
+                                       "holds at most 21 characters.",
+                                       {newName}));
+        return false;
+    }
+    std::vector<std::pair<qint64, QString>> renames;
+    for (const ProfileDatabase& profileDb : kProfileDatabases)
+        renames.emplace_back(m_db.Db(profileDb.id).Oid(),
+                             newName + QLatin1String(profileDb.suffix));
+    // Any other database that has one of the new names (another profile's, or a shared
+    // one) refuses the name; the open profile's own may keep theirs in another case.
+    for (const DatabaseInfo& info : m_db.Volume().Enumerate(0)) {
+        const bool own = std::any_of(renames.begin(), renames.end(),
+                                     [&](const auto& rename) { return rename.first == info.oid; });
+        if (own)
+            continue;
+        for (const auto& rename : renames)
+            if (SameDatabaseName(info.name, rename.second)) {
+                ReportNameTaken(newName);
+                return false;
+            }
+    }
+    if (m_db.Volume().RenameDatabases(renames))
+        return true;
+    Prompt().Message(m_db.ErrorMessage("Cannot rename user profile (error# %d)."),
+                     PromptIcon::Stop);
+    return false;
 }
 
 void CProfileStore::CloseProfileDatabases() {
@@ -165,6 +202,7 @@ int CProfileStore::GetNumberOfUserProfiles(QString& names) {
         return 0;
     }
     const std::vector<DatabaseInfo> profiles = volume.Enumerate(ProfileSettingsType);
+    m_db.ReportDamageOnce();
     for (const DatabaseInfo& info : profiles) {
         names += info.name;
         names += QLatin1Char('\\');

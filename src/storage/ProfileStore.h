@@ -97,6 +97,11 @@ public:
     // Deletes the four databases of profile `name` (those of them that exist). False, after
     // "Cannot delete database.", when a deletion failed. Never used on the active profile.
     bool DeleteProfileDatabases(const QString& name);
+    // Renames the open profile's four databases to `newName` and its suffixes, in one
+    // transaction: all four or none. Refused, with a message, when the name is too long or
+    // another database has one of the new names; a failed write shows "Cannot rename user
+    // profile (error# %d)." with its cause.
+    bool RenameProfileDatabases(const QString& newName);
 
     // --- Diet log ---------------------------------------------------------------------
 
@@ -187,6 +192,7 @@ public:
     CExerciseEntry& WorkingExerciseEntry() { return m_exerciseEntry; }
 
 private:
+    static void ReportNameTaken(const QString& name);
     CDietDb::ReadResult ReadDateAndWeight(int pos, FileTime& when, double& kg);
     // Deletes every record of a log dated from..to that has the log's property count.
     int PurgeLog(DbId id, int propertyCount, const QDate& from, const QDate& to);

@@ -1,9 +1,18 @@
 #include "storage/SettingsStore.h"
 
+#include "shell/Prompt.h"
 #include "storage/DietDb.h"
 
 namespace {
 enum Index { IdxKey = 0, IdxVersion };
+
+const char* const kKeptAsItIs =
+    "The damaged record is kept as it is and is not written over; default values are used "
+    "in its place.";
+} // namespace
+
+std::vector<PropType> CSettingsStore::ShapeOf(const CPropertyArray& props) {
+    return CDietDb::ShapeOf(props);
 }
 
 int CSettingsStore::FindRecord(qint32 key) const {
@@ -12,28 +21,51 @@ int CSettingsStore::FindRecord(qint32 key) const {
     return m_db.Db(DbId::Profile).FindFirstKey(key);
 }
 
-bool CSettingsStore::LoadRecord(qint32 key, int propertyCount, CPropertyArray& out, bool* current) {
+int CSettingsStore::FindCurrent(qint32 key, const std::vector<PropType>& shape, CPropertyArray* out,
+                                bool report) {
+    const CDatabase& db = m_db.Db(DbId::Profile);
+    const int first = FindRecord(key);
+    if (first < 0)
+        return -1;
+    CPropertyArray props;
+    for (int pos = first; pos < db.RecordCount() && db.KeyAt(pos) == key; ++pos) {
+        const CDietDb::ReadResult result = m_db.ReadShaped(DbId::Profile, pos, shape, props, false);
+        if (result == CDietDb::ReadResult::NoRecord) {
+            if (report)
+                m_db.ReportDamageOnce();
+            continue;
+        }
+        if (result == CDietDb::ReadResult::Ok && props.I4(IdxVersion) == LayoutVersion) {
+            if (out)
+                *out = std::move(props);
+            return pos;
+        }
+        // Version 1 is the only layout there has been: anything else is damage. What it
+        // holds may be all the user has of these settings, so it stays as it is.
+        if (report)
+            Prompt().Message(CDietDb::WrongShapeMessage(pos, props, shape) + QLatin1Char('\n') +
+                             QString::fromLatin1(kKeptAsItIs));
+    }
+    return -1;
+}
+
+bool CSettingsStore::LoadRecord(qint32 key, const std::vector<PropType>& shape, CPropertyArray& out,
+                                bool* current) {
     if (current)
         *current = false;
-    const int pos = FindRecord(key);
-    if (pos < 0)
+    if (FindRecord(key) < 0)
         return false;
     CPropertyArray props;
-    // A record of the key but another property count is treated like one of another
-    // layout version: found, not copied into the block (its fields would land in the wrong
-    // slots or beyond the array), and replaced by the current layout at the next save.
-    if (m_db.ReadChecked(DbId::Profile, pos, -1, props) != CDietDb::ReadResult::Ok)
-        return true;
-    if (props.Count() != propertyCount || props.Count() < 2 ||
-        props.I4(IdxVersion) != LayoutVersion)
-        return true;
-    out = std::move(props);
-    if (current)
-        *current = true;
+    if (FindCurrent(key, shape, &props, true) >= 0) {
+        out = std::move(props);
+        if (current)
+            *current = true;
+    }
     return true;
 }
 
 bool CSettingsStore::SaveRecord(const CPropertyArray& props, const char* failureFormat) {
-    const int pos = props.IsEmpty() ? -1 : FindRecord(props.I4(IdxKey));
+    const int pos =
+        props.IsEmpty() ? -1 : FindCurrent(props.I4(IdxKey), ShapeOf(props), nullptr, false);
     return m_db.WriteRecord(DbId::Profile, pos, props, failureFormat);
 }

@@ -10,6 +10,8 @@
 
 #include "storage/Property.h"
 
+#include <vector>
+
 class CDietDb;
 
 class CSettingsStore {
@@ -18,12 +20,16 @@ public:
 
     static constexpr qint32 LayoutVersion = 1;
 
-    // Finds the first record of `key`. Returns true when there is one, whatever it holds.
-    // `out` receives it, and `*current` becomes true, only when it has version 1 and
-    // exactly `propertyCount` properties; otherwise `out` is left alone.
-    bool LoadRecord(qint32 key, int propertyCount, CPropertyArray& out, bool* current = nullptr);
-    // Writes `props` (its property 0 the key) over the first record of that key, or as a new
-    // record. On failure shows `failureFormat` with the error number, when given.
+    // Finds the records of `key`. Returns true when there is one, whatever it holds. `out`
+    // receives the first of them that has the layout `shape` (property types in order) and
+    // version 1, and `*current` becomes true; otherwise `out` is left alone. A record of the
+    // key with another layout is damaged: it is reported with the damaged-record message
+    // and passed over, and it is kept as it is (a save never writes over it).
+    bool LoadRecord(qint32 key, const std::vector<PropType>& shape, CPropertyArray& out,
+                    bool* current = nullptr);
+    // Writes `props` (its property 0 the key) over the first record of that key that has
+    // its layout, or as a new record. On failure shows `failureFormat` with the error
+    // number, when given.
     bool SaveRecord(const CPropertyArray& props, const char* failureFormat);
     // Position of the first record of `key`, or -1.
     int FindRecord(qint32 key) const;
@@ -33,7 +39,7 @@ public:
     template <class Block> bool Load(Block& block) {
         CPropertyArray props;
         bool current = false;
-        const bool found = LoadRecord(Block::Key, Block::PropertyCount, props, &current);
+        const bool found = LoadRecord(Block::Key, ShapeOf(Block().ToProperties()), props, &current);
         if (current)
             block.FromProperties(props);
         return found;
@@ -43,5 +49,11 @@ public:
     }
 
 private:
+    static std::vector<PropType> ShapeOf(const CPropertyArray& props);
+    // Position of the first record of `key` that has the layout and version of `shape`
+    // and is readable, or -1. Reports the damaged ones it passes when `report`.
+    int FindCurrent(qint32 key, const std::vector<PropType>& shape, CPropertyArray* out,
+                    bool report);
+
     CDietDb& m_db;
 };

@@ -3,13 +3,18 @@
 #include "storage/FileTime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using volume_detail::DbIndex;
 using volume_detail::IndexEntry;
@@ -36,6 +41,7 @@ enum StatementId {
     StDeleteDbProps,
     StDeleteDbRecords,
     StDeleteDb,
+    StRenameDb,
     StCount
 };
 
@@ -199,27 +205,180 @@ int CDatabase::FindFirstDay(const QDate& date) const {
 // ---------------------------------------------------------------------------------------
 // CVolume
 
+// ---------------------------------------------------------------------------------------
+// The lock beside the volume
+
+// An advisory lock (flock) on "<volume>.lock". The system drops it when the process ends,
+// however it ends, so a kill or a power cut can never leave the volume locked; what the
+// file holds does not matter. The file is left in place when the volume is unmounted:
+// removing it could let two processes lock two different files of that name.
+class CVolumeLock {
+public:
+    ~CVolumeLock() { Release(); }
+
+    // False with errno set (EWOULDBLOCK: another process, or another mount in this one,
+    // holds the lock).
+    bool Acquire(const QString& path) {
+        const QByteArray native = QFile::encodeName(path);
+        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        m_created = m_fd >= 0;
+        if (m_fd < 0 && errno == EEXIST)
+            m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (m_fd < 0)
+            return false;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(m_fd);
+            m_fd = -1;
+            errno = error;
+            return false;
+        }
+        m_path = path;
+        // For a person looking at the file: which process holds it.
+        const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+        if (::ftruncate(m_fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t written =
+                ::write(m_fd, pid.constData(), size_t(pid.size()));
+        }
+        return true;
+    }
+
+    // Gives up a lock on a volume that was refused: a lock file this mount created goes
+    // too, so that a refused volume leaves nothing beside it.
+    void Abandon() {
+        if (m_fd >= 0 && m_created)
+            ::unlink(QFile::encodeName(m_path).constData());
+        Release();
+    }
+
+    void Release() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_created = false;
+    QString m_path;
+};
+
+// ---------------------------------------------------------------------------------------
+// Causes in words
+
+QString ErrnoCause(int error, const QString& path) {
+    const QString where = QDir::toNativeSeparators(path);
+    switch (error) {
+    case 0:
+        return QString();
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("The disk is full.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Permission denied: %1").arg(where);
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("The file or its folder does not exist: %1").arg(where);
+    case ENOMEM:
+        return QStringLiteral("Not enough memory.");
+    case EWOULDBLOCK:
+        return QStringLiteral("Another copy of KelvraDiet is using %1.").arg(where);
+    default:
+        return QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(std::strerror(error)), where);
+    }
+}
+
+QString SqliteErrorCause(int sqliteCode, int systemErrno, const QString& path) {
+    const QString where = QDir::toNativeSeparators(path);
+    // The errno says more than SQLite's own code when the system refused the call.
+    if (systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EACCES ||
+        systemErrno == EPERM || systemErrno == EROFS)
+        return ErrnoCause(systemErrno, path);
+    switch (sqliteCode & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("The disk is full.");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Permission denied: %1").arg(where);
+    case SQLITE_CORRUPT:
+        return QStringLiteral("The file is damaged: %1").arg(where);
+    case SQLITE_NOTADB:
+        return QStringLiteral("The file is damaged or is not a KelvraDiet data file: %1")
+            .arg(where);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Another program is using %1.").arg(where);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Not enough memory.");
+    case SQLITE_CANTOPEN:
+        return systemErrno ? ErrnoCause(systemErrno, path)
+                           : QStringLiteral("The file cannot be opened: %1").arg(where);
+    case SQLITE_IOERR:
+        return systemErrno ? QStringLiteral("The file cannot be read or written (%1): %2")
+                                 .arg(QString::fromLocal8Bit(std::strerror(systemErrno)), where)
+                           : QStringLiteral("The file cannot be read or written: %1").arg(where);
+    default:
+        return QString::fromUtf8(sqlite3_errstr(sqliteCode)) + QLatin1Char('.');
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// CVolume
+
 CVolume::CVolume() : m_statements(StCount, nullptr) {}
 
 CVolume::~CVolume() {
     Unmount();
 }
 
+int CVolume::FormatVersion() {
+    return kFormatVersion;
+}
+
+void CVolume::SetError(int code) {
+    m_lastError = code;
+    m_lastCause.clear();
+    if (code == ErrorNotFound)
+        m_lastCause = QStringLiteral("There is no such record or database.");
+}
+
+void CVolume::SetError(int code, const QString& cause) {
+    m_lastError = code;
+    m_lastCause = cause;
+}
+
+void CVolume::SetErrno(int error, const QString& path) {
+    SetError(error, ErrnoCause(error, path));
+}
+
 bool CVolume::Mount(const QString& path) {
     if (IsMounted())
         Unmount();
+    m_damageError = 0;
+    m_damageCause.clear();
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     errno = 0;
     if (!QDir().mkpath(folder)) {
-        SetError(errno ? errno : EACCES);
+        SetErrno(errno ? errno : EACCES, folder);
         return false;
     }
 
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0); // only a lock whose process has gone counts as stale
-    if (!lock->tryLock(0)) {
-        SetError(lock->error() == QLockFile::LockFailedError ? ErrorLocked : EACCES);
+    // The lock comes first: while it is held no other storage object, in this process or
+    // another, has the file open, so the checks below may open and close it freely.
+    auto lock = std::make_unique<CVolumeLock>();
+    if (!lock->Acquire(path + QStringLiteral(".lock"))) {
+        if (errno == EWOULDBLOCK)
+            SetError(ErrorLocked, ErrnoCause(EWOULDBLOCK, path));
+        else
+            SetErrno(errno, path + QStringLiteral(".lock"));
+        return false;
+    }
+    if (!CheckBeforeOpening(path)) {
+        lock->Abandon();
         return false;
     }
 
@@ -229,46 +388,123 @@ bool CVolume::Mount(const QString& path) {
         sqlite3_open_v2(utf8.constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        SetError(db ? sqlite3_extended_errcode(db) : rc);
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        SetError(code, SqliteErrorCause(code, db ? sqlite3_system_errno(db) : 0, path));
         sqlite3_close(db);
+        lock->Abandon();
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
+    // Until the file is known to be ours, closing must not write into it (a checkpoint).
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_db = db;
     m_path = path;
     if (!CreateSchema()) {
         const int error = m_lastError;
+        const QString cause = m_lastCause;
         Unmount();
-        SetError(error);
+        lock->Abandon();
+        SetError(error, cause);
         return false;
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     m_lock = std::move(lock);
     return true;
 }
 
+bool CVolume::CheckBeforeOpening(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // SQLite keeps its journal beside the file: the folder must take new files.
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        SetErrno(errno, QFileInfo(path).absolutePath());
+        return false;
+    }
+    if (!QFileInfo::exists(path))
+        return true;
+    // Opening for writing asks the system the real question (modes, read-only mounts,
+    // access lists); SQLite would otherwise open a read-only file read-only and leave its
+    // side files behind before the first write fails.
+    const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetErrno(errno, path);
+        return false;
+    }
+    ::close(fd);
+
+    // The format is looked at through a read-only connection that writes nothing and makes
+    // no side files (immutable, unless a journal beside the file holds changes of its own).
+    const bool hasWal = QFileInfo::exists(path + QStringLiteral("-wal"));
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") +
+                           (hasWal ? QByteArray("?mode=ro") : QByteArray("?mode=ro&immutable=1"));
+    sqlite3* probe = nullptr;
+    const int rc =
+        sqlite3_open_v2(uri.constData(), &probe,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+        sqlite3_extended_result_codes(probe, 1);
+        ok = CheckFormat(probe, path);
+    } else {
+        const int code = probe ? sqlite3_extended_errcode(probe) : rc;
+        SetError(code, SqliteErrorCause(code, probe ? sqlite3_system_errno(probe) : 0, path));
+    }
+    sqlite3_close(probe);
+    return ok;
+}
+
+bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
+    auto value = [&](const char* sql, qint64& out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                out = sqlite3_column_int64(st, 0);
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK) {
+            const int code = sqlite3_extended_errcode(db);
+            SetError(code, SqliteErrorCause(code, sqlite3_system_errno(db), path));
+            NoteDamage();
+        }
+        return rc == SQLITE_OK;
+    };
+    qint64 appId = 0;
+    qint64 version = 0;
+    qint64 objects = 0;
+    if (!value("PRAGMA application_id", appId) || !value("PRAGMA user_version", version) ||
+        !value("SELECT count(*) FROM sqlite_master", objects))
+        return false;
+    const QString where = QDir::toNativeSeparators(path);
+    if (appId == kApplicationId && version >= 1 && version <= kFormatVersion)
+        return true;
+    if (appId == 0 && version == 0 && objects == 0)
+        return true; // empty: a new volume, or one whose first transaction never ended
+    if (appId == kApplicationId && version > kFormatVersion) {
+        SetError(ErrorNotOurs, QStringLiteral("The file was written by a newer version of "
+                                              "KelvraDiet (format %1; this version reads format "
+                                              "%2): %3")
+                                   .arg(version)
+                                   .arg(kFormatVersion)
+                                   .arg(where));
+        return false;
+    }
+    SetError(ErrorNotOurs, QStringLiteral("The file is not a KelvraDiet data file: %1").arg(where));
+    return false;
+}
+
 bool CVolume::CreateSchema() {
-    // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
     sqlite3_busy_timeout(m_db, 2000);
+    // Checked again on this connection, before the first write: the file may have changed
+    // since the look before opening.
+    if (!CheckFormat(m_db, m_path))
+        return false;
+    // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
     if (!Exec("PRAGMA encoding = 'UTF-16le'"))
         return false;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA application_id", -1, &st, nullptr) != SQLITE_OK) {
-        SetSqliteError();
-        return false;
-    }
-    int appId = 0;
-    if (sqlite3_step(st) == SQLITE_ROW)
-        appId = sqlite3_column_int(st, 0);
-    else {
-        SetSqliteError();
-        sqlite3_finalize(st);
-        return false;
-    }
-    sqlite3_finalize(st);
-    if (appId != 0 && appId != kApplicationId) {
-        SetError(SQLITE_NOTADB);
-        return false;
-    }
     // Reads go through memory-mapped pages and a larger page cache, so that reading a record
     // at a random position costs about the same in a log of a thousand records and in one of
     // twenty years.
@@ -316,8 +552,6 @@ bool CVolume::Unmount() {
     const int rc = sqlite3_close(m_db);
     m_db = nullptr;
     m_path.clear();
-    if (m_lock)
-        m_lock->unlock();
     m_lock.reset();
     if (rc != SQLITE_OK) {
         SetError(rc);
@@ -338,7 +572,21 @@ bool CVolume::Exec(const char* sql) {
 }
 
 void CVolume::SetSqliteError() {
-    m_lastError = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
+    if (!m_db) {
+        SetError(SQLITE_MISUSE, QString());
+        return;
+    }
+    const int code = sqlite3_extended_errcode(m_db);
+    SetError(code, SqliteErrorCause(code, sqlite3_system_errno(m_db), m_path));
+    NoteDamage();
+}
+
+void CVolume::NoteDamage() {
+    const int primary = m_lastError & 0xff;
+    if (m_damageError == 0 && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)) {
+        m_damageError = m_lastError;
+        m_damageCause = m_lastCause;
+    }
 }
 
 sqlite3_stmt* CVolume::Statement(int id, const char* sql) {
@@ -460,13 +708,16 @@ std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const {
         CStatementScope scope(st);
         if (type != 0)
             sqlite3_bind_int64(st, 1, type);
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             DatabaseInfo info;
             info.oid = sqlite3_column_int64(st, 0);
             info.name = ColumnText(st, 1);
             info.type = quint32(sqlite3_column_int64(st, 2));
             result.push_back(std::move(info));
         }
+        if (rc != SQLITE_DONE)
+            self->SetSqliteError();
     }
     for (DatabaseInfo& info : result) {
         auto open = m_open.find(info.oid);
@@ -529,6 +780,44 @@ bool CVolume::DeleteDatabase(qint64 oid) {
     return true;
 }
 
+bool CVolume::RenameDatabases(const std::vector<std::pair<qint64, QString>>& renames) {
+    if (!IsMounted() || !Savepoint())
+        return false;
+    sqlite3_stmt* st = Statement(StRenameDb, "UPDATE databases SET name = ?2 WHERE oid = ?1");
+    if (!st) {
+        RollbackSavepoint();
+        return false;
+    }
+    // Names are unique: going through a name no database can have first lets the new names
+    // take old ones of the same group ("A" -> "A_Diet" while "A_Diet" -> "A_Diet_Diet").
+    for (const bool final : {false, true}) {
+        for (const auto& [oid, name] : renames) {
+            CStatementScope scope(st);
+            sqlite3_bind_int64(st, 1, oid);
+            BindText(st, 2, final ? name : QStringLiteral("\x01renaming %1").arg(oid));
+            if (sqlite3_step(st) != SQLITE_DONE) {
+                SetSqliteError();
+                RollbackSavepoint();
+                return false;
+            }
+            if (sqlite3_changes(m_db) == 0) {
+                RollbackSavepoint();
+                SetError(ErrorNotFound);
+                return false;
+            }
+        }
+    }
+    if (!Release())
+        return false;
+    for (const auto& [oid, name] : renames) {
+        auto open = m_open.find(oid);
+        if (open != m_open.end())
+            if (auto index = open->second.lock())
+                index->name = name;
+    }
+    return true;
+}
+
 bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
     sqlite3_stmt* st =
         Statement(StReadProps, "SELECT num, type, value FROM props WHERE rec = ?1 ORDER BY idx");
@@ -549,9 +838,12 @@ bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
 
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
                               int& propCount) {
-    // One statement: the record's count, and its properties of the range when it has any.
+    // One statement: the number of properties the record holds, and those of the range.
+    // The count is what is there, not the count stored with the record: a record whose
+    // properties were lost must not look whole to a reader that then indexes them.
     sqlite3_stmt* st =
-        Statement(StReadRange, "SELECT r.prop_count, p.num, p.type, p.value FROM records r "
+        Statement(StReadRange, "SELECT (SELECT count(*) FROM props c WHERE c.rec = r.oid), "
+                               "p.num, p.type, p.value FROM records r "
                                "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
                                "WHERE r.oid = ?1 ORDER BY p.idx");
     if (!st)

@@ -16,7 +16,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class CVolume;
-class QLockFile;
+class CVolumeLock;
 
 struct DatabaseInfo {
     qint64 oid = 0;
@@ -62,8 +62,8 @@ public:
     // the read failed. `out` receives the properties as stored, whatever their count.
     bool Read(int pos, CPropertyArray& out) const;
     // Reads only the properties first..last of the record at `pos` (those it has), and the
-    // record's full property count into `propCount`: for scans that look at a few fields of
-    // many records. out.At(k) is property first + k.
+    // number of properties the record holds into `propCount` (what Read would give): for
+    // scans that look at a few fields of many records. out.At(k) is property first + k.
     bool ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const;
     // Writes the whole array as a new record (pos -1) or over the record at `pos`. The
     // record is placed by its property 0. Atomic and durable when it returns true.
@@ -100,7 +100,12 @@ public:
     CVolume& operator=(const CVolume&) = delete;
 
     // Opens the volume file, creating its folder and the file when absent. Only one
-    // process at a time mounts a volume: a lock file beside it is held while mounted.
+    // process at a time mounts a volume: a lock on the file beside it (path + ".lock") is
+    // held while mounted, and the system releases it when the process ends, however it
+    // ends. A file is used only when it is empty or carries this program's application id
+    // and a format version this program knows; it is checked, and so is whether it can be
+    // written, before anything is written to it, so that a refused file (and its folder) is
+    // left exactly as it was.
     bool Mount(const QString& path);
     bool Unmount();
     bool IsMounted() const { return m_db != nullptr; }
@@ -114,6 +119,9 @@ public:
     // Databases of a type (0 = every database), in creation order.
     std::vector<DatabaseInfo> Enumerate(quint32 type) const;
     bool DeleteDatabase(qint64 oid);
+    // Gives databases new names, all in one transaction: either every one is renamed or
+    // none is. False when a name is in use by a database not renamed here.
+    bool RenameDatabases(const std::vector<std::pair<qint64, QString>>& renames);
 
     // Writes between BeginBatch and CommitBatch share one transaction: for bulk loads,
     // where one durable commit at the end is what is wanted.
@@ -122,11 +130,23 @@ public:
 
     // The error number of the last failed call: a SQLite extended result code or an errno.
     int LastError() const { return m_lastError; }
+    // The cause of the last failure in words, for a line under the message that shows the
+    // number ("The disk is full.", "Permission denied: <path>").
+    QString LastErrorCause() const { return m_lastCause; }
+    // True once a read or write found the file damaged (SQLITE_CORRUPT or SQLITE_NOTADB)
+    // since the volume was mounted.
+    bool DamageSeen() const { return m_damageError != 0; }
+    // The error number and cause of the first such failure.
+    int DamageError() const { return m_damageError; }
+    QString DamageCause() const { return m_damageCause; }
+    // The format version of the volume files this program writes and reads.
+    static int FormatVersion();
 
     // Error numbers of our own, in the errno range.
     static constexpr int ErrorNotFound = 2; // ENOENT: no such database or record
     static constexpr int ErrorLocked = 16;  // EBUSY: another process holds the volume
     static constexpr int ErrorNoMemory = 7; // SQLITE_NOMEM: the volume ran out of memory
+    static constexpr int ErrorNotOurs = 26; // SQLITE_NOTADB: a file of another program or version
 
 private:
     friend class CDatabase;
@@ -134,6 +154,8 @@ private:
 
     sqlite3_stmt* Statement(int id, const char* sql);
     bool Exec(const char* sql);
+    bool CheckBeforeOpening(const QString& path);
+    bool CheckFormat(sqlite3* db, const QString& path);
     bool CreateSchema();
     bool LoadIndex(Index& index);
     bool ReadRecord(qint64 oid, CPropertyArray& out);
@@ -149,14 +171,25 @@ private:
     void RollbackSavepoint();
     void ReloadOpenIndexes();
     void InvalidateAll();
-    void SetError(int code) { m_lastError = code; }
+    void SetError(int code);
+    void SetError(int code, const QString& cause);
+    void SetErrno(int error, const QString& path);
     void SetSqliteError();
 
     sqlite3* m_db = nullptr;
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<CVolumeLock> m_lock;
     std::map<qint64, std::weak_ptr<Index>> m_open;
     std::vector<sqlite3_stmt*> m_statements;
     int m_batchDepth = 0;
     int m_lastError = 0;
+    QString m_lastCause;
+    int m_damageError = 0;
+    QString m_damageCause;
+    void NoteDamage();
 };
+
+// The cause of a failure in words. `sqliteCode` is a SQLite (extended) result code and
+// `systemErrno` the errno behind it (0 when unknown); `path` the file concerned.
+QString SqliteErrorCause(int sqliteCode, int systemErrno, const QString& path);
+QString ErrnoCause(int error, const QString& path);

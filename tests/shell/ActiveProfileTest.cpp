@@ -236,3 +236,65 @@ TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce) {
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
     EXPECT_EQ(doc.UserProfile().GetHeight(), 150.0);
 }
+
+TEST_F(ActiveProfile, RenamingTheOpenProfileRenamesItsDatabasesTheSettingsAndTheTitle) {
+    MakeProfile(m_vol.Path(), QStringLiteral("Ann"));
+    MakeProfile(m_vol.Path(), QStringLiteral("Bob"));
+    Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    CKelvraDietDoc doc;
+    CDietFrame frame(&doc);
+    ConnectFrameToDocument(frame, doc);
+    ASSERT_TRUE(doc.OnOpenDocument(QString()));
+    QTest::qWait(20);
+    CWeightEntry weight;
+    weight.SetWeight(61.5);
+    ASSERT_TRUE(doc.Db()->Profiles().WriteWeightEntry(-1, weight));
+
+    {
+        // Another profile's name is refused as a new profile's is, and the dialog stays;
+        // then a free name is taken.
+        CModalScript script;
+        script.Expect(QStringLiteral("CUserInfoDlg"), [this](QDialog* d) {
+            EnterName(d, QStringLiteral("bob"));
+            CModalScript::PressOk(d);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(m_prompt.LastText(), QStringLiteral("The user name 'bob' is already in use. "
+                                                          "Please choose another user name."));
+            EnterName(d, QStringLiteral("Cleo"));
+            CModalScript::PressOk(d);
+        });
+        frame.OnCommand(CmdUserWeight);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+    }
+    EXPECT_EQ(doc.ProfileName(), QStringLiteral("Cleo"));
+    EXPECT_EQ(Store().value(QStringLiteral("UserProfileName")).toString(), QStringLiteral("Cleo"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Cleo"));
+    EXPECT_EQ(doc.Db()->Db(DbId::Weight).Name(), QStringLiteral("Cleo_Weight"));
+    EXPECT_EQ(doc.Db()->Profiles().WeightRecordCount(), 1);
+
+    // Keeping the name (in another case, too) is no clash with itself.
+    {
+        CModalScript script;
+        script.Expect(QStringLiteral("CUserInfoDlg"), [](QDialog* d) {
+            EnterName(d, QStringLiteral("CLEO"));
+            CModalScript::PressOk(d);
+        });
+        frame.OnCommand(CmdUserWeight);
+        EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+    }
+    EXPECT_EQ(doc.ProfileName(), QStringLiteral("CLEO"));
+
+    frame.close();
+    doc.SaveAllSettings();
+    doc.Db()->CloseAll();
+    EXPECT_EQ(ProfileDatabases(m_vol.Path()),
+              QStringList({"CLEO", "CLEO_Diet", "CLEO_Weight", "CLEO_Exercises", "Bob", "Bob_Diet",
+                           "Bob_Weight", "Bob_Exercises"}));
+    CDietDb db(m_vol.Path());
+    ASSERT_TRUE(db.OpenSharedDatabases());
+    ASSERT_TRUE(db.Profiles().OpenProfileDatabases(QStringLiteral("CLEO"), true));
+    CUserProfile stored;
+    db.Settings().Load(stored);
+    EXPECT_EQ(stored.GetName(), QStringLiteral("CLEO"));
+    EXPECT_EQ(db.Profiles().WeightRecordCount(), 1);
+}

@@ -5,8 +5,11 @@
 #include "shell/KelvraDietDoc.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
+#include "storage/VolumePath.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 
@@ -88,7 +91,9 @@ TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothin
         EXPECT_EQ(doc.Db(), nullptr);
     }
     EXPECT_EQ(m_prompt.Texts(),
-              QStringList({"ERROR: CeMountDBVol failed (16)", "Cannot open database."}));
+              QStringList({"ERROR: CeMountDBVol failed (16)\nAnother copy of KelvraDiet is using " +
+                               m_vol.Path() + ".",
+                           "Cannot open database."}));
     EXPECT_EQ(m_prompt.AllShown()[1].icon, PromptIcon::Stop);
     // The first program still has its volume, its lock and its record.
     EXPECT_EQ(first->RecordCount(DbId::Foods), 1);
@@ -96,4 +101,101 @@ TEST_F(DocumentStartup, AVolumeInUseEndsTheStartWithBothMessagesAndChangesNothin
     child.start(QStringLiteral(KELVRA_STORAGE_CHILD), {QStringLiteral("mount"), m_vol.Path()});
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 3);
+}
+
+TEST_F(DocumentStartup, ADamagedProfileRecordIsReportedAndNeverWrittenOver) {
+    // The profile record lost its last property (158 of 159): it holds the user's name,
+    // birth date and targets, which must not be replaced by defaults at the end.
+    CPropertyArray damaged;
+    {
+        auto db = m_vol.OpenDb();
+        ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+        CUserProfile ann;
+        ann.SetName(QStringLiteral("Ann"));
+        ann.SetTarget(NutrientIndex::Protein, 77.0);
+        const CPropertyArray whole = ann.ToProperties();
+        for (int i = 0; i + 1 < whole.Count(); ++i)
+            damaged.Append(whole.At(i));
+        ASSERT_TRUE(db->Db(DbId::Profile).Write(-1, damaged));
+        Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    }
+    {
+        CKelvraDietDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        EXPECT_EQ(m_prompt.Texts(),
+                  QStringList("Database error. Wrong number of properties, record #0, props = "
+                              "158 (159)\nThe damaged record is kept as it is and is not written "
+                              "over; default values are used in its place."));
+        doc.UserProfile().SetHeight(181.0); // a change of this session
+    }
+    auto db = m_vol.OpenDb();
+    ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), true));
+    const CDatabase& profile = db->Db(DbId::Profile);
+    const int first = profile.FindFirstKey(UserProfileKey);
+    ASSERT_GE(first, 0);
+    CPropertyArray stored;
+    ASSERT_TRUE(profile.Read(first, stored));
+    EXPECT_EQ(stored, damaged) << "kept byte for byte";
+    // The session's values went into a record of their own beside it.
+    ASSERT_TRUE(profile.Read(first + 1, stored));
+    EXPECT_EQ(stored.I4(0), UserProfileKey);
+    CUserProfile saved;
+    saved.FromProperties(stored);
+    EXPECT_EQ(saved.GetHeight(), 181.0);
+}
+
+TEST_F(DocumentStartup, DataInAProgramFolderThatCannotBeWrittenIsOfferedForCopyingNotLeftBehind) {
+    QTemporaryDir top;
+    const QString program = top.filePath(QStringLiteral("program"));
+    const QString data = top.filePath(QStringLiteral("data"));
+    const QString programVolume = QDir(program).filePath(QStringLiteral("KelvraDietDb.db"));
+    const QString dataVolume = QDir(data).filePath(QStringLiteral("KelvraDietDb.db"));
+    QDir().mkpath(program);
+    {
+        CDietDb db(programVolume);
+        ASSERT_TRUE(db.OpenSharedDatabases());
+        ASSERT_TRUE(db.Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+        CUserProfile ann;
+        ann.SetName(QStringLiteral("Ann"));
+        ASSERT_TRUE(db.Settings().Save(ann));
+    }
+    Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    SetVolumePathForTests(QString());
+    SetVolumeFoldersForTests(program, data);
+    const QString question =
+        "KelvraDiet cannot write to its program folder " + program + ", so it keeps your data in " +
+        dataVolume + ".\nYour data so far is in " + programVolume +
+        ".\n\nCopy your data to the new place now? If you answer No, KelvraDiet ends and nothing "
+        "is changed.";
+    {
+        CFileModesCount modes;
+        // No: the program ends and nothing is made in the per-user folder.
+        {
+            CKelvraDietDoc doc;
+            EXPECT_FALSE(doc.OnOpenDocument(QString()));
+        }
+        EXPECT_EQ(
+            m_prompt.Texts(),
+            QStringList({question, "Nothing was changed. Your data is still in " + programVolume +
+                                       ". Make the program folder writable, or start "
+                                       "KelvraDiet again and copy your data."}));
+        EXPECT_FALSE(QFile::exists(dataVolume));
+
+        // Yes: the checked copy is made and opened with the remembered profile.
+        m_prompt.Clear();
+        m_prompt.QueueAnswer(true);
+        CKelvraDietDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QString()));
+        EXPECT_EQ(m_prompt.Texts(),
+                  QStringList({question, "Your data was copied to " + dataVolume +
+                                             " and checked; KelvraDiet uses it from now on. The "
+                                             "file " +
+                                             programVolume + " was left as it was."}));
+        EXPECT_EQ(doc.Db()->VolumeFile(), dataVolume);
+        EXPECT_EQ(doc.ProfileName(), QStringLiteral("Ann"));
+        EXPECT_TRUE(doc.Db()->Profiles().IsProfileOpen());
+    }
+    SetVolumeFoldersForTests(QString(), QString());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -113,7 +113,8 @@ TEST(FoodsStore, FailuresAreReported) {
     Add(*db, Food(1, QStringLiteral("Apple"), QStringLiteral("raw")));
 
     EXPECT_FALSE(db->Foods().WriteFood(5, Food(1, QStringLiteral("X"), QString())));
-    EXPECT_EQ(prompt.LastText(), QStringLiteral("Cannot add food (error# 2)."));
+    EXPECT_EQ(prompt.LastText(),
+              QStringLiteral("Cannot add food (error# 2).\nThere is no such record or database."));
     EXPECT_EQ(db->Foods().RecordCount(), 1);
 
     prompt.Clear();

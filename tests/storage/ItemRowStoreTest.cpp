@@ -198,9 +198,13 @@ TEST(ItemRowStore, FailuresAndWrongKindsAreRefused) {
     // Overwriting a row that is not there.
     prompt.Clear();
     EXPECT_FALSE(db->Menus().WriteRow(5));
-    EXPECT_EQ(prompt.Texts(), QStringList{QStringLiteral("Cannot add menu (error# 2).")});
+    EXPECT_EQ(prompt.Texts(),
+              QStringList{QStringLiteral(
+                  "Cannot add menu (error# 2).\nThere is no such record or database.")});
     EXPECT_FALSE(db->Recipes().WriteRow(1));
-    EXPECT_EQ(prompt.LastText(), QStringLiteral("Cannot add recipe (error# 2)."));
+    EXPECT_EQ(
+        prompt.LastText(),
+        QStringLiteral("Cannot add recipe (error# 2).\nThere is no such record or database."));
 
     // A record of another property count is reported and never used.
     prompt.Clear();

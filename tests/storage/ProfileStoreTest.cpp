@@ -263,9 +263,10 @@ TEST_F(ProfileStoreTest, WritesWithoutAnOpenProfileAreReported) {
     for (const auto& log : logs) {
         m_prompt.Clear();
         EXPECT_FALSE(log.write(Store())) << log.message;
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(log.message)))
-                        .match(m_prompt.LastText())
-                        .hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^%1(\\n.+)?$").arg(QLatin1String(log.message)))
+                .match(m_prompt.LastText())
+                .hasMatch())
             << m_prompt.LastText().toStdString();
     }
 }

@@ -113,13 +113,19 @@ TEST(DeleteLogEntry, ARefusedDeletionIsReportedAndGivesFalse) {
             ASSERT_TRUE(lock.IsLocked()) << log.name;
             // The view stops a multiple deletion at a false result and says so.
             EXPECT_FALSE(log.remove(store, kFrom)) << log.name;
-            EXPECT_EQ(prompt.Texts(), QStringList("Cannot delete record. Error=5")) << log.name;
+            EXPECT_EQ(prompt.Texts(),
+                      QStringList("Cannot delete record. Error=5\nAnother program is using " +
+                                  volume.Path() + "."))
+                << log.name;
             EXPECT_EQ(db->Db(log.id).RecordCount(), 1) << log.name;
         }
         EXPECT_TRUE(log.remove(store, kFrom)) << log.name;
         EXPECT_EQ(db->Db(log.id).RecordCount(), 0) << log.name;
         EXPECT_FALSE(log.remove(store, kFrom)) << log.name;
         // Neither the deletion nor the search that finds nothing says anything more.
-        EXPECT_EQ(prompt.Texts(), QStringList("Cannot delete record. Error=5")) << log.name;
+        EXPECT_EQ(prompt.Texts(),
+                  QStringList("Cannot delete record. Error=5\nAnother program is using " +
+                              volume.Path() + "."))
+            << log.name;
     }
 }

@@ -136,47 +136,69 @@ TEST_F(SettingsStoreTest, SaveWritesOnceThenOverwritesTheRecordOfTheKey) {
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
 }
 
-TEST_F(SettingsStoreTest, RecordOfAnotherVersionOrCountIsFoundIgnoredAndReplaced) {
+TEST_F(SettingsStoreTest, ADamagedRecordIsReportedAndKeptAsItIs) {
+    // Version 1 is the only layout: a record of the key with any other shape is damage. It
+    // may be all the user has of these settings, so a save never writes over it.
     struct Case {
         const char* what;
         qint32 version;
         int count;
+        const char* message;
     };
     const Case cases[] = {
-        {"version 2", 2, TestBlock::PropertyCount},
-        {"version 0", 0, TestBlock::PropertyCount},
-        {"too few properties", 1, 3},
-        {"too many properties", 1, 9},
-        {"key alone", 1, 1},
+        {"version 2", 2, TestBlock::PropertyCount,
+         "Database error. Damaged record #0: property 1 is not a property of its kind."},
+        {"version 0", 0, TestBlock::PropertyCount,
+         "Database error. Damaged record #0: property 1 is not a property of its kind."},
+        {"one property short", 1, 4,
+         "Database error. Wrong number of properties, record #0, props = 4 (5)"},
+        {"too many properties", 1, 9,
+         "Database error. Wrong number of properties, record #0, props = 9 (5)"},
+        {"key alone", 1, 1, "Database error. Wrong number of properties, record #0, props = 1 (5)"},
     };
+    const QString kept = QStringLiteral("\nThe damaged record is kept as it is and is not written "
+                                        "over; default values are used in its place.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         while (Profile().RecordCount() > 0)
             ASSERT_TRUE(Profile().DeleteAt(0));
         WriteRaw(c.version, c.count);
+        const CPropertyArray damaged = StoredAt(0);
+        m_prompt.Clear();
 
         TestBlock block;
         EXPECT_TRUE(Store().Load(block));
         EXPECT_EQ(block, TestBlock());
+        EXPECT_EQ(m_prompt.Texts(), QStringList(QString::fromLatin1(c.message) + kept));
 
-        CPropertyArray raw;
-        bool current = true;
-        EXPECT_TRUE(Store().LoadRecord(TestBlock::Key, TestBlock::PropertyCount, raw, &current));
-        EXPECT_FALSE(current);
-        EXPECT_TRUE(raw.IsEmpty());
-
-        // The next save puts the current layout in its place.
+        // The save goes beside it; the damaged record is still there, byte for byte.
+        block.m_term = QStringLiteral("saved");
         ASSERT_TRUE(Store().Save(block));
-        ASSERT_EQ(Profile().RecordCount(), 1);
-        const CPropertyArray stored = StoredAt(0);
-        EXPECT_EQ(stored, TestBlock().ToProperties());
-        EXPECT_EQ(stored.I4(1), 1);
+        ASSERT_EQ(Profile().RecordCount(), 2);
+        EXPECT_EQ(StoredAt(0), damaged);
+        EXPECT_EQ(StoredAt(1), block.ToProperties());
+        ASSERT_TRUE(Store().Save(block));
+        EXPECT_EQ(Profile().RecordCount(), 2);
 
+        // What was saved comes back; the damaged record is reported again.
+        m_prompt.Clear();
         TestBlock again = Changed();
         EXPECT_TRUE(Store().Load(again));
-        EXPECT_EQ(again, TestBlock());
+        EXPECT_EQ(again, block);
+        EXPECT_EQ(m_prompt.Texts().size(), 1);
     }
-    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, APropertyOfTheWrongTypeIsDamage) {
+    CPropertyArray p = Changed().ToProperties();
+    p.At(3).type = PropType::Text; // the colour, stored as a text
+    ASSERT_TRUE(Profile().Write(-1, p));
+    TestBlock block;
+    EXPECT_TRUE(Store().Load(block));
+    EXPECT_EQ(block, TestBlock());
+    ASSERT_EQ(m_prompt.Texts().size(), 1);
+    EXPECT_TRUE(m_prompt.LastText().startsWith(
+        "Database error. Damaged record #0: property 3 is not a property of its kind.\n"));
 }
 
 TEST_F(SettingsStoreTest, FirstRecordOfTheKeyIsTheOneUsed) {
@@ -208,8 +230,8 @@ TEST_F(SettingsStoreTest, FailedSaveShowsTheBlocksMessageWhenItHasOne) {
     const QStringList shown = m_prompt.Texts();
     ASSERT_EQ(shown.size(), 2);
     const QString number = QString::number(m_db->LastError());
-    EXPECT_EQ(shown[0], "Cannot save exlib props (error# " + number + ").");
-    EXPECT_EQ(shown[1], "Cannot save foods props (error# " + number + ").");
+    EXPECT_EQ(shown[0].section('\n', 0, 0), "Cannot save exlib props (error# " + number + ").");
+    EXPECT_EQ(shown[1].section('\n', 0, 0), "Cannot save foods props (error# " + number + ").");
 
     m_prompt.Clear();
     EXPECT_FALSE(Store().Save(TestBlock()));

@@ -263,7 +263,9 @@ TEST(Volume, SecondProcessCannotMountAVolumeInUse) {
     CScriptedPrompt prompt;
     CDietDb second(vol.Path());
     EXPECT_FALSE(second.OpenSharedDatabases());
-    EXPECT_EQ(prompt.Texts(), QStringList("ERROR: CeMountDBVol failed (16)"));
+    EXPECT_EQ(prompt.Texts(), QStringList("ERROR: CeMountDBVol failed (16)\nAnother copy of "
+                                          "KelvraDiet is using " +
+                                          vol.Path() + "."));
     EXPECT_EQ(db->RecordCount(DbId::Foods), 1);
 
     // Once the first one is gone the volume opens again.
@@ -333,7 +335,8 @@ TEST(Volume, WriteFailureShowsTheDatabasesMessage) {
     auto db = vol.OpenDb();
     CScriptedPrompt prompt;
     EXPECT_FALSE(db->WriteRecord(DbId::Foods, 4, KeyRecord(1), "Cannot add food (error# %d)."));
-    EXPECT_EQ(prompt.Texts(), QStringList("Cannot add food (error# 2)."));
+    EXPECT_EQ(prompt.Texts(),
+              QStringList("Cannot add food (error# 2).\nThere is no such record or database."));
 }
 
 TEST(Volume, AFailedWriteOrDeleteLeavesNoTransactionOpen) {

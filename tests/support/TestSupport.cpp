@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QWidget>
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 CTempVolume::CTempVolume()
     : m_path(QDir(m_dir.path()).filePath(QStringLiteral("KelvraDietDb.db"))) {}
@@ -23,6 +26,22 @@ CWriteLock::~CWriteLock() {
     if (m_locked)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(m_db);
+}
+
+CFileModesCount::CFileModesCount() {
+    static_assert(sizeof m_saved == 2 * sizeof(__user_cap_data_struct));
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    auto* saved = reinterpret_cast<__user_cap_data_struct*>(m_saved);
+    syscall(SYS_capget, &header, saved);
+    __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        reduced[0].effective &= ~(1u << cap);
+    syscall(SYS_capset, &header, reduced);
+}
+
+CFileModesCount::~CFileModesCount() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    syscall(SYS_capset, &header, reinterpret_cast<__user_cap_data_struct*>(m_saved));
 }
 
 void SaveShot(QWidget* widget, const QString& name) {

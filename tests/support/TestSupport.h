@@ -39,6 +39,19 @@ private:
     bool m_locked = false;
 };
 
+// Takes away this thread's power to pass over file modes (what root has), so that a file's
+// or folder's mode counts in a test run as root as it does for a user. Restored when it ends.
+class CFileModesCount {
+public:
+    CFileModesCount();
+    ~CFileModesCount();
+    CFileModesCount(const CFileModesCount&) = delete;
+    CFileModesCount& operator=(const CFileModesCount&) = delete;
+
+private:
+    unsigned m_saved[6] = {}; // the thread's capability sets as the system gave them
+};
+
 // Saves a picture of `widget` under the build's screenshot folder when KELVRA_SHOTS names
 // one; used to look at what a test built.
 class QWidget;

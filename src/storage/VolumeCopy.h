@@ -1,0 +1,24 @@
+#pragma once
+// Checked copies of a volume file, made through SQLite (its backup API), never by copying the
+// file's bytes: the copy is then a consistent picture of the volume even while the program
+// has it open, and it is checked before it takes its place.
+
+#include <QString>
+
+struct VolumeCounts {
+    qint64 databases = 0;
+    qint64 records = 0;
+    qint64 properties = 0;
+};
+
+// Copies the volume file `from` to `to` and checks the copy: SQLite's integrity check, this
+// program's application id and a format version it knows, and the same numbers of
+// databases, records and properties as the original. The copy is written beside `to` and
+// renamed to it only when it passed, so `to` is either the whole checked copy or as it was.
+// `from` is only read, also while another connection of this process has it open. False
+// with the cause in words in `cause`.
+bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause = nullptr);
+
+// The numbers of databases, records and properties of a volume file; false (with the cause)
+// when it cannot be read or is not a volume of a format this program knows.
+bool CountVolume(const QString& path, VolumeCounts& counts, QString* cause = nullptr);

@@ -1,0 +1,173 @@
+// Damaged volumes: records whose properties were lost or changed type, and pages the file
+// no longer holds. Every reader gets the damaged-record message instead of reading past a
+// record's end, and a page SQLite finds damaged is reported once with its cause.
+
+#include "storage/CategoriesStore.h"
+#include "storage/ExlibStore.h"
+#include "storage/FoodsStore.h"
+#include "storage/ItemRowStore.h"
+#include "storage/NutrientNamesStore.h"
+#include "storage/ProfileStore.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+const QDate kDay(2026, 5, 4);
+
+// Runs SQL on the volume file through a connection of its own, as another program would.
+void ExecSql(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+qint64 QueryInt(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* st = nullptr;
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        value = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
+// One database and the reader that scans it.
+struct StoreCase {
+    const char* name;
+    DbId id;
+    qint64 key;                           // property 0 of the record written
+    std::function<int(CDietDb&)> readAll; // how many records the reader accepted
+};
+
+// The logs' records are keyed by this day (their key is computed when used: the tick
+// arithmetic has statics of its own).
+constexpr qint64 kDayKey = -1;
+
+const StoreCase kStores[] = {
+    {"Foods", DbId::Foods, 1, [](CDietDb& db) { return db.Foods().LoadFoodList(1); }},
+    {"unique food names", DbId::Foods, 1,
+     [](CDietDb& db) { return db.Foods().FillArrayWithUniqueFoodNames(-1); }},
+    {"Menus", DbId::Menus, 1, [](CDietDb& db) { return db.Menus().LoadRowsOfParent(1); }},
+    {"Recipes", DbId::Recipes, 1, [](CDietDb& db) { return db.Recipes().LoadRowsOfParent(1); }},
+    {"Exlib", DbId::Exlib, 1, [](CDietDb& db) { return db.Exlib().LoadExlibList(1); }},
+    {"Categories", DbId::Categories, 0,
+     [](CDietDb& db) {
+         CategoryList list;
+         return db.Categories().BuildCategoryList(CategoryKind(0), list);
+     }},
+    {"Diet", DbId::Diet, kDayKey, [](CDietDb& db) { return db.Profiles().LoadDietDay(kDay, -1); }},
+    {"Weight", DbId::Weight, kDayKey,
+     [](CDietDb& db) { return db.Profiles().LoadWeights(kDay, kDay); }},
+    {"Exercises", DbId::Exercises, kDayKey,
+     [](CDietDb& db) { return db.Profiles().LoadExercises(kDay); }},
+};
+
+// A record of the database's own layout, all values zero but its key.
+CPropertyArray WholeRecord(DbId id, qint64 key) {
+    CPropertyArray r(CDietDb::RecordShape(id));
+    r.At(0).integer = key == kDayKey ? FileTimeFrom(kDay, QTime(8, 0)) : key;
+    return r;
+}
+
+} // namespace
+
+TEST(DamagedRecords, EveryReaderRefusesARecordOfTheWrongShape) {
+    struct Damage {
+        const char* what;
+        const char* sql; // ?1 is the record's id
+        const char* message;
+    };
+    const Damage damages[] = {
+        // The stored count still says the record is whole.
+        {"properties lost", "DELETE FROM props WHERE rec = %1 AND idx >= 2",
+         "Database error. Wrong number of properties, record #0, props = 2 (%1)"},
+        {"a property of another type",
+         "UPDATE props SET type = 65, value = x'00' WHERE rec = %1 AND idx = 1",
+         "Database error. Damaged record #0: property 1 is not a property of its kind."},
+    };
+    for (const StoreCase& store : kStores) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(std::string(store.name) + ", " + damage.what);
+            CTempVolume vol;
+            auto db = vol.OpenDb();
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+            CDatabase& target = db->Db(store.id);
+            ASSERT_TRUE(target.Write(-1, WholeRecord(store.id, store.key)));
+            CScriptedPrompt prompt;
+            ASSERT_EQ(store.readAll(*db), 1) << "the whole record is read";
+            EXPECT_TRUE(prompt.Texts().isEmpty());
+
+            ExecSql(vol.Path(), QString::fromLatin1(damage.sql).arg(target.Seek(0)));
+            EXPECT_EQ(store.readAll(*db), 0);
+            QString expected = QString::fromLatin1(damage.message);
+            if (expected.contains(QLatin1String("%1")))
+                expected = expected.arg(CDietDb::RecordShape(store.id).size());
+            ASSERT_EQ(prompt.Texts().size(), 1) << prompt.Texts().join('|').toStdString();
+            EXPECT_TRUE(prompt.LastText().endsWith(expected)) << prompt.LastText().toStdString();
+        }
+    }
+}
+
+TEST(DamagedRecords, TheNutrientNamesAndSettingsReadersCheckTheShapeToo) {
+    CTempVolume vol;
+    auto db = vol.OpenDb();
+    ASSERT_TRUE(db);
+    CScriptedPrompt prompt;
+    ExecSql(vol.Path(), QStringLiteral("DELETE FROM props WHERE rec = %1 AND idx = 2")
+                            .arg(db->Db(DbId::NutrientNames).Seek(3)));
+    EXPECT_EQ(db->NutrientNames().DisplayName(3), QString());
+    EXPECT_EQ(prompt.Texts(),
+              QStringList("Database error. Wrong number of properties, record #3, props = 2 (3)"));
+}
+
+TEST(DamagedRecords, ADamagedPageIsReportedOnceWithItsCause) {
+    CTempVolume vol;
+    {
+        auto db = vol.OpenDb();
+        ASSERT_TRUE(db);
+        CCategoryRecord category;
+        category.SetName(QStringLiteral("Fruit"));
+        ASSERT_TRUE(db->Categories().AddOrUpdateCategory(CategoryKind(0), category));
+    }
+    // Zero the root page of the properties table, as a failing disk would.
+    const qint64 pageSize = QueryInt(vol.Path(), "PRAGMA page_size");
+    const qint64 root =
+        QueryInt(vol.Path(), "SELECT rootpage FROM sqlite_master WHERE name = 'props'");
+    ASSERT_GT(root, 1);
+    {
+        QFile file(vol.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((root - 1) * pageSize));
+        ASSERT_EQ(file.write(QByteArray(int(pageSize), '\0')), pageSize);
+    }
+
+    CScriptedPrompt prompt;
+    CDietDb db(vol.Path());
+    db.OpenSharedDatabases();
+    CategoryList list;
+    EXPECT_EQ(db.Categories().BuildCategoryList(CategoryKind(0), list), 0);
+    CCategoryRecord record;
+    EXPECT_FALSE(db.Categories().ReadCategory(0, record));
+    const QString damaged = QStringLiteral("The file is damaged: ") + vol.Path();
+    ASSERT_FALSE(prompt.Texts().isEmpty());
+    EXPECT_EQ(prompt.Texts().filter(damaged).size(), 1) << prompt.Texts().join('|').toStdString();
+    EXPECT_EQ(prompt.Texts()
+                  .filter(QStringLiteral("Database error. A record could not be read "
+                                         "(error# 11).\n") +
+                          damaged)
+                  .size(),
+              1)
+        << prompt.Texts().join('|').toStdString();
+}
