@@ -61,13 +61,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVRA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVRA_WEB_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Native windows on a Wayland desktop; without it Qt draws through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The summary above is the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "diet, weight and exercise tracker
-KelvraDiet is a personal nutrition, weight and exercise tracker for the
+    "KelvraDiet is a personal nutrition, weight and exercise tracker for the
 desktop. One person, or several profiles on one computer, logs what they eat
 by meal, their weight and body measurements and their exercise, against daily
 targets computed from their profile. The food database holds 54 nutrients per
