@@ -62,8 +62,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVRA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Native windows on a Wayland desktop; without it Qt draws through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The summary above is the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "KelvraDiet is a personal nutrition, weight and exercise tracker for the
