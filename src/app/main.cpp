@@ -1,8 +1,23 @@
+#include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
 #include "shell/KelvraDietApp.h"
+#include "shell/TermSignals.h"
 
 int main(int argc, char** argv) {
     CKelvraDietApp app(argc, argv);
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELVRA_APP_ID));
+    // A logout or `kill` ends the program as File > Exit does. Taken over before the volume
+    // is opened, so that no such signal leaves the volume's lock file behind.
+    CTermSignals termSignals([&app] {
+        if (CDietFrame* frame = app.Frame())
+            frame->OnCommand(CmdExit);
+        // Ends the main loop also while another top-level window stays open.
+        QCoreApplication::quit();
+    });
     if (!app.InitInstance())
         return 1;
+    if (termSignals.EndRequested())
+        return 0; // asked to end while starting
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "shell/CommandIds.h"
 #include "shell/FrameTitle.h"
 #include "shell/FrameView.h"
+#include "shell/HelpPage.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/TabContainer.h"
 #include "weight/WeightMainView.h"
@@ -109,7 +110,7 @@ QWidget* CDietFrame::CreateTabView(int command, CKelvraDietDoc* doc, QWidget* pa
 }
 
 QString CDietFrame::HelpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KelvraDiet.htm"));
+    return HelpPagePath();
 }
 
 CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {

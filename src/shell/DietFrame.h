@@ -72,7 +72,7 @@ public:
     // Tests make views of their own (an empty function restores the program's views).
     using ViewFactory = std::function<QWidget*(int command, CKelvraDietDoc*, QWidget* parent)>;
     static void SetViewFactoryForTests(ViewFactory factory);
-    // The help page beside the program.
+    // The help page, beside the program or in its install's share folder (shell/HelpPage.h).
     static QString HelpFilePath();
 
 Q_SIGNALS:

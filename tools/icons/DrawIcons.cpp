@@ -1,5 +1,7 @@
 // Draws the program's icons into resources/icons: each one at 32 pixels and at 64 pixels
-// (the "@2x" file Qt uses on high-density screens). Run it after changing a drawing:
+// (the "@2x" file Qt uses on high-density screens). The application icon is also drawn for
+// the desktop's menus into resources/icons/desktop: as SVG and at the usual icon-theme sizes.
+// Run it after changing a drawing:
 //     kelvra_draw_icons <source>/resources/icons
 
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <functional>
 
@@ -287,6 +290,28 @@ bool Save(const QString& folder, const Icon& icon, int size, const char* suffix)
     return image.save(path, "PNG");
 }
 
+// The application icon for the desktop: the installed menu entry's icon in every size an
+// icon theme looks for, and a scalable one.
+bool SaveDesktopIcons(const QString& folder, const Icon& icon) {
+    const QString desktop = QDir(folder).filePath(QStringLiteral("desktop"));
+    QDir().mkpath(desktop);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (!Save(desktop, icon, size, QStringLiteral("-%1.png").arg(size).toLatin1().constData()))
+            return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(QDir(desktop).filePath(QString::fromLatin1(icon.name) + ".svg"));
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("KelvraDiet"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    icon.draw(painter);
+    return painter.end();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -329,6 +354,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", icon.name);
             return 1;
         }
+    }
+    if (!SaveDesktopIcons(folder, icons[0])) { // the application icon heads the list
+        std::fprintf(stderr, "cannot write the desktop icons\n");
+        return 1;
     }
     return 0;
 }
