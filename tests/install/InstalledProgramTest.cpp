@@ -23,11 +23,24 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kProfile = QStringLiteral("Anna");
+
+// Whether another process holds the volume's lock. The lock file itself stays beside the
+// volume; only its advisory lock says whether a program has the volume mounted.
+bool LockHeldElsewhere(const QString& lockFile) {
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
 
 // The settings blocks the program writes back into the profile at its end.
 struct SettingsKey {
@@ -114,12 +127,11 @@ protected:
         ASSERT_TRUE(m_program.waitForStarted(30000));
     }
 
-    // The lock file appears when the volume is mounted, after the program has taken the
-    // signals over.
+    // The program locks the volume when it mounts it, after it has taken the signals over.
     bool WaitUntilMounted() {
         return QTest::qWaitFor(
                    [this] {
-                       return QFileInfo::exists(VolumeFile() + QStringLiteral(".lock")) ||
+                       return LockHeldElsewhere(VolumeFile() + QStringLiteral(".lock")) ||
                               m_program.state() == QProcess::NotRunning;
                    },
                    120000) &&
@@ -137,7 +149,7 @@ protected:
 
     void ExpectVolumeClosed() {
         EXPECT_TRUE(QFileInfo::exists(VolumeFile()));
-        EXPECT_FALSE(QFileInfo::exists(VolumeFile() + QStringLiteral(".lock")));
+        EXPECT_FALSE(LockHeldElsewhere(VolumeFile() + QStringLiteral(".lock")));
         EXPECT_FALSE(QFileInfo::exists(VolumeFile() + QStringLiteral("-wal")));
         EXPECT_FALSE(QFileInfo::exists(VolumeFile() + QStringLiteral("-shm")));
     }
