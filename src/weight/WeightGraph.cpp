@@ -128,11 +128,9 @@ void CWeightGraph::PaintInto(QPainter& p, const QSize& size) {
         p.drawLine(g.goalLine);
     }
     if (!g.weightSegments.empty()) {
-        p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(FromStored(settings.m_weightLineColor), 2, Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
         p.drawLines(g.weightSegments.data(), int(g.weightSegments.size()));
-        p.setRenderHint(QPainter::Antialiasing, false);
     }
 
     p.setPen(text);
