@@ -59,8 +59,7 @@ BmiRow BmiTableRow(const BmiTable& table, int row, double heightCm) {
     const int weight = table.lower + (table.pounds ? 2 : 1) * (row - 1);
     const double kg = table.pounds ? PoundsToKg(weight) : weight;
     const double bmi = BodyMassIndex(kg, heightCm);
-    const int dayWeight =
-        TruncateToInt(table.pounds ? KgToPounds(table.weightKg) : table.weightKg);
+    const int dayWeight = TruncateToInt(table.pounds ? KgToPounds(table.weightKg) : table.weightKg);
     result.weight = QString::asprintf("%d", weight);
     result.bmi = QString::asprintf("%6.2f", bmi);
     result.risk = HealthRiskText(bmi);

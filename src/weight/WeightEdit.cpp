@@ -16,7 +16,8 @@ WeightEditFields WeightEditFieldsFor(const CWeightEntry& entry, const CUserProfi
     WeightEditFields fields;
     fields.date = entry.GetDate();
     fields.time = entry.GetTime();
-    const WeightEditTexts weight = WeightToEdits(entry.GetWeight(), profile.GetWeightUnit(), format);
+    const WeightEditTexts weight =
+        WeightToEdits(entry.GetWeight(), profile.GetWeightUnit(), format);
     fields.weight = weight.first;
     fields.weightUnit = weight.firstUnit;
     fields.pounds = weight.second;
@@ -27,8 +28,7 @@ WeightEditFields WeightEditFieldsFor(const CWeightEntry& entry, const CUserProfi
         fields.measurements[size_t(k)] =
             format(IsLengthField(k) && inches ? CmToInches(value) : value, true);
     }
-    fields.lengthUnit =
-        HeightUnitName(inches ? HeightNameInch : HeightNameCentimeter, true, false);
+    fields.lengthUnit = HeightUnitName(inches ? HeightNameInch : HeightNameCentimeter, true, false);
     return fields;
 }
 

@@ -24,10 +24,10 @@ inline constexpr const char* WrongWeightMessage = "Please enter correct weight."
 struct WeightEditFields {
     QDate date;
     QTime time;
-    QString weight;      // kilograms, pounds or whole stones
-    QString weightUnit;  // "kg", "lb" or "st"
-    QString pounds;      // the remaining pounds; empty unless stones and pounds
-    QString poundsUnit;  // "lb" with stones and pounds
+    QString weight;     // kilograms, pounds or whole stones
+    QString weightUnit; // "kg", "lb" or "st"
+    QString pounds;     // the remaining pounds; empty unless stones and pounds
+    QString poundsUnit; // "lb" with stones and pounds
     bool twoWeightFields = false;
     std::array<QString, EditedMeasurementCount> measurements; // zero is empty
     QString lengthUnit;                                       // "cm" or "in"

@@ -34,9 +34,9 @@ struct MeasurementRow {
 };
 // Field k edits measurement slot k: the left column, then the right one.
 constexpr MeasurementRow kMeasurementRows[EditedMeasurementCount] = {
-    {"Chest:", "chestEdit"},     {"Waist:", "waistEdit"}, {"Hips:", "hipsEdit"},
-    {"Bicep:", "bicepEdit"},     {"Forearm:", "forearmEdit"}, {"Thigh:", "thighEdit"},
-    {"Calf:", "calfEdit"},       {"B.Fat:", "bodyFatEdit"}};
+    {"Chest:", "chestEdit"}, {"Waist:", "waistEdit"},     {"Hips:", "hipsEdit"},
+    {"Bicep:", "bicepEdit"}, {"Forearm:", "forearmEdit"}, {"Thigh:", "thighEdit"},
+    {"Calf:", "calfEdit"},   {"B.Fat:", "bodyFatEdit"}};
 
 constexpr int kWeightDigits = 4;      // up to 9999 (lb), more than the heaviest accepted
 constexpr int kMeasurementDigits = 4; // centimetres or inches
@@ -103,8 +103,7 @@ CWeightEditDlg::CWeightEditDlg(QWidget* parent, const CUserProfile& profile, CWe
         edit->setText(fields.measurements[size_t(k)]);
         grid->addWidget(edit, row, column + 1);
         auto* unit = new QLabel(bodyFat ? QStringLiteral("%") : fields.lengthUnit, this);
-        unit->setObjectName(QString::fromLatin1(kMeasurementRows[k].name) +
-                            QStringLiteral("Unit"));
+        unit->setObjectName(QString::fromLatin1(kMeasurementRows[k].name) + QStringLiteral("Unit"));
         grid->addWidget(unit, row, column + 2);
         m_measurements[size_t(k)] = edit;
     }

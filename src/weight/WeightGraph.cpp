@@ -26,6 +26,40 @@ QPen DottedPen(const QColor& color) {
 
 } // namespace
 
+void PaintWeightGraph(QPainter& p, const WeightGraphGeometry& g, const WeightViewSettings& settings,
+                      const QSize& size, const QFont& font) {
+    const QRect client(QPoint(0, 0), size);
+    const QColor text = FromStored(settings.m_textColor);
+    p.fillRect(client, FromStored(settings.m_backgroundColor));
+    p.setFont(font);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    p.setPen(DottedPen(text));
+    for (int x : g.verticalLines)
+        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));
+    for (const WeightAxisLine& line : g.horizontalLines)
+        p.drawLine(QPointF(0, line.row + 0.5), QPointF(size.width(), line.row + 0.5));
+
+    p.setPen(text);
+    p.setBackgroundMode(Qt::TransparentMode);
+    for (const WeightAxisLine& line : g.horizontalLines)
+        p.drawText(line.band, Qt::AlignLeft | Qt::AlignBottom, line.label);
+
+    if (g.hasGoalLine) {
+        p.setPen(QPen(FromStored(settings.m_goalLineColor), 1));
+        p.drawLine(g.goalLine);
+    }
+    if (!g.weightSegments.empty()) {
+        p.setPen(QPen(FromStored(settings.m_weightLineColor), 2, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+        p.drawLines(g.weightSegments.data(), int(g.weightSegments.size()));
+    }
+
+    p.setPen(text);
+    p.drawText(g.dateLabelRect, Qt::AlignLeft | Qt::AlignBottom, g.fromText);
+    p.drawText(g.dateLabelRect, Qt::AlignRight | Qt::AlignBottom, g.toText);
+}
+
 CWeightGraph::CWeightGraph(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("weightGraph"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -56,8 +90,8 @@ CWeightGraph::CWeightGraph(QWidget* parent) : QWidget(parent) {
             [this](QAction* action) { Q_EMIT CommandRequested(action->data().toInt()); });
 }
 
-void CWeightGraph::SetData(CKelvraDietDoc* doc, WeightViewSettings* settings,
-                           const QDateTime& from, const QDateTime& to) {
+void CWeightGraph::SetData(CKelvraDietDoc* doc, WeightViewSettings* settings, const QDateTime& from,
+                           const QDateTime& to) {
     m_doc = doc;
     m_settings = settings;
     m_from = FileTimeFrom(from);
@@ -106,36 +140,7 @@ void CWeightGraph::PaintInto(QPainter& p, const QSize& size) {
     m_from = g.from;
     m_to = g.to;
 
-    const WeightViewSettings& settings = *m_settings;
-    const QColor text = FromStored(settings.m_textColor);
-    p.fillRect(client, FromStored(settings.m_backgroundColor));
-    p.setFont(font());
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    p.setPen(DottedPen(text));
-    for (int x : g.verticalLines)
-        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));
-    for (const WeightAxisLine& line : g.horizontalLines)
-        p.drawLine(QPointF(0, line.row + 0.5), QPointF(size.width(), line.row + 0.5));
-
-    p.setPen(text);
-    p.setBackgroundMode(Qt::TransparentMode);
-    for (const WeightAxisLine& line : g.horizontalLines)
-        p.drawText(line.band, Qt::AlignLeft | Qt::AlignBottom, line.label);
-
-    if (g.hasGoalLine) {
-        p.setPen(QPen(FromStored(settings.m_goalLineColor), 1));
-        p.drawLine(g.goalLine);
-    }
-    if (!g.weightSegments.empty()) {
-        p.setPen(QPen(FromStored(settings.m_weightLineColor), 2, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
-        p.drawLines(g.weightSegments.data(), int(g.weightSegments.size()));
-    }
-
-    p.setPen(text);
-    p.drawText(g.dateLabelRect, Qt::AlignLeft | Qt::AlignBottom, g.fromText);
-    p.drawText(g.dateLabelRect, Qt::AlignRight | Qt::AlignBottom, g.toText);
+    PaintWeightGraph(p, g, *m_settings, size, font());
 }
 
 void CWeightGraph::paintEvent(QPaintEvent*) {

@@ -13,7 +13,12 @@
 
 class CKelvraDietDoc;
 class QMenu;
+class QPainter;
 struct WeightViewSettings;
+
+// Paints a computed graph over a `size` window in the settings' colours.
+void PaintWeightGraph(QPainter& painter, const WeightGraphGeometry& geometry,
+                      const WeightViewSettings& settings, const QSize& size, const QFont& font);
 
 class CWeightGraph : public QWidget {
     Q_OBJECT

@@ -22,7 +22,8 @@ QString AxisLabel(int value, int weightUnit) {
     if (weightUnit != WeightStonesPounds)
         return QString::asprintf("%d", value);
     const double kg = PoundsToKg(value);
-    return QString::asprintf("%d,%02d", KgToWholeStones(kg), TruncateToInt(KgToRemainingPounds(kg)));
+    return QString::asprintf("%d,%02d", KgToWholeStones(kg),
+                             TruncateToInt(KgToRemainingPounds(kg)));
 }
 
 void FindWeightRange(const WeightGraphInput& in, double& min, double& max) {
@@ -81,7 +82,8 @@ void AddGoalLine(WeightGraphGeometry& g, const WeightGraphInput& in) {
     const double perDay = in.weeklyRate / 7.0;
     const bool losing = in.startWeight >= in.goalWeight;
     auto planned = [&](qint64 day) {
-        return losing ? in.startWeight - perDay * double(day) : in.startWeight + perDay * double(day);
+        return losing ? in.startWeight - perDay * double(day)
+                      : in.startWeight + perDay * double(day);
     };
     const FileTime start = FileTimeFrom(in.startDate);
     const FileTime goal = FileTimeFrom(in.goalDate);

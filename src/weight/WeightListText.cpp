@@ -43,8 +43,9 @@ QString WeightText(double kg, int weightUnit, const CNumberFormatter& format) {
     case WeightKilograms:
         return format(kg, false);
     case WeightStonesPounds:
-        return QStringLiteral("%1,%2").arg(KgToWholeStones(kg)).arg(
-            format(KgToRemainingPounds(kg), false));
+        return QStringLiteral("%1,%2")
+            .arg(KgToWholeStones(kg))
+            .arg(format(KgToRemainingPounds(kg), false));
     default:
         return format(KgToPounds(kg), false);
     }
@@ -67,10 +68,10 @@ QString WeightCellText(int column, const CWeightEntry& entry, const CUserProfile
         return format(entry.GetMeasurement(MeasurementSlot::BodyFat), true);
     default:
         if (column > WeightColumnChange && column < WeightColumnBodyFat)
-            return format(LengthForDisplay(
-                              entry.GetMeasurement(column - WeightColumnFirstMeasurement),
-                              profile.GetHeightUnit()),
-                          true);
+            return format(
+                LengthForDisplay(entry.GetMeasurement(column - WeightColumnFirstMeasurement),
+                                 profile.GetHeightUnit()),
+                true);
         return QString();
     }
 }

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -67,6 +68,20 @@ bool IsViewCommand(int command) {
     }
 }
 
+// The period list tells when its drop-down closes, chosen or not, so that the weight list
+// gets the focus back either way.
+class CPeriodCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onPopupClosed;
+
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (onPopupClosed)
+            onPopupClosed();
+    }
+};
+
 } // namespace
 
 CWeightMainView::CWeightMainView(CKelvraDietDoc* doc, QWidget* parent)
@@ -86,6 +101,8 @@ CWeightMainView::CWeightMainView(CKelvraDietDoc* doc, QWidget* parent)
 }
 
 CWeightMainView::~CWeightMainView() {
+    // Destroying the widgets hides the drop-down, which must not call back into this view.
+    static_cast<CPeriodCombo*>(m_period)->onPopupClosed = nullptr;
     if (m_opened)
         StoreColumnWidths();
 }
@@ -163,7 +180,9 @@ void CWeightMainView::BuildControls() {
     connect(m_todayButton, &CDateButton::clicked, this,
             [this] { SetCurrentDate(QDateTime::currentDateTime()); });
 
-    m_period = new QComboBox(m_dateRow);
+    auto* period = new CPeriodCombo(m_dateRow);
+    period->onPopupClosed = [this] { m_list->setFocus(); };
+    m_period = period;
     m_period->setObjectName(QStringLiteral("periodList"));
     for (int period = 0; period < WeightPeriodCount; ++period)
         m_period->addItem(WeightPeriodLabel(period));
@@ -206,9 +225,8 @@ void CWeightMainView::BuildControls() {
         m_listMenu->addAction(QString::fromLatin1(text))->setData(id);
     connect(m_listMenu, &QMenu::triggered, this,
             [this](QAction* action) { OnCommand(action->data().toInt()); });
-    connect(m_list, &QTableView::customContextMenuRequested, this, [this](const QPoint& pos) {
-        m_listMenu->popup(m_list->viewport()->mapToGlobal(pos));
-    });
+    connect(m_list, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_listMenu->popup(m_list->viewport()->mapToGlobal(pos)); });
 
     m_splitter = new CSplitterBar(this);
     connect(m_splitter, &CSplitterBar::Moved, this, &CWeightMainView::OnSplitterMoved);
@@ -443,8 +461,7 @@ void CWeightMainView::AddWeight() {
     CProfileStore& store = m_doc->Db()->Profiles();
     CWeightEntry entry;
     entry.SetDateTime(m_current.date(), QTime::currentTime());
-    entry.SetWeight(
-        store.GetWeightOnDate(m_current.date(), m_doc->UserProfile().GetStartWeight()));
+    entry.SetWeight(store.GetWeightOnDate(m_current.date(), m_doc->UserProfile().GetStartWeight()));
     CWeightEditDlg dlg(this, m_doc->UserProfile(), entry);
     if (dlg.exec() == QDialog::Accepted)
         store.WriteWeightEntry(-1, entry); // storage reports its own failure

@@ -63,8 +63,7 @@ TEST(Bmi, TableInKilograms) {
     // The row of the day's weight, and only it, carries the marker.
     for (int row = 1; row < table.rowCount; ++row) {
         const BmiRow r = BmiTableRow(table, row, 176.0);
-        EXPECT_EQ(r.risk.endsWith(QStringLiteral(" <--")), r.weight == QStringLiteral("80"))
-            << row;
+        EXPECT_EQ(r.risk.endsWith(QStringLiteral(" <--")), r.weight == QStringLiteral("80")) << row;
     }
     EXPECT_EQ(BmiTableRow(table, 15, 176.0).risk, QStringLiteral("Moderate <--"));
     EXPECT_EQ(BmiTableRow(table, 15, 176.0).color, (BmiColor{255, 255, 0}));

@@ -83,14 +83,11 @@ TEST(WeightEditFields, TheWeightMustLieFrom1To1000Kilograms) {
         const char* weight;
         bool accepted;
     } cases[] = {
-        {WeightPounds, "0.5", false}, // 0.23 kg
+        {WeightPounds, "0.5", false},  // 0.23 kg
         {WeightPounds, "2205", false}, // just over 1000 kg
-        {WeightPounds, "2204.6", true},
-        {WeightKilograms, "1", true},
-        {WeightKilograms, "1000", true},
-        {WeightKilograms, "0.99", false},
-        {WeightKilograms, "", false},
-        {WeightKilograms, "abc", false},
+        {WeightPounds, "2204.6", true},  {WeightKilograms, "1", true},
+        {WeightKilograms, "1000", true}, {WeightKilograms, "0.99", false},
+        {WeightKilograms, "", false},    {WeightKilograms, "abc", false},
     };
     for (const auto& c : cases) {
         const CUserProfile profile = Profile(c.unit, HeightCentimeters, 2);

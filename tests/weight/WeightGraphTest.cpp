@@ -142,8 +142,9 @@ TEST(WeightGraph, TheAllRangeFollowsTheLoadedWeights) {
     EXPECT_EQ(g.weightSegments[0], QLineF(g.weightPoints[0], g.weightPoints[1]));
 
     // Weights further apart than a week: first to last.
-    const std::vector<WeightSummary> apart = {Weight(QDateTime(kDay, QTime(7, 0)), 81.0),
-                                              Weight(QDateTime(kDay.addDays(20), QTime(7, 0)), 80.0)};
+    const std::vector<WeightSummary> apart = {
+        Weight(QDateTime(kDay, QTime(7, 0)), 81.0),
+        Weight(QDateTime(kDay.addDays(20), QTime(7, 0)), 80.0)};
     g = ComputeWeightGraph(AllRange(Input(apart)));
     EXPECT_EQ(g.from, apart[0].dateTime);
     EXPECT_EQ(g.to, apart[1].dateTime);

@@ -108,8 +108,9 @@ TEST_F(WeightViewTest, TheListShowsThePeriodInTheProfilesUnits) {
                              "Bicep (cm)|Forearm (cm)|Thigh (cm)|Calf (cm)|Body fat(%)"));
     EXPECT_EQ(Cell(*view, 0, WeightColumnDate), DateText(QDateTime(kDay.addDays(-1), QTime(7, 0))));
     EXPECT_EQ(Row(*view, 0), QStringList({"80.0", "-5.0", "", "80.0", "", "", "", "", "", ""}));
-    EXPECT_FALSE(view->WeightList()->model()->data(view->WeightList()->model()->index(0, 0),
-                                                   Qt::DecorationRole)
+    EXPECT_FALSE(view->WeightList()
+                     ->model()
+                     ->data(view->WeightList()->model()->index(0, 0), Qt::DecorationRole)
                      .isNull());
 
     // The units changed behind the view's back (the preferences dialog): it follows once told.
@@ -147,7 +148,10 @@ TEST_F(WeightViewTest, PeriodsAndTheDateRow) {
     const struct {
         int period;
         int rows;
-    } cases[] = {{PeriodOneWeek, 2}, {PeriodAll, 3}, {PeriodThisYear, 2}, {PeriodThisWeek, 2},
+    } cases[] = {{PeriodOneWeek, 2},
+                 {PeriodAll, 3},
+                 {PeriodThisYear, 2},
+                 {PeriodThisWeek, 2},
                  {PeriodTarget, 0}};
     for (const auto& c : cases) {
         view->PeriodList()->setCurrentIndex(c.period);
@@ -237,9 +241,15 @@ TEST_F(WeightViewTest, AddWeightThroughTheFramesToolButton) {
     EXPECT_EQ(Rows(*view), 2);
     EXPECT_EQ(view->SelectedRows(), std::vector<int>({1}));
 
-    // Cancel stores nothing.
-    OnNextModal([](QDialog* dialog) { Click(dialog, "cancelButton"); });
-    frame.FindAction(CmdAddWeight)->trigger();
+    // Insert on the list adds too; Cancel stores nothing.
+    bool asked = false;
+    OnNextModal([&](QDialog* dialog) {
+        asked = qobject_cast<CWeightEditDlg*>(dialog) != nullptr;
+        Click(dialog, "cancelButton");
+    });
+    view->WeightList()->setFocus();
+    QTest::keyClick(view->WeightList(), Qt::Key_Insert);
+    EXPECT_TRUE(asked);
     EXPECT_EQ(Store().WeightRecordCount(), 2);
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
 }
@@ -264,8 +274,9 @@ TEST_F(WeightViewTest, EditWeight) {
     // F2 on the list edits, as a double click does.
     view->WeightList()->setFocus();
     QTest::keyClick(view->WeightList(), Qt::Key_F2);
-    EXPECT_EQ(Stored()[1], QStringLiteral("%1 83.4 0").arg(QDateTime(kDay.addDays(-1), QTime(7, 0))
-                                                               .toString("yyyy-MM-dd hh:mm")));
+    EXPECT_EQ(Stored()[1],
+              QStringLiteral("%1 83.4 0")
+                  .arg(QDateTime(kDay.addDays(-1), QTime(7, 0)).toString("yyyy-MM-dd hh:mm")));
     EXPECT_EQ(Store().WeightRecordCount(), 3);
     EXPECT_EQ(view->SelectedRows(), std::vector<int>({1}));
     EXPECT_EQ(Cell(*view, 1, WeightColumnWeight), QStringLiteral("83.4"));

@@ -42,9 +42,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -432,7 +432,8 @@ bool SampleWeightMonth(ShotContext& context) {
                 return;
             dlg->WeightField()->setText(QString::number(kg, 'f', 2));
             if (day % 7 == 1) {
-                dlg->MeasurementField(MeasurementSlot::Waist)->setText(QString::number(92 - day / 7));
+                dlg->MeasurementField(MeasurementSlot::Waist)
+                    ->setText(QString::number(92 - day / 7));
                 dlg->MeasurementField(MeasurementSlot::BodyFat)->setText(QStringLiteral("27.5"));
             }
             dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -477,8 +478,8 @@ QWidget* ShowBmi(ShotContext& context) {
     if (!SampleWeightMonth(context))
         return nullptr;
     context.doc->UserProfile().SetWeightUnit(WeightKilograms);
-    QWidget* dlg = ShowDialog<CBmiDlg>(context, context.doc,
-                                       QDateTime(kWeightShotDay, QTime(8, 0)));
+    QWidget* dlg =
+        ShowDialog<CBmiDlg>(context, context.doc, QDateTime(kWeightShotDay, QTime(8, 0)));
     dlg->resize(340, 460);
     return dlg;
 }
