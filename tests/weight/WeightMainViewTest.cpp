@@ -389,6 +389,19 @@ TEST_F(WeightViewTest, GraphCommandsChangeTheSettingsAndTheDrawing) {
     const QPointF middle = g.weightSegments[0].center();
     EXPECT_EQ(image.pixel(middle.toPoint()), qRgb(10, 20, 30));
     EXPECT_EQ(image.pixel(graph->width() / 2 + 3, 3), qRgb(255, 255, 0));
+    // The grid: one-pixel dots on every second pixel of its column and row.
+    ASSERT_FALSE(g.verticalLines.empty());
+    ASSERT_FALSE(g.horizontalLines.empty());
+    const int column = g.verticalLines[0];
+    const int dotRow = g.horizontalLines[0].row + 2 + g.horizontalLines[0].row % 2;
+    EXPECT_EQ(image.pixel(column, dotRow), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(column, dotRow + 1), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(column + 1, dotRow), qRgb(255, 255, 0));
+    const int row = g.horizontalLines[0].row;
+    const int dotColumn = column + 2 + column % 2; // even, and off the vertical line
+    EXPECT_EQ(image.pixel(dotColumn, row), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(dotColumn + 1, row), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(dotColumn, row + 1), qRgb(255, 255, 0));
     SaveShot(graph, QStringLiteral("weight-graph-test"));
 }
 
