@@ -471,6 +471,8 @@ QWidget* ShowWeightEdit(ShotContext& context) {
     CProfileStore& store = context.doc->Db()->Profiles();
     if (!store.ReadWeightEntry(0, entry))
         return nullptr;
+    // The entries were added at the time of the run; the picture shows a fixed one.
+    entry.SetDateTime(entry.GetDate(), QTime(7, 30, 0));
     return ShowDialog<CWeightEditDlg>(context, context.doc->UserProfile(), entry);
 }
 
