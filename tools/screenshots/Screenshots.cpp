@@ -16,6 +16,7 @@
 #include "foods/FoodsMainView.h"
 #include "foods/FoodsPrefsDlg.h"
 #include "foods/SelectCategoryDlg.h"
+#include "profile/BmiDlg.h"
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
 #include "profile/Units.h"
@@ -36,11 +37,16 @@
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
 #include "storage/VolumePath.h"
+#include "weight/WeightEditDlg.h"
+#include "weight/WeightMainView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -382,6 +388,106 @@ QWidget* ShowDietMove(ShotContext& context) {
     return ShowDialog<CDietMoveDlg>(context, when, meal);
 }
 
+// --- Weight ---------------------------------------------------------------------------
+
+const QDate kWeightShotDay(2024, 5, 31);
+
+// The weight tab, its profile set to a target from 84 to 76 kg.
+CWeightMainView* ShowWeightTab(ShotContext& context) {
+    CUserProfile& profile = context.doc->UserProfile();
+    profile.SetStartDate(QDate(2024, 5, 1));
+    profile.SetStartWeight(84.0);
+    profile.SetGoalDate(QDate(2024, 8, 21));
+    profile.SetGoalWeight(76.0);
+    profile.SetWeeklyRate(0.5);
+    profile.SetHeight(168.0);
+    profile.SetDecimalPlaces(1);
+    profile.SetCurrentDate(QDateTime(kWeightShotDay, QTime(8, 0)));
+    context.frame->OnCommand(CmdCloseDatabases);
+    context.frame->OnCommand(CmdCloseExlib);
+    context.frame->OnCommand(CmdWeightTab);
+    return qobject_cast<CWeightMainView*>(context.frame->ActiveView());
+}
+
+// May's weights, typed in one by one through "Add weight..." as a user would.
+bool SampleWeightMonth(ShotContext& context) {
+    static bool done = false;
+    if (done)
+        return true;
+    context.doc->UserProfile().SetWeightUnit(WeightKilograms);
+    context.doc->UserProfile().SetHeightUnit(HeightCentimeters);
+    // Columns as a user widens them to read the titles.
+    WeightViewSettings& settings = context.doc->WeightSettings();
+    settings.m_columnWidths.fill(92);
+    settings.m_columnWidths[0] = 104;
+    settings.m_columnWidths[2] = 132;
+    CWeightMainView* view = ShowWeightTab(context);
+    if (!view)
+        return false;
+    view->Refresh();
+    for (int day = 1; day <= 31; ++day) {
+        const double kg = 84.0 - 0.08 * day + ((day * 7) % 5) * 0.15;
+        view->SetCurrentDate(QDateTime(QDate(2024, 5, day), QTime(7, 30)));
+        QTimer::singleShot(0, view, [kg, day] {
+            auto* dlg = qobject_cast<CWeightEditDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            dlg->WeightField()->setText(QString::number(kg, 'f', 2));
+            if (day % 7 == 1) {
+                dlg->MeasurementField(MeasurementSlot::Waist)
+                    ->setText(QString::number(92 - day / 7));
+                dlg->MeasurementField(MeasurementSlot::BodyFat)->setText(QStringLiteral("27.5"));
+            }
+            dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        view->OnCommand(CmdAddWeight);
+    }
+    view->SetCurrentDate(QDateTime(kWeightShotDay, QTime(8, 0)));
+    done = context.doc->Db()->Profiles().WeightRecordCount() >= 31;
+    return done;
+}
+
+// The weight tab over a period, in the given units.
+std::function<QWidget*(ShotContext&)> WeightTabShot(int period, int weightUnit, int heightUnit) {
+    return [=](ShotContext& context) -> QWidget* {
+        if (!SampleWeightMonth(context))
+            return nullptr;
+        CUserProfile& profile = context.doc->UserProfile();
+        profile.SetWeightUnit(weightUnit);
+        profile.SetHeightUnit(heightUnit);
+        CWeightMainView* view = ShowWeightTab(context);
+        if (!view)
+            return nullptr;
+        view->Refresh();
+        view->PeriodList()->setCurrentIndex(period);
+        Q_EMIT view->PeriodList()->activated(period);
+        context.frame->UpdateTitle();
+        return context.frame;
+    };
+}
+
+QWidget* ShowWeightEdit(ShotContext& context) {
+    static CWeightEntry entry;
+    if (!SampleWeightMonth(context))
+        return nullptr;
+    CProfileStore& store = context.doc->Db()->Profiles();
+    if (!store.ReadWeightEntry(0, entry))
+        return nullptr;
+    // The entries were added at the time of the run; the picture shows a fixed one.
+    entry.SetDateTime(entry.GetDate(), QTime(7, 30, 0));
+    return ShowDialog<CWeightEditDlg>(context, context.doc->UserProfile(), entry);
+}
+
+QWidget* ShowBmi(ShotContext& context) {
+    if (!SampleWeightMonth(context))
+        return nullptr;
+    context.doc->UserProfile().SetWeightUnit(WeightKilograms);
+    QWidget* dlg =
+        ShowDialog<CBmiDlg>(context, context.doc, QDateTime(kWeightShotDay, QTime(8, 0)));
+    dlg->resize(340, 460);
+    return dlg;
+}
+
 const std::vector<Shot>& Shots() {
     static int red = 100, green = 160, blue = 255;
     static const std::vector<Shot> shots = {
@@ -478,6 +584,11 @@ const std::vector<Shot>& Shots() {
              options.diet = options.exercises = true;
              return ShowDialog<CPurgeDlg>(context, options);
          }},
+        {"tab-weight-month", WeightTabShot(PeriodOneMonth, WeightKilograms, HeightCentimeters)},
+        {"tab-weight-stones", WeightTabShot(PeriodTwoWeeks, WeightStonesPounds, HeightFeetInches)},
+        {"dialog-weight-edit", ShowWeightEdit},
+        {"dialog-bmi", ShowBmi},
+        {"tab-weight-all-pounds", WeightTabShot(PeriodAll, WeightPounds, HeightCentimeters)},
     };
     return shots;
 }

@@ -1,0 +1,224 @@
+// The weight view on a long-time user's volume (20 years of weights): the "All" period listed
+// (the period loaded, then the list drawn into an offscreen image) and the weight graph of
+// every weight of the log (about 8,000 points) computed and painted into an offscreen image.
+// Each is set against a plain SQLite query on the same file, in the same run, that reads the
+// date and weight of the same rows.
+//
+// The volume is generated once per process into a temporary folder, or, when the
+// environment variable KELVRA_BENCH_DATA names a folder, once into it and reused.
+
+#include "BenchSupport.h"
+#include "DataGenerator.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/FileTime.h"
+#include "storage/ProfileStore.h"
+#include "storage/VolumePath.h"
+#include "weight/WeightGraph.h"
+#include "weight/WeightMainView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kYears = 20;
+const QSize kGraphSize(960, 300);
+
+struct Fixture {
+    std::unique_ptr<QTemporaryDir> temporary;
+    std::unique_ptr<CKelvraDietDoc> doc;
+    std::unique_ptr<CWeightMainView> view;
+    std::unique_ptr<CPlainSql> plain;
+    qint64 weightOid = 0;
+    BenchDataCounts counts;
+    QString error;
+};
+
+Fixture& TheFixture() {
+    static Fixture f;
+    if (f.doc || !f.error.isEmpty())
+        return f;
+    f.temporary = std::make_unique<QTemporaryDir>();
+    QString root = qEnvironmentVariable("KELVRA_BENCH_DATA");
+    if (root.isEmpty())
+        root = f.temporary->path();
+    BenchDataOptions options;
+    options.years = kYears;
+    const QString folder = QDir(root).filePath(QStringLiteral("years-%1").arg(kYears));
+    if (!EnsureBenchVolume(folder, options, &f.counts, &f.error))
+        return f;
+    // The program's document on that volume, its generated profile remembered.
+    QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"))
+        .setValue(QStringLiteral("UserProfileName"), options.profileName);
+    SetVolumePathForTests(BenchVolumeFile(folder));
+    f.doc = std::make_unique<CKelvraDietDoc>();
+    if (!f.doc->OnOpenDocument(QString()) || !f.doc->Db()->Profiles().IsProfileOpen()) {
+        f.error = QStringLiteral("cannot open %1").arg(BenchVolumeFile(folder));
+        f.doc.reset();
+        return f;
+    }
+    f.doc->UserProfile().SetCurrentDate(QDateTime(options.lastDay, QTime(12, 0)));
+    f.doc->UserProfile().SetWeightUnit(WeightKilograms);
+    f.doc->UserProfile().SetWeeklyRate(0.5);
+    f.doc->WeightSettings().m_period = PeriodOneWeek;
+    f.view = std::make_unique<CWeightMainView>(f.doc.get());
+    f.view->resize(960, 700);
+    f.view->show();
+    QApplication::processEvents();
+    f.plain = std::make_unique<CPlainSql>(BenchVolumeFile(folder));
+    f.weightOid = f.plain->DatabaseOid(options.profileName + QStringLiteral("_Weight"));
+    return f;
+}
+
+Fixture* Open(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    if (!f.doc) {
+        state.SkipWithError(qPrintable(f.error));
+        return nullptr;
+    }
+    return &f;
+}
+
+// The date and weight of the log's records in order, the first `limit` of them.
+int ReadPlainWeights(Fixture& f, sqlite3_stmt* st, WeightList& list, int limit) {
+    list.clear();
+    sqlite3_bind_int64(st, 1, f.weightOid);
+    qint64 current = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const qint64 oid = sqlite3_column_int64(st, 0);
+        if (oid != current) {
+            if (int(list.size()) == limit)
+                break;
+            current = oid;
+            list.emplace_back();
+        }
+        if (sqlite3_column_int(st, 1) == 0)
+            list.back().dateTime = sqlite3_column_int64(st, 2);
+        else
+            list.back().weight = sqlite3_column_double(st, 2);
+    }
+    sqlite3_reset(st);
+    return int(list.size());
+}
+
+sqlite3_stmt* PrepareWeights(Fixture& f) {
+    return f.plain->Prepare(
+        "SELECT r.oid, p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid AND p.idx < 2 "
+        "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid, p.idx");
+}
+
+// "All" chosen in the period list: the period loaded (at most 1024 weights) and the list
+// with its first screen of rows drawn into an image.
+void WeightListAll(benchmark::State& state) {
+    Fixture* f = Open(state);
+    if (!f)
+        return;
+    sqlite3_stmt* st = PrepareWeights(*f);
+    QTableView* list = f->view->WeightList();
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    WeightList plainList;
+    auto ours = [&](int) {
+        f->view->ChoosePeriod(PeriodAll); // loads the period anew each time
+        list->render(&image);
+    };
+    auto plain = [&](int) { return ReadPlainWeights(*f, st, plainList, MaxWeightEntries); };
+    ours(0);
+    plain(0);
+    const WeightList& got = f->doc->Db()->Profiles().GetWeightList();
+    if (got.size() != plainList.size() || got.back().dateTime != plainList.back().dateTime) {
+        state.SkipWithError("the plain query gives other weights");
+    } else {
+        CompareWithPlain(state, ours, plain);
+        state.counters["list_rows"] = double(got.size());
+    }
+    sqlite3_finalize(st);
+}
+
+// Where the list's time goes, step by step: 0 storage loading the "All" period, 1 the
+// view's whole reload (that load, the list model and the graph's data), 2 drawing the list.
+void WeightListAllSteps(benchmark::State& state) {
+    Fixture* f = Open(state);
+    if (!f)
+        return;
+    QTableView* list = f->view->WeightList();
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    const int what = int(state.range(0));
+    for (auto _ : state) {
+        if (what == 0)
+            f->doc->Db()->Profiles().LoadWeights(QDate(1900, 1, 1), QDate(2100, 1, 1));
+        else if (what == 1)
+            f->view->ChoosePeriod(PeriodAll);
+        else
+            list->render(&image);
+    }
+}
+BENCHMARK(WeightListAllSteps)->ArgName("step")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The graph of every weight of the log painted into an image: the geometry keeps at most
+// one point per pixel column, so the paint costs what the width does.
+void WeightGraphAllWeights(benchmark::State& state) {
+    Fixture* f = Open(state);
+    if (!f)
+        return;
+    sqlite3_stmt* st = PrepareWeights(*f);
+    WeightList all;
+    ReadPlainWeights(*f, st, all, 1 << 30);
+    const CUserProfile& profile = f->doc->UserProfile();
+    WeightGraphInput in;
+    in.width = kGraphSize.width();
+    in.height = kGraphSize.height();
+    in.weights = all.data();
+    in.weightCount = all.size();
+    in.from = FileTimeFrom(QDate(1900, 1, 1));
+    in.to = FileTimeFrom(QDate(2100, 1, 1));
+    in.startDate = profile.GetStartDate();
+    in.startWeight = profile.GetStartWeight();
+    in.goalDate = profile.GetGoalDate();
+    in.goalWeight = profile.GetGoalWeight();
+    in.weeklyRate = profile.GetWeeklyRate();
+    in.weightUnit = profile.GetWeightUnit();
+    in.pickerFormat = QStringLiteral("dd/MM/yyy");
+    QImage image(kGraphSize, QImage::Format_ARGB32_Premultiplied);
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    size_t points = 0;
+    auto ours = [&](int) {
+        const WeightGraphGeometry g = ComputeWeightGraph(in);
+        QPainter painter(&image);
+        PaintWeightGraph(painter, g, f->doc->WeightSettings(), kGraphSize, font);
+        points = g.weightPoints.size();
+    };
+    WeightList plainList;
+    auto plain = [&](int) { return ReadPlainWeights(*f, st, plainList, 1 << 30); };
+    CompareWithPlain(state, ours, plain);
+    state.counters["weights"] = double(all.size());
+    state.counters["points_drawn"] = double(points);
+    sqlite3_finalize(st);
+}
+
+} // namespace
+
+BENCHMARK(WeightListAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeightGraphAllWeights)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    TheFixture().view.reset();
+    TheFixture().doc.reset();
+    SetVolumePathForTests(QString());
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "weight/WeightListModel.h"
+
+#include "shell/DatePickerFormat.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/ProfileStore.h"
+#include "weight/WeightListText.h"
+
+CWeightListModel::CWeightListModel(CKelvraDietDoc* doc, QObject* parent)
+    : QAbstractTableModel(parent), m_doc(doc),
+      m_pickerFormat(DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat))),
+      m_icon(QStringLiteral(":/icons/tab-weight.png")) {}
+
+void CWeightListModel::Reload(int rows) {
+    beginResetModel();
+    m_rows = std::max(0, rows);
+    m_cachedRow = -1;
+    m_reads = 0;
+    endResetModel();
+}
+
+void CWeightListModel::Rebuild(int rows) {
+    m_pickerFormat = DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    Reload(rows);
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, WeightColumnCount - 1);
+}
+
+int CWeightListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int CWeightListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : WeightColumnCount;
+}
+
+const CWeightEntry* CWeightListModel::EntryAt(int row) const {
+    if (row == m_cachedRow)
+        return &m_cached;
+    CProfileStore& store = m_doc->Db()->Profiles();
+    const WeightList& list = store.GetWeightList();
+    if (row < 0 || row >= int(list.size()))
+        return nullptr;
+    CWeightEntry entry;
+    ++m_reads;
+    if (!store.ReadWeightEntry(list[size_t(row)].position, entry))
+        return nullptr;
+    m_cached = entry;
+    m_cachedRow = row;
+    return &m_cached;
+}
+
+QVariant CWeightListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const CWeightEntry* entry = EntryAt(index.row());
+        if (!entry)
+            return QString();
+        return WeightCellText(index.column(), *entry, m_doc->UserProfile(), m_pickerFormat);
+    }
+    case Qt::TextAlignmentRole:
+        return int((index.column() == WeightColumnDate ? Qt::AlignLeft : Qt::AlignRight) |
+                   Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        if (index.column() == WeightColumnDate)
+            return m_icon;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant CWeightListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        const CUserProfile& profile = m_doc->UserProfile();
+        return WeightColumnTitle(section, profile.GetWeightUnit(), profile.GetHeightUnit());
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int((section == WeightColumnDate ? Qt::AlignLeft : Qt::AlignRight) |
+                   Qt::AlignVCenter);
+    return {};
+}

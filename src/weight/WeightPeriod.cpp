@@ -1,0 +1,126 @@
+#include "weight/WeightPeriod.h"
+
+#include "shell/DatePickerFormat.h"
+
+#include <QLocale>
+
+QString WeightPeriodLabel(int period) {
+    static const char* const labels[WeightPeriodCount] = {
+        "All",      "Target",   "This week", "One week", "Two weeks", "This month", "One month",
+        "2 months", "3 months", "4 months",  "5 months", "6 months",  "This year",  "One year"};
+    if (period < 0 || period >= WeightPeriodCount)
+        return QString();
+    return QString::fromLatin1(labels[period]);
+}
+
+int PeriodDaysInMonth(int month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month >= 1 && month <= 12 ? days[month - 1] : 30;
+}
+
+DateRange AllWeightsRange() {
+    return {QDate(1900, 1, 1), QDate(2100, 1, 1)};
+}
+
+namespace {
+
+// Sunday 1 ... Saturday 7 (Qt counts Monday 1 ... Sunday 7).
+int SundayBasedDayOfWeek(const QDate& day) {
+    return day.dayOfWeek() % 7 + 1;
+}
+
+DateRange DaysEndingOn(const QDate& day, int daysBack) {
+    return {day.addDays(-daysBack), day};
+}
+
+} // namespace
+
+DateRange WeightPeriodRange(int period, const QDate& day, const QDate& startDate,
+                            const QDate& goalDate) {
+    switch (period) {
+    case PeriodTarget:
+        return {startDate, goalDate};
+    case PeriodThisWeek: {
+        const QDate from = day.addDays(-(SundayBasedDayOfWeek(day) - 1));
+        return {from, from.addDays(6)};
+    }
+    case PeriodOneWeek:
+        return DaysEndingOn(day, 6);
+    case PeriodTwoWeeks:
+        return DaysEndingOn(day, 13);
+    case PeriodThisMonth: {
+        const QDate from = day.addDays(-(day.day() - 1));
+        return {from, from.addDays(PeriodDaysInMonth(day.month()) - 1)};
+    }
+    case PeriodOneMonth:
+        return DaysEndingOn(day, PeriodDaysInMonth(day.month()) - 1);
+    case PeriodTwoMonths:
+        return DaysEndingOn(day, 61);
+    case PeriodThreeMonths:
+        return DaysEndingOn(day, 92);
+    case PeriodFourMonths:
+        return DaysEndingOn(day, 122);
+    case PeriodFiveMonths:
+        return DaysEndingOn(day, 153);
+    case PeriodSixMonths:
+        return DaysEndingOn(day, 183);
+    case PeriodThisYear:
+        return {QDate(day.year(), 1, 1), QDate(day.year(), 12, 31)};
+    case PeriodOneYear:
+        // Qt moves 29 February of the year before to the 28th; the day after is 1 March.
+        return {day.addYears(-1).addDays(1), day};
+    default:
+        return AllWeightsRange();
+    }
+}
+
+QString DateText(const QDate& date, const QString& pickerFormat, const QLocale& locale) {
+    if (!date.isValid())
+        return QString();
+    const QString year = QString::asprintf("%04d", date.year()).right(2);
+    QString text;
+    const qsizetype n = pickerFormat.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = pickerFormat.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = pickerFormat.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? n : end;
+            text += pickerFormat.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+            continue;
+        }
+        if (c != QLatin1Char('y') && c != QLatin1Char('M') && c != QLatin1Char('d')) {
+            text += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 0;
+        while (i + run < n && pickerFormat.at(i + run) == c)
+            ++run;
+        i += run;
+        if (c == QLatin1Char('y')) {
+            text += year;
+        } else if (c == QLatin1Char('M')) {
+            if (run >= 3)
+                text += locale.monthName(date.month(),
+                                         run == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+            else
+                text += run == 2 ? QString::asprintf("%02d", date.month())
+                                 : QString::number(date.month());
+        } else {
+            // Short date formats never name the weekday, so any longer run is the day too.
+            text += run >= 2 ? QString::asprintf("%02d", date.day()) : QString::number(date.day());
+        }
+    }
+    return text;
+}
+
+QString DateText(const QDateTime& when, const QString& pickerFormat, const QLocale& locale) {
+    return DateText(when.date(), pickerFormat, locale);
+}
+
+QString DateText(const QDateTime& when) {
+    const QLocale locale = QLocale::system();
+    return DateText(when, DatePickerFormat(locale.dateFormat(QLocale::ShortFormat)), locale);
+}
