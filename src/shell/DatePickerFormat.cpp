@@ -64,6 +64,8 @@ QString YearText(int year, qsizetype letters) {
 } // namespace
 
 QString DateText(const QDate& date, const QString& pickerFormat, const QLocale& locale) {
+    if (!date.isValid())
+        return QString();
     QString text;
     const qsizetype n = pickerFormat.size();
     qsizetype i = 0;
@@ -96,4 +98,12 @@ QString DateText(const QDate& date, const QString& pickerFormat, const QLocale& 
 
 QString DateText(const QDate& date) {
     return DateText(date, DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat)));
+}
+
+QString DateText(const QDateTime& when, const QString& pickerFormat, const QLocale& locale) {
+    return DateText(when.date(), pickerFormat, locale);
+}
+
+QString DateText(const QDateTime& when) {
+    return DateText(when.date());
 }

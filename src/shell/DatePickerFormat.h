@@ -3,6 +3,7 @@
 // days in two digits and the year in full.
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -32,3 +33,7 @@ QString DateText(const QDate& date, const QString& pickerFormat,
                  const QLocale& locale = QLocale::system());
 // The same in the system locale's date picker format.
 QString DateText(const QDate& date);
+// The date part of a date and time; the time of day is not shown. An invalid date gives "".
+QString DateText(const QDateTime& when, const QString& pickerFormat,
+                 const QLocale& locale = QLocale::system());
+QString DateText(const QDateTime& when);

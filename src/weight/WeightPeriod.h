@@ -2,6 +2,8 @@
 // The periods of the weight view and the program's date text. Everything here is plain
 // calendar arithmetic on the view's current date, so the view only asks and shows.
 
+#include "shell/DatePickerFormat.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -46,15 +48,4 @@ DateRange AllWeightsRange();
 DateRange WeightPeriodRange(int period, const QDate& day, const QDate& startDate,
                             const QDate& goalDate);
 
-// The program's date text: the date part of `when` written in a date picker format (picker
-// letters, see DatePickerFormat) with the numbers filled in: every run of three or more "y"
-// is the last two digits of the year, "MM" and "dd" the month and day in two digits. For what
-// those rules leave open we write a single "d" or "M" as the plain number, "MMM"/"MMMM" as
-// the month's short or long name in `locale`, and a run of one or two "y" as two digits too.
-// Quoted text is copied without its quotes. 15 March 2006 with "MM/dd/yyy" gives 03/15/06.
-QString DateText(const QDateTime& when, const QString& pickerFormat,
-                 const QLocale& locale = QLocale::system());
-QString DateText(const QDate& date, const QString& pickerFormat,
-                 const QLocale& locale = QLocale::system());
-// With the picker format of the system locale.
-QString DateText(const QDateTime& when);
+// The program's date text (DateText) is shared with the report: see shell/DatePickerFormat.h.

@@ -70,9 +70,9 @@ TEST(DateText, FillsTheNumbersIntoThePickerFormat) {
         const char* text;
     } cases[] = {
         {"MM/dd/yyy", "03/15/06"}, // M/d/yy after the picker rules
-        {"dd/MM/yyy", "15/03/06"},     {"dd.MM.yyy", "15.03.06"},  {"yyy-MM-dd", "06-03-15"},
-        {"d MMM yyyyyy", "15 Mar 06"}, // C's "d MMM yyyy" after the picker rules
-        {"d/M/yyy", "15/3/06"},        {"dd 'of' MM", "15 of 03"},
+        {"dd/MM/yyy", "15/03/06"},       {"dd.MM.yyy", "15.03.06"},  {"yyy-MM-dd", "06-03-15"},
+        {"d MMM yyyyyy", "15 Mar 2006"}, // C's "d MMM yyyy": a four-letter year stays whole
+        {"d/M/yyy", "15/3/06"},          {"dd 'of' MM", "15 of 03"},
     };
     for (const auto& c2 : cases)
         EXPECT_EQ(DateText(when, QString::fromLatin1(c2.format), c), QString::fromLatin1(c2.text))
