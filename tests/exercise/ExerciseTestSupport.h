@@ -59,3 +59,28 @@ protected:
 };
 
 } // namespace exercisetest
+
+namespace exercisetest {
+
+// Chooses the item `text` of a combo box as a choice from its list would.
+inline bool Choose(QComboBox* combo, const QString& text) {
+    const int index = combo ? combo->findText(text, Qt::MatchExactly) : -1;
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+    return true;
+}
+
+inline QStringList Items(QComboBox* combo) {
+    QStringList texts;
+    for (int i = 0; combo && i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+template <class T> T* Child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace exercisetest
