@@ -4,6 +4,9 @@
 #include "storage/ExlibStore.h"
 #include "storage/ProfileStore.h"
 
+#include <QPainter>
+#include <QStyleOptionHeaderV2>
+
 // --- The library list ---------------------------------------------------------------------
 
 CExlibListModel::CExlibListModel(CDietDb* db, QObject* parent)
@@ -158,4 +161,28 @@ QVariant CExercisesListModel::headerData(int section, Qt::Orientation orientatio
     if (role == Qt::TextAlignmentRole)
         return int((section == ExerciseColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     return {};
+}
+
+// --- The header ---------------------------------------------------------------------------
+
+CExerciseListHeader::CExerciseListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    QFont bold = font();
+    bold.setPixelSize(12);
+    bold.setBold(true);
+    setFont(bold);
+    setHighlightSections(false);
+    setStretchLastSection(false);
+    setSectionsMovable(false);
+}
+
+void CExerciseListHeader::paintSection(QPainter* painter, const QRect& rect,
+                                       int logicalIndex) const {
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeaderV2 option;
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    option.text = QFontMetrics(font()).elidedText(option.text, Qt::ElideRight, label.width() - 2);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
 }

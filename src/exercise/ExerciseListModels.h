@@ -8,6 +8,7 @@
 #include "profile/Units.h"
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QIcon>
 
 class CDietDb;
@@ -64,4 +65,15 @@ private:
     int m_rows = 0;
     int m_energyUnit = EnergyKcal;
     QIcon m_icon;
+};
+
+// The lists' bold header: a title too long for its column ends in "..." instead of losing
+// its start (the energy titles are right-aligned, and the columns are as narrow as stored).
+class CExerciseListHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit CExerciseListHeader(QWidget* parent);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };

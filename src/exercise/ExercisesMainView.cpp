@@ -150,6 +150,7 @@ void CExercisesMainView::BuildControls() {
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("exercisesList"));
     m_model = new CExercisesListModel(m_doc ? m_doc->Db() : nullptr, m_list);
+    m_list->setHorizontalHeader(new CExerciseListHeader(m_list));
     m_list->setModel(m_model);
     m_list->setFont(rowFont);
     m_list->horizontalHeader()->setFont(headerFont);

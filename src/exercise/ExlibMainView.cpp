@@ -148,6 +148,7 @@ CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     m_model = new CExlibListModel(doc ? doc->Db() : nullptr, this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("exlibList"));
+    m_list->setHorizontalHeader(new CExerciseListHeader(m_list));
     m_list->setModel(m_model);
     m_list->setFont(rowFont);
     m_list->horizontalHeader()->setFont(headerFont);
