@@ -56,20 +56,9 @@ ExercisesGraphGeometry CExercisesGraph::Geometry() const {
 }
 
 ExercisesGraphGeometry CExercisesGraph::GeometryFor(const QSize& area) const {
-    const CUserProfile& profile = m_doc->UserProfile();
-    const double target = profile.GetTarget(NutrientIndex::Energy);
-    ExercisesWeek week;
     CDietDb* db = m_doc->Db();
-    if (db && db->Profiles().IsProfileOpen())
-        week = LoadExercisesWeek(db->Profiles(), m_date, target);
-    else
-        for (int k = 0; k < GraphDays; ++k)
-            week[size_t(k)] = {m_date.addDays(k - (GraphDays - 1)), 0.0, -target};
-    const QFontMetrics metrics(font());
-    return ComputeExercisesGraph(
-        week, target, profile.GetEnergyUnit(), area.width(), area.height(),
-        metrics.boundingRect(QStringLiteral("123")).height(),
-        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+    CProfileStore* logs = db && db->Profiles().IsProfileOpen() ? &db->Profiles() : nullptr;
+    return ExercisesGraphGeometryFor(logs, m_doc->UserProfile(), m_date, area, font());
 }
 
 void CExercisesGraph::paintEvent(QPaintEvent* /*event*/) {
@@ -82,26 +71,52 @@ void CExercisesGraph::Paint(QPainter& p, const QSize& area) const {
         p.fillRect(QRect(QPoint(0, 0), area), Qt::white);
         return;
     }
-    const QColor text = StoredColor(m_settings->m_textColor);
-    const QColor line = StoredColor(m_settings->m_lineColor);
-    const QColor bar = StoredColor(m_settings->m_barColor);
-    p.fillRect(QRect(QPoint(0, 0), area), StoredColor(m_settings->m_backgroundColor));
-    p.setFont(font());
+    PaintExercisesGraph(p, GeometryFor(area), *m_settings, font());
+}
+
+void CExercisesGraph::contextMenuEvent(QContextMenuEvent* event) {
+    Q_EMIT ContextMenuAt(event->globalPos());
+    event->accept();
+}
+
+ExercisesGraphGeometry ExercisesGraphGeometryFor(CProfileStore* logs, const CUserProfile& profile,
+                                                 const QDate& date, const QSize& area,
+                                                 const QFont& font) {
+    const double target = profile.GetTarget(NutrientIndex::Energy);
+    ExercisesWeek week;
+    if (logs)
+        week = LoadExercisesWeek(*logs, date, target);
+    else
+        for (int k = 0; k < GraphDays; ++k)
+            week[size_t(k)] = {date.addDays(k - (GraphDays - 1)), 0.0, -target};
+    const QFontMetrics metrics(font);
+    return ComputeExercisesGraph(
+        week, target, profile.GetEnergyUnit(), area.width(), area.height(),
+        metrics.boundingRect(QStringLiteral("123")).height(),
+        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+}
+
+void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
+                         const ExercisesViewSettings& settings, const QFont& font) {
+    const QColor text = StoredColor(settings.m_textColor);
+    const QColor line = StoredColor(settings.m_lineColor);
+    const QColor bar = StoredColor(settings.m_barColor);
+    p.fillRect(QRect(0, 0, g.width, g.height), StoredColor(settings.m_backgroundColor));
+    p.setFont(font);
     p.setBackgroundMode(Qt::TransparentMode);
     p.setPen(text);
-
-    const ExercisesGraphGeometry g = GeometryFor(area);
     p.drawText(g.titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.title);
     if (!g.chart)
         return;
 
-    p.setPen(QPen(text, 1));
+    const QPen textPen(text, 1);
+    p.setPen(textPen);
     for (const ExercisesGraphColumn& column : g.columns) {
         DottedVertical(p, column.lineX, g.dottedTop, g.height);
         p.setPen(column.weekend ? line : text);
         p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
         p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
-        p.setPen(QPen(text, 1));
+        p.setPen(textPen);
     }
     p.drawLine(g.titleSeparator);
     p.drawLine(g.daySeparator);
@@ -115,9 +130,4 @@ void CExercisesGraph::Paint(QPainter& p, const QSize& area) const {
         if (!column.mark.isEmpty())
             p.fillRect(column.mark, line);
     }
-}
-
-void CExercisesGraph::contextMenuEvent(QContextMenuEvent* event) {
-    Q_EMIT ContextMenuAt(event->globalPos());
-    event->accept();
 }

@@ -11,7 +11,20 @@
 #include <QWidget>
 
 class CKelvraDietDoc;
+class CProfileStore;
+class CUserProfile;
+class QPainter;
 struct ExercisesViewSettings;
+
+// The geometry of the graph of the week ending `date` over `area` with text in `font`, the
+// day values read from `logs` (none: every day empty, as without an open profile).
+ExercisesGraphGeometry ExercisesGraphGeometryFor(CProfileStore* logs, const CUserProfile& profile,
+                                                 const QDate& date, const QSize& area,
+                                                 const QFont& font);
+// Paints a graph's geometry in the settings' colours: background, title, day columns,
+// separators, value grid, bars and surplus marks, in this order.
+void PaintExercisesGraph(QPainter& painter, const ExercisesGraphGeometry& geometry,
+                         const ExercisesViewSettings& settings, const QFont& font);
 
 class CExercisesGraph : public QWidget {
     Q_OBJECT
@@ -25,7 +38,7 @@ public:
     // The geometry of the graph at the current size, read from storage as painting reads it.
     ExercisesGraphGeometry Geometry() const;
     // Paints the graph onto `painter` over a `size` area (the widget's own paint does this).
-    void Paint(class QPainter& painter, const QSize& size) const;
+    void Paint(QPainter& painter, const QSize& size) const;
 
 Q_SIGNALS:
     void ContextMenuAt(const QPoint& globalPos);

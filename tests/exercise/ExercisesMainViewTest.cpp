@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QSlider>
 #include <QTableView>
 #include <QToolButton>
@@ -223,6 +224,52 @@ TEST_F(ExercisesViewTest, SettingsChangesRebuildTheColumnsInTheNewUnit) {
     EXPECT_EQ(Headers(view).last(), "Energy burned(kJ)");
     EXPECT_EQ(Rows(view), QStringList({"Rowing|00:20|336"}));
     EXPECT_EQ(view->List()->columnWidth(0), 140);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExercisesViewTest, GraphPaintsItsBarsAndMarksWhereTheGeometrySaysInTheSettingsColours) {
+    AddExercise(kDay, QTime(7, 0), QStringLiteral("Rowing"), QString(), 60, 600);
+    AddEntry(kDay.addDays(-1), QTime(8, 0), 0, QStringLiteral("Feast"), 2500); // 500 above
+    ExercisesViewSettings& settings = m_doc->ExercisesSettings();
+    settings.m_barColor = ToStoredColor(0, 0, 200);
+    settings.m_lineColor = ToStoredColor(200, 0, 0);
+    settings.m_backgroundColor = ToStoredColor(250, 250, 210);
+    CExercisesGraph graph;
+    graph.resize(420, 280);
+    graph.SetData(m_doc.get(), &settings, kDay);
+    const ExercisesGraphGeometry g = graph.Geometry();
+    ASSERT_TRUE(g.chart);
+    EXPECT_EQ(g.title, "Total energy burned: 600/-2000/0%");
+    QImage image(graph.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        graph.Paint(painter, graph.size());
+    }
+    SaveShot(&graph, QStringLiteral("exercises-graph"));
+    const QRect bar = g.columns[6].bar;
+    const QRect mark = g.columns[5].mark;
+    ASSERT_FALSE(bar.isEmpty());
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_EQ(image.pixelColor(bar.center()), QColor(0, 0, 200));
+    EXPECT_EQ(image.pixelColor(mark.center()), QColor(200, 0, 0));
+    // Above the bar, beside any line: the background.
+    QPoint above(bar.center().x() + 1, bar.top() - 5);
+    for (const ExercisesGraphGridRow& row : g.gridRows)
+        if (row.y == above.y())
+            above.ry() -= 1;
+    EXPECT_EQ(image.pixelColor(above), QColor(250, 250, 210)) << above.x() << "," << above.y();
+    // No document: white.
+    CExercisesGraph empty;
+    empty.resize(100, 80);
+    QImage blank(empty.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&blank);
+        empty.Paint(painter, empty.size());
+    }
+    EXPECT_EQ(blank.pixelColor(50, 40), QColor(Qt::white));
 }
 
 } // namespace
