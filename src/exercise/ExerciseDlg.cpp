@@ -164,6 +164,8 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
     connect(m_categoryCombo, &QComboBox::activated, this, &CExerciseDlg::OnCategoryChosen);
     connect(m_nameCombo, &QComboBox::activated, this, &CExerciseDlg::OnNameChosen);
     connect(m_typeCombo, &QComboBox::activated, this, &CExerciseDlg::OnTypeChosen);
+    // A name typed without choosing it from the list still offers its types.
+    connect(m_nameCombo->lineEdit(), &QLineEdit::editingFinished, this, &CExerciseDlg::FillTypes);
     for (QComboBox* box : {m_hoursCombo, m_minutesCombo}) {
         connect(box, &QComboBox::activated, this, &CExerciseDlg::Recompute);
         connect(box->lineEdit(), &QLineEdit::textEdited, this, &CExerciseDlg::Recompute);

@@ -242,6 +242,17 @@ TEST_F(ExerciseDialogsTest, PickingACategoryKeepsTheEntrysDay) {
     EXPECT_EQ(entry.GetCategoryName(), "At home");
 }
 
+TEST_F(ExerciseDialogsTest, ATypedNameOffersItsTypes) {
+    CExerciseEntry entry;
+    entry.SetDateTime(kDay, QTime(9, 0));
+    CExerciseDlg dlg(nullptr, m_doc.get(), m_doc->ExercisesSettings(), entry);
+    ASSERT_TRUE(Choose(Child<QComboBox>(&dlg, "categoryCombo"), QStringLiteral("Sports")));
+    auto* name = Child<QComboBox>(&dlg, "nameCombo");
+    name->setEditText(QStringLiteral("Running"));
+    Q_EMIT name->lineEdit()->editingFinished();
+    EXPECT_EQ(Items(Child<QComboBox>(&dlg, "typeCombo")), QStringList({"fast", "slow"}));
+}
+
 TEST_F(ExerciseDialogsTest, OkNeedsANameAndAType) {
     CExerciseEntry entry;
     entry.SetDateTime(kDay, QTime(9, 0));
