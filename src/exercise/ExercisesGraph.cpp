@@ -56,6 +56,12 @@ ExercisesGraphGeometry CExercisesGraph::Geometry() const {
 }
 
 ExercisesGraphGeometry CExercisesGraph::GeometryFor(const QSize& area) const {
+    if (!m_doc) {
+        ExercisesGraphGeometry none;
+        none.width = area.width();
+        none.height = area.height();
+        return none;
+    }
     CDietDb* db = m_doc->Db();
     CProfileStore* logs = db && db->Profiles().IsProfileOpen() ? &db->Profiles() : nullptr;
     return ExercisesGraphGeometryFor(logs, m_doc->UserProfile(), m_date, area, font());

@@ -35,7 +35,8 @@ public:
     void SetData(CKelvraDietDoc* doc, ExercisesViewSettings* settings, const QDate& date);
     QDate Date() const { return m_date; }
 
-    // The geometry of the graph at the current size, read from storage as painting reads it.
+    // The geometry of the graph at the current size, read from storage as painting reads it
+    // (an empty one without a document).
     ExercisesGraphGeometry Geometry() const;
     // Paints the graph onto `painter` over a `size` area (the widget's own paint does this).
     void Paint(QPainter& painter, const QSize& size) const;

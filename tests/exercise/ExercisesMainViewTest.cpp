@@ -270,6 +270,7 @@ TEST_F(ExercisesViewTest, GraphPaintsItsBarsAndMarksWhereTheGeometrySaysInTheSet
         empty.Paint(painter, empty.size());
     }
     EXPECT_EQ(blank.pixelColor(50, 40), QColor(Qt::white));
+    EXPECT_TRUE(empty.Geometry().title.isEmpty());
 }
 
 } // namespace
