@@ -263,6 +263,18 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
     QTest::keyClick(view->List(), Qt::Key_Return);
     EXPECT_TRUE(edited);
 
+    // Preferences: the energy unit changed there shows at once, and the row stays chosen.
+    OnNextModal([&](QDialog* dlg) {
+        auto* unit = Child<QComboBox>(dlg, "energyUnitCombo");
+        ASSERT_NE(unit, nullptr);
+        unit->setCurrentIndex(EnergyKcal);
+        Click(dlg, "okButton");
+    });
+    Trigger(CmdExlibPreferences);
+    EXPECT_EQ(m_doc->UserProfile().GetEnergyUnit(), EnergyKcal);
+    EXPECT_EQ(Rows(view), QStringList({"Running|fast|5.0 kcal/min"}));
+    EXPECT_EQ(view->Tree()->SelectedNode()->text(0), "Running");
+
     // The splitter's position is kept in thousandths of the view height.
     view->Splitter()->MoveTo(view->height() / 4);
     QApplication::processEvents();
