@@ -101,3 +101,14 @@ void CCategoryTree::SetFolderIcon(QTreeWidgetItem* item) {
     item->setIcon(0, style()->standardIcon(item->isExpanded() ? QStyle::SP_DirOpenIcon
                                                               : QStyle::SP_DirClosedIcon));
 }
+
+QTreeWidgetItem* CCategoryTree::AddNameNode(QTreeWidgetItem* categoryNode, const QString& name) {
+    if (!categoryNode)
+        return nullptr;
+    auto* child = new QTreeWidgetItem(categoryNode, QStringList{name});
+    child->setData(0, CategoryIndexRole, categoryNode->data(0, CategoryIndexRole));
+    child->setData(0, NameNodeRole, true);
+    child->setFlags(child->flags() | Qt::ItemIsEditable);
+    child->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+    return child;
+}

@@ -35,6 +35,10 @@ public:
     // The selected node (the tree selects one at a time), or nullptr.
     QTreeWidgetItem* SelectedNode() const;
 
+    // Adds a name node beneath a category node, as Fill() adds the food names (the exercise
+    // library lists its exercise names this way).
+    QTreeWidgetItem* AddNameNode(QTreeWidgetItem* categoryNode, const QString& name);
+
     // Writes the text of an open label editor through the delegate and closes it, as a loss
     // of focus would.
     void CommitEditor(QWidget* editor);

@@ -11,6 +11,11 @@
 #include "diet/AddFoodDlg.h"
 #include "diet/DietItem.h"
 #include "diet/DietMoveDlg.h"
+#include "exercise/ExerciseCalc.h"
+#include "exercise/ExerciseDlg.h"
+#include "exercise/ExercisesMainView.h"
+#include "exercise/ExlibDlg.h"
+#include "exercise/ExlibMainView.h"
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodDlg.h"
 #include "foods/FoodsMainView.h"
@@ -32,6 +37,7 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/CategoriesStore.h"
+#include "storage/ExlibStore.h"
 #include "storage/FoodsStore.h"
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
@@ -488,6 +494,152 @@ QWidget* ShowBmi(ShotContext& context) {
     return dlg;
 }
 
+// --- The exercise tabs -------------------------------------------------------------------
+
+// A small exercise library and a week of exercises ending on the diet shots' day, with the
+// energy of each entry computed as the exercise dialog computes it (at the profile's start
+// weight), and some more meals so that several days go above the energy target.
+bool SampleExerciseWeek(ShotContext& context) {
+    static bool done = false;
+    if (!SampleDietDay(context))
+        return false;
+    if (done)
+        return true;
+    CKelvraDietDoc* doc = context.doc;
+    CDietDb* db = doc->Db();
+    auto categoryId = [db](const char* name) {
+        CCategoryRecord record;
+        record.SetName(QString::fromLatin1(name));
+        db->Categories().AddOrUpdateCategory(CategoryKind::Exercises, record);
+        return record.GetId();
+    };
+    const qint32 sports = categoryId("Sports");
+    const qint32 fitness = categoryId("Fitness");
+    const qint32 home = categoryId("At home");
+    struct Library {
+        qint32 category;
+        const char *name, *type;
+        double kcalPerMinute, met;
+    };
+    const Library library[] = {
+        {sports, "Running", "fast, 12 km/h", 11.0, 0}, {sports, "Running", "jogging", 0, 7.0},
+        {sports, "Cycling", "leisure", 0, 4.0},        {sports, "Cycling", "racing", 12.0, 0},
+        {sports, "Swimming", "crawl", 0, 8.3},         {fitness, "Yoga", "hatha", 0, 2.5},
+        {fitness, "Walking", "brisk", 5.0, 0},         {home, "Gardening", "digging", 0, 3.8},
+    };
+    std::vector<CExlibRecord> records;
+    for (const Library& l : library) {
+        CExlibRecord exercise;
+        exercise.SetCategoryId(l.category);
+        exercise.SetName(QString::fromLatin1(l.name));
+        exercise.SetType(QString::fromLatin1(l.type));
+        exercise.SetEnergyPerMinute(l.kcalPerMinute);
+        exercise.SetMet(l.met);
+        db->Exlib().WriteExlibRecord(-1, exercise);
+        records.push_back(exercise);
+    }
+    const char* const categoryNames[] = {"Sports", "Fitness", "At home"};
+    auto categoryName = [&](qint32 id) {
+        return QString::fromLatin1(id == sports    ? categoryNames[0]
+                                   : id == fitness ? categoryNames[1]
+                                                   : categoryNames[2]);
+    };
+    struct Logged {
+        int daysBefore, hour, minute, exercise, minutes;
+    };
+    const Logged log[] = {{6, 7, 0, 1, 30},  {5, 18, 30, 2, 60}, {3, 10, 0, 4, 45},
+                          {3, 15, 0, 7, 90}, {2, 11, 0, 6, 40},  {1, 19, 0, 5, 60},
+                          {0, 7, 15, 0, 25}, {0, 18, 0, 3, 20}};
+    const double weight = doc->UserProfile().GetStartWeight();
+    for (const Logged& l : log) {
+        const CExlibRecord& exercise = records[size_t(l.exercise)];
+        CExerciseEntry entry;
+        entry.SetDateTime(kDietShotDay.addDays(-l.daysBefore), QTime(l.hour, l.minute));
+        entry.SetCategoryName(categoryName(exercise.GetCategoryId()));
+        entry.SetName(exercise.GetName());
+        entry.SetType(exercise.GetType());
+        entry.SetDuration(l.minutes);
+        entry.SetEnergy(TruncateToInt(ExerciseEnergyFor(exercise, {}, l.minutes, weight)));
+        db->Profiles().WriteExerciseEntry(-1, entry);
+    }
+    // A dinner on each day of the week (the shown day already has breakfast and lunch).
+    const double dinners[] = {2350, 1900, 1800, 2600, 2450, 2100, 780};
+    for (int k = 0; k < 7; ++k) {
+        CDietEntry entry;
+        entry.SetDateTime(kDietShotDay.addDays(k - 6), QTime(19, 30));
+        entry.SetMeal(Meal::Dinner);
+        entry.SetName(QStringLiteral("Dinner"));
+        entry.SetNutrientValue(NutrientIndex::Energy, dinners[k]);
+        entry.SetServingName(QStringLiteral("plate"));
+        entry.SetQuantity(1);
+        db->Profiles().WriteDietEntry(-1, entry);
+    }
+    ExercisesViewSettings& settings = doc->ExercisesSettings();
+    settings.m_columnWidths[0] = 260;
+    settings.m_columnWidths[1] = 90;
+    settings.m_columnWidths[2] = 160;
+    settings.m_splitterPosition = 420;
+    doc->ExlibSettings().m_columnWidths[0] = 200;
+    doc->ExlibSettings().m_columnWidths[1] = 160;
+    doc->ExlibSettings().m_columnWidths[2] = 130;
+    done = true;
+    return true;
+}
+
+// The exercises tab on the sample week's last day.
+QWidget* ShowExercisesWeek(ShotContext& context) {
+    if (!SampleExerciseWeek(context))
+        return nullptr;
+    // The profile list shot reopens the profile from storage, which has no targets.
+    context.doc->UserProfile().SetTarget(NutrientIndex::Energy, 2000);
+    context.doc->UserProfile().SetCurrentDate(QDateTime(kDietShotDay, QTime(20, 0)));
+    context.frame->OnCommand(CmdCloseDatabases);
+    context.frame->OnCommand(CmdCloseExlib);
+    context.frame->OnCommand(CmdDietTab);
+    context.frame->OnCommand(CmdExercisesTab);
+    if (auto* view = qobject_cast<CExercisesMainView*>(context.frame->ActiveView()))
+        view->SetCurrentDate(QDateTime(kDietShotDay, QTime(20, 0)));
+    return context.frame;
+}
+
+// The library tab with the Sports category's Running chosen.
+QWidget* ShowExlibData(ShotContext& context) {
+    if (!SampleExerciseWeek(context))
+        return nullptr;
+    context.frame->OnCommand(CmdCloseExlib);
+    context.frame->OnCommand(CmdExercisesTab);
+    context.frame->OnCommand(CmdExlibOpen);
+    if (auto* view = qobject_cast<CExlibMainView*>(context.frame->ActiveView())) {
+        view->ShowExercise(QStringLiteral("Sports"), QStringLiteral("Running"), QString(), false);
+        view->ReloadNow();
+    }
+    return context.frame;
+}
+
+QWidget* ShowExlibDialog(ShotContext& context) {
+    static CExlibRecord exercise;
+    if (!SampleExerciseWeek(context))
+        return nullptr;
+    CExlibStore& library = context.doc->Db()->Exlib();
+    const int pos =
+        library.FindExlibRecord(-1, QStringLiteral("Running"), QStringLiteral("jogging"));
+    if (pos < 0 || !library.ReadExlibRecord(pos, exercise))
+        return nullptr;
+    return ShowDialog<CExlibDlg>(context, context.doc, context.doc->ExlibSettings(), exercise);
+}
+
+QWidget* ShowExerciseDialog(ShotContext& context) {
+    static CExerciseEntry entry;
+    if (!SampleExerciseWeek(context))
+        return nullptr;
+    CProfileStore& store = context.doc->Db()->Profiles();
+    store.LoadExercises(kDietShotDay);
+    if (store.GetExerciseList().empty() ||
+        !store.ReadExerciseEntry(store.GetExerciseList().front().position, entry))
+        return nullptr;
+    return ShowDialog<CExerciseDlg>(context, context.doc, context.doc->ExercisesSettings(), entry);
+}
+
 const std::vector<Shot>& Shots() {
     static int red = 100, green = 160, blue = 255;
     static const std::vector<Shot> shots = {
@@ -589,6 +741,10 @@ const std::vector<Shot>& Shots() {
         {"dialog-weight-edit", ShowWeightEdit},
         {"dialog-bmi", ShowBmi},
         {"tab-weight-all-pounds", WeightTabShot(PeriodAll, WeightPounds, HeightCentimeters)},
+        {"tab-exercises-week", ShowExercisesWeek},
+        {"tab-exlib-data", ShowExlibData},
+        {"dialog-exlib", ShowExlibDialog},
+        {"dialog-exercise", ShowExerciseDialog},
     };
     return shots;
 }

@@ -1,0 +1,188 @@
+#include "exercise/ExerciseListModels.h"
+
+#include "exercise/ExerciseCalc.h"
+#include "storage/ExlibStore.h"
+#include "storage/ProfileStore.h"
+
+#include <QPainter>
+#include <QStyleOptionHeaderV2>
+
+// --- The library list ---------------------------------------------------------------------
+
+CExlibListModel::CExlibListModel(CDietDb* db, QObject* parent)
+    : QAbstractTableModel(parent), m_db(db), m_icon(QStringLiteral(":/icons/tab-exlib.png")) {}
+
+void CExlibListModel::SetFormat(const CNumberFormatter& formatter, int energyUnit) {
+    m_formatter = formatter;
+    m_energyUnit = energyUnit;
+    Reload();
+}
+
+void CExlibListModel::Reload() {
+    beginResetModel();
+    m_rows = m_db ? int(m_db->Exlib().ExlibList().size()) : 0;
+    m_cachedRow = -1;
+    endResetModel();
+}
+
+QString CExlibListModel::CellText(int row, int column) const {
+    if (!m_db || row < 0 || row >= m_rows)
+        return QString();
+    const auto& list = m_db->Exlib().ExlibList();
+    if (row >= int(list.size()))
+        return QString();
+    const ExlibListEntry& entry = list[size_t(row)];
+    switch (column) {
+    case NameColumn:
+        return entry.name;
+    case TypeColumn:
+        return entry.type;
+    case EnergyColumn:
+        if (m_cachedRow != row) {
+            CExlibRecord record;
+            if (!m_db->Exlib().ReadExlibRecord(entry.position, record))
+                return QString();
+            m_cached = record;
+            m_cachedRow = row;
+        }
+        return ExlibEnergyText(m_cached, m_energyUnit, m_formatter);
+    default:
+        return QString();
+    }
+}
+
+int CExlibListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int CExlibListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CExlibListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return CellText(index.row(), index.column());
+    if (role == Qt::DecorationRole && index.column() == NameColumn)
+        return m_icon;
+    if (role == Qt::TextAlignmentRole)
+        return int((index.column() == EnergyColumn ? Qt::AlignRight : Qt::AlignLeft) |
+                   Qt::AlignVCenter);
+    return {};
+}
+
+QVariant CExlibListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        static const char* const titles[] = {"Name", "Type", "Energy"};
+        return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
+                                                     : QString();
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int((section == EnergyColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+// --- The day's exercises ------------------------------------------------------------------
+
+CExercisesListModel::CExercisesListModel(CDietDb* db, QObject* parent)
+    : QAbstractTableModel(parent), m_db(db), m_icon(QStringLiteral(":/icons/tab-exercises.png")) {}
+
+void CExercisesListModel::SetEnergyUnit(int energyUnit) {
+    beginResetModel();
+    m_energyUnit = energyUnit;
+    endResetModel();
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void CExercisesListModel::Reload() {
+    beginResetModel();
+    m_rows = m_db ? int(m_db->Profiles().GetExerciseList().size()) : 0;
+    endResetModel();
+}
+
+QString CExercisesListModel::CellText(int row, int column) const {
+    if (!m_db || row < 0 || row >= m_rows)
+        return QString();
+    const ExerciseList& list = m_db->Profiles().GetExerciseList();
+    if (row >= int(list.size()))
+        return QString();
+    const ExerciseSummary& entry = list[size_t(row)];
+    switch (column) {
+    case ExerciseColumn:
+        return ExerciseNameText(entry.name, entry.type);
+    case TimeColumn:
+        return ExerciseTimeText(entry.duration);
+    case EnergyColumn:
+        return ExerciseEnergyText(entry.energy, m_energyUnit);
+    default:
+        return QString();
+    }
+}
+
+int CExercisesListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int CExercisesListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CExercisesListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return CellText(index.row(), index.column());
+    if (role == Qt::DecorationRole && index.column() == ExerciseColumn)
+        return m_icon;
+    if (role == Qt::TextAlignmentRole)
+        return int((index.column() == ExerciseColumn ? Qt::AlignLeft : Qt::AlignRight) |
+                   Qt::AlignVCenter);
+    return {};
+}
+
+QVariant CExercisesListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case ExerciseColumn:
+            return QStringLiteral("Exercise");
+        case TimeColumn:
+            return QStringLiteral("Ex. time");
+        case EnergyColumn:
+            return ExerciseEnergyTitle(m_energyUnit);
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int((section == ExerciseColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    return {};
+}
+
+// --- The header ---------------------------------------------------------------------------
+
+CExerciseListHeader::CExerciseListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    QFont bold = font();
+    bold.setPixelSize(12);
+    bold.setBold(true);
+    setFont(bold);
+    setHighlightSections(false);
+    setStretchLastSection(false);
+    setSectionsMovable(false);
+}
+
+void CExerciseListHeader::paintSection(QPainter* painter, const QRect& rect,
+                                       int logicalIndex) const {
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeaderV2 option;
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    option.text = QFontMetrics(font()).elidedText(option.text, Qt::ElideRight, label.width() - 2);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+}
