@@ -38,7 +38,7 @@ protected:
         m_prompt.Clear();
     }
 
-    CItemRowStore& Store(bool recipes) { return recipes ? Db().Recipes() : Db().Menus(); }
+    CItemRowStore& RowStore(bool recipes) { return recipes ? Db().Recipes() : Db().Menus(); }
 
     // A row written as it is given; its position.
     int AddRow(bool recipes, qint32 parent, qint32 itemType, qint32 itemId, const QString& name,
@@ -54,14 +54,14 @@ protected:
         row.SetServingName(serving);
         row.SetServingX(servingX);
         int pos = -1;
-        EXPECT_TRUE(Store(recipes).WriteRow(-1, row, &pos));
+        EXPECT_TRUE(RowStore(recipes).WriteRow(-1, row, &pos));
         return pos;
     }
 
     // Every row of the database in position order.
     std::vector<StoredRow> AllRows(bool recipes) {
         std::vector<StoredRow> rows;
-        CItemRowStore& store = Store(recipes);
+        CItemRowStore& store = RowStore(recipes);
         CMenuRecord menu;
         CRecipeRecord recipe;
         CItemRowRecord& row = recipes ? static_cast<CItemRowRecord&>(recipe) : menu;
