@@ -14,6 +14,7 @@
 #include "storage/FoodsStore.h"
 #include "storage/ItemRowStore.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/ElidedHeaderView.h"
 #include "ui/ValuesList.h"
 
 #include <QComboBox>
@@ -185,6 +186,9 @@ void CItemRowDlg::BuildMainTab(QWidget* page) {
     m_members->setContextMenuPolicy(Qt::CustomContextMenu);
     m_members->verticalHeader()->hide();
     m_members->verticalHeader()->setDefaultSectionSize(m_members->fontMetrics().height() + 6);
+    m_members->setHorizontalHeader(new CElidedHeaderView(m_members));
+    m_members->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_members->horizontalHeader()->setHighlightSections(false);
     m_members->horizontalHeader()->setStretchLastSection(false);
     m_members->installEventFilter(this);
     layout->addWidget(m_members, 1);

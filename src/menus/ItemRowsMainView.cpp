@@ -12,6 +12,7 @@
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/ElidedHeaderView.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -125,9 +126,8 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    QFont bold = m_list->horizontalHeader()->font();
-    bold.setBold(true);
-    m_list->horizontalHeader()->setFont(bold);
+    m_list->setHorizontalHeader(new CElidedHeaderView(m_list));
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->horizontalHeader()->setHighlightSections(false);
     m_list->horizontalHeader()->setStretchLastSection(false);
     m_list->installEventFilter(this);
