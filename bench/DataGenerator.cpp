@@ -19,8 +19,8 @@
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string_view>
@@ -976,8 +976,8 @@ bool GenerateItemRows(CDietDb& db, CItemRowStore& store, CRandom& rng,
             MemberRowFromItem(row, qint32(id), category,
                               useRecipe ? ItemFlags::Recipe : ItemFlags::Food, item);
             if (!store.WriteRow(-1, row))
-                return Fail(error, QStringLiteral("cannot write a member (error %1)")
-                                       .arg(db.LastError()));
+                return Fail(error,
+                            QStringLiteral("cannot write a member (error %1)").arg(db.LastError()));
             ++*members;
         }
         const NutrientSums sums = SumMembers(store, qint32(id));
@@ -985,8 +985,9 @@ bool GenerateItemRows(CDietDb& db, CItemRowStore& store, CRandom& rng,
         row.SetParentId(category);
         row.SetItemType(store.ItemType());
         row.SetItemId(qint32(id));
-        row.SetName(QStringLiteral("%1 %2").arg(QString::fromLatin1(categoryNames[c])).arg(
-            n / categoryCount + 1, 3, 10, QLatin1Char('0')));
+        row.SetName(QStringLiteral("%1 %2")
+                        .arg(QString::fromLatin1(categoryNames[c]))
+                        .arg(n / categoryCount + 1, 3, 10, QLatin1Char('0')));
         for (int i = 0; i < NutrientCount; ++i)
             row.SetNutrientValue(i, sums[size_t(i)]);
         row.SetServingName(QStringLiteral("1 serving"));
@@ -1129,8 +1130,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         if (!GenerateItemRows(db, db.Menus(), itemRng, foods, menuCategories,
                               BenchMenuCategoryCount, BenchMenuCount, &counts.menuMembers, error) ||
             !GenerateItemRows(db, db.Recipes(), itemRng, foods, recipeCategories,
-                              BenchRecipeCategoryCount, BenchRecipeCount,
-                              &counts.recipeIngredients, error))
+                              BenchRecipeCategoryCount, BenchRecipeCount, &counts.recipeIngredients,
+                              error))
             return false;
         counts.menus = BenchMenuCount;
         counts.recipes = BenchRecipeCount;

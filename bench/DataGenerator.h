@@ -2,9 +2,9 @@
 // The benchmarks' data: a volume as a long-time user's would be. A food database of 8,800
 // foods in 25 categories (names shared by several types, weighted and single servings, all
 // 54 nutrients), 300 menus and 300 recipes of those foods (a tenth of the menus with 20
-// members; some recipes use other recipes as ingredients), a small exercise library, and one profile whose diet, weight and exercise
-// logs cover a number of years up to a fixed last day. Everything comes from one fixed
-// seed, so every run of every machine measures the same records.
+// members; some recipes use other recipes as ingredients), a small exercise library, and one
+// profile whose diet, weight and exercise logs cover a number of years up to a fixed last day.
+// Everything comes from one fixed seed, so every run of every machine measures the same records.
 
 #include <QDate>
 #include <QString>

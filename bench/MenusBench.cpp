@@ -222,9 +222,9 @@ void FindMenuAllRows(benchmark::State& state) {
     }
     CItemRowStore& store = f.db->Menus();
     const QString term = QStringLiteral("no such food");
-    sqlite3_stmt* all = f.plain->Prepare(
-        "SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
-        "WHERE r.db = ?1 AND p.idx IN (1, 3) ORDER BY r.sort_key, r.oid, p.idx");
+    sqlite3_stmt* all =
+        f.plain->Prepare("SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
+                         "WHERE r.db = ?1 AND p.idx IN (1, 3) ORDER BY r.sort_key, r.oid, p.idx");
     auto ours = [&](int) {
         benchmark::DoNotOptimize(store.FindMenu(0, QString(), term, QString(), QString()));
     };

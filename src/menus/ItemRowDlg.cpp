@@ -92,9 +92,9 @@ CItemRowDlg::CItemRowDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     }
     layout->addWidget(m_tabs);
 
-    m_recalculateButton = AddBarButton(QStringLiteral("Recalculate"),
-                                       QString::fromLatin1(texts.recalculateTip),
-                                       QStringLiteral("recalculateButton"));
+    m_recalculateButton =
+        AddBarButton(QStringLiteral("Recalculate"), QString::fromLatin1(texts.recalculateTip),
+                     QStringLiteral("recalculateButton"));
     m_deleteButton = AddBarButton(QStringLiteral("Delete"), QString::fromLatin1(texts.deleteTip),
                                   QStringLiteral("deleteMemberButton"));
     m_addButton = AddBarButton(QStringLiteral("Add"), QString::fromLatin1(texts.addTip),
@@ -112,8 +112,7 @@ CItemRowDlg::CItemRowDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     if (m_serving)
         m_serving->setText(m_row->GetServingName());
     if (m_instructions)
-        m_instructions->setPlainText(
-            static_cast<const CRecipeRecord&>(*m_row).GetInstructions());
+        m_instructions->setPlainText(static_cast<const CRecipeRecord&>(*m_row).GetInstructions());
     FillNutrients();
     if (m_loaded)
         ReloadMembers(-1, 0);
@@ -321,8 +320,8 @@ void CItemRowDlg::ReloadMembers(int selectPosition, int selectRow) {
         row = qBound(0, selectRow, count - 1);
     if (row >= 0) {
         const QModelIndex index = m_model->index(row, 0);
-        m_members->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_members->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
         m_members->scrollTo(index);
     }
     UpdateButtons();

@@ -136,9 +136,8 @@ QVariant CItemRowsListModel::data(const QModelIndex& index, int role) const {
         return CDietEntryListModel::KindIcon(kind);
     }
     case Qt::TextAlignmentRole:
-        return index.column() >= FirstNutrientColumn()
-                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return index.column() >= FirstNutrientColumn() ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }

@@ -111,7 +111,8 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec
     CItemRowStore* store = nullptr;
     if (doc && doc->Db())
         store = spec.kind == CategoryKind::Menus ? &doc->Db()->Menus() : &doc->Db()->Recipes();
-    m_model = new CItemRowsListModel(store, CItemRowsListModel::Layout::Items, MaxListColumns, this);
+    m_model =
+        new CItemRowsListModel(store, CItemRowsListModel::Layout::Items, MaxListColumns, this);
     m_list = new QTableView(this);
     m_list->setObjectName(QString::fromLatin1(spec.listName));
     m_list->setModel(m_model);
@@ -544,8 +545,7 @@ void CItemRowsMainView::OnLabelEdited(int categoryIndex, const QString& oldText,
         return;
     }
     CCategoryRecord record;
-    const int pos =
-        categories.PositionById(m_spec.kind, m_tree->Categories().IdAt(categoryIndex));
+    const int pos = categories.PositionById(m_spec.kind, m_tree->Categories().IdAt(categoryIndex));
     if (pos < 0 || !categories.ReadCategory(pos, record))
         return;
     record.SetName(text);
@@ -687,9 +687,10 @@ void CItemRowsMainView::OnMoveItem() {
         return;
     const qint32 target = dlg.SelectedCategoryId();
     const QString targetName = dlg.SelectedCategoryName();
-    const bool yes = chosen.size() == 1
-                         ? Ask(m_spec.moveOneQuestion, {chosen.front().name, targetName})
-                         : Ask(m_spec.moveManyQuestion, {QString::number(chosen.size()), targetName});
+    const bool yes =
+        chosen.size() == 1
+            ? Ask(m_spec.moveOneQuestion, {chosen.front().name, targetName})
+            : Ask(m_spec.moveManyQuestion, {QString::number(chosen.size()), targetName});
     if (!yes)
         return;
     int moved = 0;

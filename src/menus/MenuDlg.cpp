@@ -20,7 +20,6 @@ const ItemRowDlgTexts kMenuTexts = {
 };
 } // namespace
 
-CMenuDlg::CMenuDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings,
-                   int categoryIndex, int position)
-    : CItemRowDlg(parent, doc, settings, kMenuTexts, doc->Db()->Menus(), categoryIndex,
-                  position) {}
+CMenuDlg::CMenuDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings, int categoryIndex,
+                   int position)
+    : CItemRowDlg(parent, doc, settings, kMenuTexts, doc->Db()->Menus(), categoryIndex, position) {}

@@ -5,8 +5,7 @@
 
 namespace {
 std::unique_ptr<CItemRowDlg> MakeMenuDlg(QWidget* parent, CKelvraDietDoc* doc,
-                                         FoodsSettings& settings, int categoryIndex,
-                                         int position) {
+                                         FoodsSettings& settings, int categoryIndex, int position) {
     return std::make_unique<CMenuDlg>(parent, doc, settings, categoryIndex, position);
 }
 

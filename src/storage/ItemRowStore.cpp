@@ -52,6 +52,11 @@ ReadResult CItemRowStore::ReadProps(int pos, CPropertyArray& props, bool report)
     return m_db.ReadChecked(m_id, pos, PropertyCount(), props, report);
 }
 
+ReadResult CItemRowStore::ReadHead(int pos, CPropertyArray& props, bool report) {
+    return m_db.ReadCheckedRange(m_id, pos, PropertyCount(), Row::ParentIdProp, Row::NameProp,
+                                 props, report);
+}
+
 ReadResult CItemRowStore::ReadInto(int pos, CItemRowRecord& row, bool report) {
     CPropertyArray props;
     const ReadResult result = ReadProps(pos, props, report);
@@ -89,7 +94,7 @@ int CItemRowStore::LoadInto(ItemRowList& list, qint32 parentId, const QString& n
     const int count = RecordCount();
     CPropertyArray props;
     for (; pos < count && db.KeyAt(pos) == parentId && int(list.size()) < MaxListEntries; ++pos) {
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::NoRecord)
@@ -127,7 +132,7 @@ int CItemRowStore::RowPositionByName(qint32 parentId, const QString& name) {
     for (; pos < count; ++pos) {
         if (!anyParent && db.KeyAt(pos) != parentId)
             break;
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             return -1;
         if (result == ReadResult::NoRecord)
@@ -148,7 +153,7 @@ int CItemRowStore::HeaderPosition(qint32 itemId, qint32 parentId) {
     const int count = RecordCount();
     CPropertyArray props;
     for (; pos < count && db.KeyAt(pos) == parentId; ++pos) {
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             return -1;
         if (result == ReadResult::NoRecord)
@@ -173,7 +178,7 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
     CPropertyArray props;
     for (int pos = start; pos < count; ++pos) {
         // A damaged row is reported and never matches; the search goes on past it.
-        if (ReadProps(pos, props) != ReadResult::Ok)
+        if (ReadHead(pos, props) != ReadResult::Ok)
             continue;
         const qint32 itemType = props.I4(Row::ItemTypeProp);
         const QString name = props.Text(Row::NameProp).toUpper();
@@ -295,7 +300,7 @@ bool CItemRowStore::DeleteMembers(qint32 id) {
     CPropertyArray props;
     // After a delete the next row has moved into `pos`, so the position stays.
     while (pos < RecordCount() && db.KeyAt(pos) == id) {
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             return false;
         if (result == ReadResult::Ok && IsMember(props.I4(Row::ItemTypeProp))) {
@@ -319,7 +324,7 @@ bool CItemRowStore::DeleteItemsOfCategory(qint32 categoryId) {
         const CDatabase& db = m_db.Db(m_id);
         bool deleted = false;
         for (; pos < RecordCount() && db.KeyAt(pos) == categoryId; ++pos) {
-            const ReadResult result = ReadProps(pos, props);
+            const ReadResult result = ReadHead(pos, props);
             if (result == ReadResult::WrongCount)
                 return false;
             if (result == ReadResult::NoRecord || props.I4(Row::ItemTypeProp) != m_itemType)

@@ -18,6 +18,7 @@ void CElidedHeaderView::paintSection(QPainter* painter, const QRect& rect, int l
     option.rect = rect;
     option.fontMetrics = QFontMetrics(font());
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
-    option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, rect.width() - margins);
+    option.text =
+        option.fontMetrics.elidedText(option.text, Qt::ElideRight, rect.width() - margins);
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
 }

@@ -2,8 +2,8 @@
 // rule, and the next free id where that rule would overflow or hand out an id in use),
 // duplicating and deleting with members, sums, member texts and the text cut.
 
-#include "foods/FoodRecord.h"
 #include "menus/ItemRowCommands.h"
+#include "foods/FoodRecord.h"
 #include "profile/Units.h"
 #include "recipes/RecipeRecord.h"
 #include "storage/DietDb.h"
@@ -44,8 +44,9 @@ protected:
         QStringList names;
         store.LoadRowsOfParent(parent);
         std::vector<ItemRowEntry> rows = store.Rows();
-        std::sort(rows.begin(), rows.end(),
-                  [](const ItemRowEntry& a, const ItemRowEntry& b) { return a.position < b.position; });
+        std::sort(rows.begin(), rows.end(), [](const ItemRowEntry& a, const ItemRowEntry& b) {
+            return a.position < b.position;
+        });
         for (const ItemRowEntry& e : rows)
             names << e.name;
         return names;
@@ -108,7 +109,8 @@ TEST_F(ItemRowCommands, DuplicateCopiesEveryMemberUnderTheNewIdAndNamesTheCopyFr
     const qint32 newId = row.GetItemId();
     EXPECT_NE(newId, 131073);
     EXPECT_EQ(row.GetNutrientValue(NutrientIndex::Energy), 300);
-    EXPECT_EQ(NamesOf(Menus(), newId), (QStringList{QStringLiteral("Toast"), QStringLiteral("Toast")}));
+    EXPECT_EQ(NamesOf(Menus(), newId),
+              (QStringList{QStringLiteral("Toast"), QStringLiteral("Toast")}));
     EXPECT_EQ(SumMembers(Menus(), newId)[NutrientIndex::Energy], 300);
     EXPECT_EQ(MemberCount(Menus(), 131073), 2); // the original keeps its own
 
@@ -116,8 +118,9 @@ TEST_F(ItemRowCommands, DuplicateCopiesEveryMemberUnderTheNewIdAndNamesTheCopyFr
     Add(Recipes(), 1, MenuItemType::Recipe, 65537, QStringLiteral("Soup"));
     Add(Recipes(), 65537, MenuItemType::Food, 1, QStringLiteral("Leek"), 120);
     Add(Recipes(), 1, MenuItemType::Recipe, 65540, QStringLiteral("Soup_Copy01"));
-    ASSERT_EQ(DuplicateItem(*m_db, Recipes(), ItemNamedInCategory(Recipes(), 1, QStringLiteral("Soup")),
-                            &copy, &category),
+    ASSERT_EQ(DuplicateItem(*m_db, Recipes(),
+                            ItemNamedInCategory(Recipes(), 1, QStringLiteral("Soup")), &copy,
+                            &category),
               DuplicateResult::Done);
     EXPECT_EQ(copy, QStringLiteral("Soup_Copy02"));
     CRecipeRecord soup2;
@@ -129,7 +132,8 @@ TEST_F(ItemRowCommands, DuplicateCopiesEveryMemberUnderTheNewIdAndNamesTheCopyFr
 TEST_F(ItemRowCommands, CopyNamesAreCutAsTheRowKeepsThemAndRunOutAfter99) {
     const QString longName(62, QLatin1Char('s'));
     // 62 + "_Copy01" is longer than 64: the copy is named as stored, 60 and "...".
-    EXPECT_EQ(CopyName(Menus(), 1, longName), QString(60, QLatin1Char('s')) + QStringLiteral("..."));
+    EXPECT_EQ(CopyName(Menus(), 1, longName),
+              QString(60, QLatin1Char('s')) + QStringLiteral("..."));
     for (int n = 1; n <= 99; ++n)
         Add(Menus(), 1, MenuItemType::Menu, 65536 + n,
             QStringLiteral("Tea_Copy%1").arg(n, 2, 10, QLatin1Char('0')));

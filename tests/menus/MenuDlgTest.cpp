@@ -74,8 +74,10 @@ TEST_F(MenuDlgTest, ANewMenuGetsItsIdAndCancelRemovesTheMembersAddedToIt) {
     const std::vector<StoredRow> members = RowsOf(false, 196609);
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0].itemId, m_dinners);
-    EXPECT_EQ(MemberTexts(*dlg, 0), (QStringList{QStringLiteral("Bread, rye"), QStringLiteral("Jam, plum")}));
-    EXPECT_EQ(MemberTexts(*dlg, 1), (QStringList{QStringLiteral("2xslice"), QStringLiteral("1xtbsp")}));
+    EXPECT_EQ(MemberTexts(*dlg, 0),
+              (QStringList{QStringLiteral("Bread, rye"), QStringLiteral("Jam, plum")}));
+    EXPECT_EQ(MemberTexts(*dlg, 1),
+              (QStringList{QStringLiteral("2xslice"), QStringLiteral("1xtbsp")}));
     EXPECT_EQ(MemberTexts(*dlg, 2), (QStringList{QStringLiteral("100"), QStringLiteral("30")}));
 
     dlg->CancelButton()->click();
@@ -84,7 +86,8 @@ TEST_F(MenuDlgTest, ANewMenuGetsItsIdAndCancelRemovesTheMembersAddedToIt) {
 }
 
 TEST_F(MenuDlgTest, MembersOfAnExistingMenuStayOnCancelAndTheRowIsUnchanged) {
-    const int pos = AddRow(false, m_lunches, MenuItemType::Menu, 131073, QStringLiteral("Soup day"), 70);
+    const int pos =
+        AddRow(false, m_lunches, MenuItemType::Menu, 131073, QStringLiteral("Soup day"), 70);
     auto dlg = Open(0, pos);
     EXPECT_EQ(dlg->Id(), 131073);
     EXPECT_EQ(dlg->CategoryName(), QStringLiteral("B Lunches"));
@@ -111,7 +114,8 @@ TEST_F(MenuDlgTest, RecalculateSumsTheMembersAndOkStoresKcalAlsoWhenShownInKj) {
     m_doc->UserProfile().SetEnergyUnit(EnergyKj);
     Click(dlg.get(), "recalculateButton");
     EXPECT_EQ(EnergyCell(*dlg), QStringLiteral("543.40")); // 130 x 4.18
-    dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("  Toast and jam "));
+    dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))
+        ->setText(QStringLiteral("  Toast and jam "));
     dlg->OkButton()->click();
     EXPECT_FALSE(dlg->isVisible());
     const StoredRow menu = ItemRow(false, m_breakfasts, QStringLiteral("Toast and jam"));
@@ -207,7 +211,8 @@ TEST_F(MenuDlgTest, EditAndDeleteMembers) {
     // Deleting one asks with its name; No keeps it.
     dlg->SelectMembers({1});
     QTest::keyClick(dlg->MembersList(), Qt::Key_Delete);
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Are you sure you want to delete food 'Jam' from menu?"));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Are you sure you want to delete food 'Jam' from menu?"));
     EXPECT_EQ(RowsOf(false, id).size(), 2u);
     m_prompt.QueueAnswer(true);
     Click(dlg.get(), "deleteMemberButton");
@@ -219,7 +224,8 @@ TEST_F(MenuDlgTest, EditAndDeleteMembers) {
     dlg->SelectMembers({0, 1});
     m_prompt.QueueAnswer(true);
     Click(dlg.get(), "deleteMemberButton");
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Are you sure you want to delete 2 foods from menu?"));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Are you sure you want to delete 2 foods from menu?"));
     EXPECT_TRUE(RowsOf(false, id).empty());
     EXPECT_FALSE(dlg->CanDelete());
 }

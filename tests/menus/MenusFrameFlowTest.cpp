@@ -31,10 +31,14 @@ protected:
             return;
         const qint32 fruit = AddCategory(CategoryKind::Foods, QStringLiteral("Fruit"));
         const qint32 dairy = AddCategory(CategoryKind::Foods, QStringLiteral("Dairy"));
-        AddFood(fruit, QStringLiteral("Banana"), QStringLiteral("raw"), 105, QStringLiteral("medium"), 0);
-        AddFood(fruit, QStringLiteral("Apple"), QStringLiteral("raw"), 95, QStringLiteral("medium"), 0);
-        AddFood(dairy, QStringLiteral("Milk"), QStringLiteral("whole"), 150, QStringLiteral("cup"), 0);
-        AddFood(dairy, QStringLiteral("Oats"), QStringLiteral("rolled"), 300, QStringLiteral("cup"), 0);
+        AddFood(fruit, QStringLiteral("Banana"), QStringLiteral("raw"), 105,
+                QStringLiteral("medium"), 0);
+        AddFood(fruit, QStringLiteral("Apple"), QStringLiteral("raw"), 95, QStringLiteral("medium"),
+                0);
+        AddFood(dairy, QStringLiteral("Milk"), QStringLiteral("whole"), 150, QStringLiteral("cup"),
+                0);
+        AddFood(dairy, QStringLiteral("Oats"), QStringLiteral("rolled"), 300, QStringLiteral("cup"),
+                0);
         m_frame = std::make_unique<CDietFrame>(m_doc.get());
         m_frame->show();
         Settle();
@@ -75,8 +79,9 @@ protected:
         bool drove = false;
         OnNextModal([&](QDialog* add) {
             drove = true;
-            PickAndOk(add, ItemFlags::Food, QString::fromLatin1(category), QString::fromLatin1(name),
-                      QString::fromLatin1(type), QString::fromLatin1(quantity));
+            PickAndOk(add, ItemFlags::Food, QString::fromLatin1(category),
+                      QString::fromLatin1(name), QString::fromLatin1(type),
+                      QString::fromLatin1(quantity));
         });
         Click(dlg, "addMemberButton");
         EXPECT_TRUE(drove);
@@ -123,7 +128,8 @@ TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
     NewCategory(CmdNewMenusCategory, QStringLiteral("Usual"));
     EXPECT_EQ(SelectedCategory(), QStringLiteral("Usual"));
     WithDialog(CmdNewMenu, [&](QDialog* dlg) {
-        dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Breakfast"));
+        dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))
+            ->setText(QStringLiteral("Breakfast"));
         AddMember(dlg, "Fruit", "Banana", "raw", "1");
         AddMember(dlg, "Dairy", "Milk", "whole", "0.5");
         AddMember(dlg, "Dairy", "Oats", "rolled", "1");

@@ -124,7 +124,8 @@ TEST_F(MenusViewTest, TreeListColumnsAndSplitter) {
 TEST_F(MenusViewTest, DeleteMenusWithTheirMembers) {
     MakeView();
     Command(CmdDeleteMenu);
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Are you sure you want to delete menu 'Breakfast'?"));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Are you sure you want to delete menu 'Breakfast'?"));
     EXPECT_EQ(Names().size(), 2); // answered No
     m_prompt.QueueAnswer(true);
     Command(CmdDeleteMenu);
@@ -180,7 +181,8 @@ TEST_F(MenusViewTest, DuplicateCopiesBothMembersOfOneNameAndSelectsTheCopy) {
     SelectRows({1});
     m_prompt.QueueAnswer(true);
     Command(CmdDuplicateMenu);
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Do you want to create a copy of menu 'Supper'?"));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Do you want to create a copy of menu 'Supper'?"));
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("Breakfast"), QStringLiteral("Supper"),
                                     QStringLiteral("Supper_Copy01")}));
     EXPECT_EQ(Selected(), QStringLiteral("Supper_Copy01"));
@@ -203,8 +205,10 @@ TEST_F(MenusViewTest, FindByMenuNameOrByFoodNamesAndFindNext) {
             drove = true;
             EXPECT_EQ(dlg->objectName(), QStringLiteral("CFindMenuDlg"));
             EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Find menu"));
-            dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QString::fromLatin1(menu));
-            dlg->findChild<QLineEdit*>(QStringLiteral("type1Edit"))->setText(QString::fromLatin1(food));
+            dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))
+                ->setText(QString::fromLatin1(menu));
+            dlg->findChild<QLineEdit*>(QStringLiteral("type1Edit"))
+                ->setText(QString::fromLatin1(food));
             qobject_cast<CPocketDialog*>(dlg)->OkButton()->click();
         });
         Command(CmdFindMenu);
@@ -248,7 +252,8 @@ TEST_F(MenusViewTest, NewAndEditRunTheMenuDialogAndSelectTheResult) {
         auto* menu = qobject_cast<CMenuDlg*>(dlg);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->CategoryName(), QStringLiteral("Work"));
-        dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Apple day"));
+        dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))
+            ->setText(QStringLiteral("Apple day"));
         menu->OkButton()->click();
     });
     Command(CmdNewMenu);
@@ -269,7 +274,8 @@ TEST_F(MenusViewTest, NewAndEditRunTheMenuDialogAndSelectTheResult) {
     m_prompt.QueueAnswer(true);
     Command(CmdDeleteMenusCategory); // Home
     Command(CmdNewMenu);
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Please create category before adding new menu."));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Please create category before adding new menu."));
     EXPECT_FALSE(m_view->IsCommandEnabled(CmdNewMenu));
     EXPECT_TRUE(m_view->IsCommandEnabled(CmdNewMenusCategory));
 

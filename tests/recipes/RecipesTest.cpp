@@ -29,8 +29,10 @@ protected:
         m_soups = AddCategory(CategoryKind::Recipes, QStringLiteral("Soups"));
         m_mains = AddCategory(CategoryKind::Recipes, QStringLiteral("Mains"));
         m_veg = AddCategory(CategoryKind::Foods, QStringLiteral("Vegetables"));
-        AddFood(m_veg, QStringLiteral("Leek"), QStringLiteral("raw"), 120, QStringLiteral("stalk"), 0);
-        AddFood(m_veg, QStringLiteral("Potato"), QStringLiteral("boiled"), 80, QStringLiteral("piece"), 0);
+        AddFood(m_veg, QStringLiteral("Leek"), QStringLiteral("raw"), 120, QStringLiteral("stalk"),
+                0);
+        AddFood(m_veg, QStringLiteral("Potato"), QStringLiteral("boiled"), 80,
+                QStringLiteral("piece"), 0);
         m_prompt.Clear();
     }
     void TearDown() override {
@@ -82,9 +84,9 @@ protected:
         return names;
     }
     void ChooseRow(int row) {
-        m_view->List()->selectionModel()->setCurrentIndex(
-            m_view->ListModel()->index(row, 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->List()->selectionModel()->setCurrentIndex(m_view->ListModel()->index(row, 0),
+                                                          QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
     }
 
     qint32 m_soups = 0, m_mains = 0, m_veg = 0;
@@ -133,7 +135,8 @@ TEST_F(RecipesTest, NamesDifferingInCaseMayShareACategoryAndCancelRules) {
     auto dlg = Open(1, -1);
     SetName(dlg.get(), QStringLiteral("Soup"));
     dlg->OkButton()->click();
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Recipe 'Soup' already exists in category 'Soups'."));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Recipe 'Soup' already exists in category 'Soups'."));
     SetName(dlg.get(), QStringLiteral("soup"));
     dlg->OkButton()->click();
     EXPECT_FALSE(dlg->isVisible());
@@ -230,7 +233,8 @@ TEST_F(RecipesTest, ViewNewDuplicateAndDeleteCategory) {
     ChooseRow(1);
     m_prompt.QueueAnswer(true);
     Command(CmdDuplicateRecipe);
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Do you want to create a copy of recipe 'Soup'?"));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Do you want to create a copy of recipe 'Soup'?"));
     const StoredRow copy = ItemRow(true, m_soups, QStringLiteral("Soup_Copy02"));
     ASSERT_EQ(copy.itemType, MenuItemType::Recipe);
     ASSERT_EQ(RowsOf(true, copy.itemId).size(), 1u);
@@ -254,7 +258,8 @@ TEST_F(RecipesTest, ViewNewDuplicateAndDeleteCategory) {
 
     // One category left: nothing to move to.
     Command(CmdMoveRecipe);
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Cannot move recipe, there is only one category."));
+    EXPECT_EQ(m_prompt.LastText(),
+              QStringLiteral("Cannot move recipe, there is only one category."));
 }
 
 TEST_F(RecipesTest, AMenuAndARecipeAddedToBreakfastCountInTheDayTotals) {

@@ -19,13 +19,13 @@
 #include "menus/ItemRowCommands.h"
 #include "menus/ItemRowsMainView.h"
 #include "menus/MenuDlg.h"
-#include "recipes/RecipeDlg.h"
-#include "recipes/RecipeRecord.h"
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
 #include "profile/Units.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "recipes/RecipeDlg.h"
+#include "recipes/RecipeRecord.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandBars.h"
 #include "shell/CommandIds.h"
@@ -524,8 +524,8 @@ std::function<QWidget*(ShotContext&)> ItemRowDialog(const char* category, const 
         const int index = categories.IndexOfName(QString::fromLatin1(category));
         const int pos =
             ItemNamedInCategory(store, categories.IdAt(index), QString::fromLatin1(name));
-        auto* dlg = static_cast<Dialog*>(ShowDialog<Dialog>(
-            context, context.doc, context.doc->FoodSettings(), index, pos));
+        auto* dlg = static_cast<Dialog*>(
+            ShowDialog<Dialog>(context, context.doc, context.doc->FoodSettings(), index, pos));
         dlg->SetTab(tab);
         dlg->resize(560, 560);
         return dlg;
@@ -616,10 +616,12 @@ const std::vector<Shot>& Shots() {
         {"dialog-diet-move", ShowDietMove},
         {"tab-menus-data", ItemRowsTab(CmdMenusTab, "Breakfasts")},
         {"tab-recipes-data", ItemRowsTab(CmdRecipesTab, "Desserts")},
-        {"dialog-menu", ItemRowDialog<CMenuDlg>("Breakfasts", "Weekend brunch", CItemRowDlg::MainTab)},
+        {"dialog-menu",
+         ItemRowDialog<CMenuDlg>("Breakfasts", "Weekend brunch", CItemRowDlg::MainTab)},
         {"dialog-menu-nutrients",
          ItemRowDialog<CMenuDlg>("Breakfasts", "Weekend brunch", CItemRowDlg::NutrientsTab)},
-        {"dialog-recipe", ItemRowDialog<CRecipeDlg>("Desserts", "Fruit salad", CItemRowDlg::MainTab)},
+        {"dialog-recipe",
+         ItemRowDialog<CRecipeDlg>("Desserts", "Fruit salad", CItemRowDlg::MainTab)},
         {"dialog-recipe-instructions",
          ItemRowDialog<CRecipeDlg>("Desserts", "Fruit salad", CItemRowDlg::InstructionsTab)},
         {"dialog-find-menu",
