@@ -104,8 +104,9 @@ inline void PickAndOk(QDialog* dialog, int kindFlag, const QString& category, co
     dlg->OpenPickList(CAddFoodDlg::PickList::Category);
     ASSERT_TRUE(ClickPick(dlg, category)) << category.toStdString();
     ASSERT_TRUE(ClickPick(dlg, name)) << name.toStdString();
-    if (kindFlag == ItemFlags::Food)
+    if (kindFlag == ItemFlags::Food) {
         ASSERT_TRUE(ClickPick(dlg, type)) << type.toStdString();
+    }
     TypeInto(dlg->findChild<QComboBox*>(QStringLiteral("quantityCombo")), quantity);
     dlg->RecalculateNow();
     dlg->OkButton()->click();
