@@ -174,29 +174,55 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
     const QString foods[] = {food1.toUpper(), food2.toUpper(), food3.toUpper()};
     const bool anyFoodTerm = std::any_of(std::begin(foods), std::end(foods),
                                          [](const QString& term) { return !term.isEmpty(); });
-    const int count = RecordCount();
-    CPropertyArray props;
-    for (int pos = start; pos < count; ++pos) {
-        // A damaged row is reported and never matches; the search goes on past it.
-        if (ReadHead(pos, props) != ReadResult::Ok)
-            continue;
+    // The result for one row (properties 0..3), or -1.
+    auto match = [&](const CPropertyArray& props) {
         const qint32 itemType = props.I4(Row::ItemTypeProp);
         const QString name = props.Text(Row::NameProp).toUpper();
-        if (itemType == MenuItemType::Menu) {
-            if (!menu.isEmpty() && name.contains(menu))
-                return pos;
-            continue;
-        }
+        if (itemType == MenuItemType::Menu)
+            return -2; // decided by the caller, which knows the row's position
         if (!IsMember(itemType) || !anyFoodTerm)
-            continue;
+            return -1;
         if (!std::all_of(std::begin(foods), std::end(foods),
                          [&name](const QString& term) { return Contains(name, term); }))
-            continue;
+            return -1;
         // The member's "Parent ID" is its menu id and its "Item ID" the menu's category. A
         // menu row before the start was found by an earlier search: go on past it.
         const int header = HeaderPosition(props.I4(Row::ParentIdProp), props.I4(Row::ItemIdProp));
-        if (header >= start)
-            return header;
+        return header >= start ? header : -1;
+    };
+    auto result = [&](int pos, const CPropertyArray& props) {
+        const int found = match(props);
+        if (found != -2)
+            return found;
+        return !menu.isEmpty() && props.Text(Row::NameProp).toUpper().contains(menu) ? pos : -1;
+    };
+
+    // One statement over the whole database when the volume can; else row by row.
+    int found = -1;
+    const bool scanned =
+        m_db.Db(m_id).ScanRange(start, Row::ParentIdProp, Row::NameProp,
+                                [&](int pos, const CPropertyArray& props, int propCount) {
+                                    // A damaged row is reported and never matches; the search goes
+                                    // on past it.
+                                    if (propCount != PropertyCount()) {
+                                        CDietDb::ReportWrongCount(pos, propCount, PropertyCount());
+                                        return true;
+                                    }
+                                    if (props.Count() != Row::NameProp + 1)
+                                        return true;
+                                    found = result(pos, props);
+                                    return found < 0;
+                                });
+    if (scanned)
+        return found;
+    const int count = RecordCount();
+    CPropertyArray props;
+    for (int pos = start; pos < count; ++pos) {
+        if (ReadHead(pos, props) != ReadResult::Ok)
+            continue;
+        found = result(pos, props);
+        if (found >= 0)
+            return found;
     }
     return -1;
 }
