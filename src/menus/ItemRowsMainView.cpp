@@ -93,10 +93,10 @@ private:
     CItemRowsMainView* m_view;
 };
 
-CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec& spec,
+CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewTraits& traits,
                                      QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_spec(spec) {
-    setObjectName(QString::fromLatin1(spec.objectName));
+    : QWidget(parent), m_doc(doc), m_traits(traits) {
+    setObjectName(QString::fromLatin1(traits.objectName));
 
     m_tree = new CCategoryTree(this);
     m_tree->setObjectName(QStringLiteral("categoryTree"));
@@ -110,11 +110,11 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec
 
     CItemRowStore* store = nullptr;
     if (doc && doc->Db())
-        store = spec.kind == CategoryKind::Menus ? &doc->Db()->Menus() : &doc->Db()->Recipes();
+        store = traits.kind == CategoryKind::Menus ? &doc->Db()->Menus() : &doc->Db()->Recipes();
     m_model =
         new CItemRowsListModel(store, CItemRowsListModel::Layout::Items, MaxListColumns, this);
     m_list = new QTableView(this);
-    m_list->setObjectName(QString::fromLatin1(spec.listName));
+    m_list->setObjectName(QString::fromLatin1(traits.listName));
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -144,7 +144,7 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec
     connect(m_list, &QWidget::customContextMenuRequested, this, &CItemRowsMainView::ShowListMenu);
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            RunCommand(m_spec.cmdEdit);
+            RunCommand(m_traits.cmdEdit);
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CItemRowsMainView::NotifyCommandsChanged);
@@ -152,7 +152,7 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec
 
     if (m_doc && m_doc->Db()) {
         // A stored position outside the view is taken as the middle, once, at opening.
-        int& position = Settings().*m_spec.splitter;
+        int& position = Settings().*m_traits.splitter;
         if (position < 0 || position > 1000)
             position = 500;
         BuildColumns();
@@ -170,7 +170,7 @@ FoodsSettings& CItemRowsMainView::Settings() const {
 }
 
 CItemRowStore& CItemRowsMainView::Store() const {
-    return m_spec.kind == CategoryKind::Menus ? m_doc->Db()->Menus() : m_doc->Db()->Recipes();
+    return m_traits.kind == CategoryKind::Menus ? m_doc->Db()->Menus() : m_doc->Db()->Recipes();
 }
 
 int CItemRowsMainView::SelectedCategoryIndex() const {
@@ -229,7 +229,7 @@ bool CItemRowsMainView::SingleSelected(const char* none, const char* many,
 void CItemRowsMainView::SaveColumnWidths() {
     if (!m_doc)
         return;
-    FoodsSettings::Widths& widths = Settings().*m_spec.columnWidths;
+    FoodsSettings::Widths& widths = Settings().*m_traits.columnWidths;
     for (int c = 0; c < m_model->columnCount() && c < FoodsSettings::ColumnSlots; ++c)
         widths[size_t(c)] = m_list->columnWidth(c);
 }
@@ -249,7 +249,7 @@ void CItemRowsMainView::BuildColumns() {
     m_model->SetFormat(m_doc->UserProfile().NumberFormatter(),
                        m_doc->UserProfile().GetEnergyUnit());
     m_model->SetNutrientColumns(nutrients, headers);
-    const FoodsSettings::Widths& widths = Settings().*m_spec.columnWidths;
+    const FoodsSettings::Widths& widths = Settings().*m_traits.columnWidths;
     for (int c = 0; c < m_model->columnCount() && c < FoodsSettings::ColumnSlots; ++c)
         m_list->setColumnWidth(c, widths[size_t(c)]);
 }
@@ -260,7 +260,7 @@ void CItemRowsMainView::LayOut() {
     const int barHeight = m_splitter->height();
     int top = h / 2;
     if (m_doc) {
-        const int position = Settings().*m_spec.splitter;
+        const int position = Settings().*m_traits.splitter;
         top = qMax(0, m_splitter->Clamp(qRound(position * h / 1000.0), h));
     }
     m_tree->setGeometry(0, 0, w, top);
@@ -277,7 +277,7 @@ void CItemRowsMainView::LayOut() {
 
 void CItemRowsMainView::OnSplitterMoved(int y) {
     if (m_doc && height() > 0)
-        Settings().*m_spec.splitter = qRound(1000.0 * y / height());
+        Settings().*m_traits.splitter = qRound(1000.0 * y / height());
     LayOut();
 }
 
@@ -310,7 +310,7 @@ void CItemRowsMainView::Refill() {
         CItemRowStore& store = Store();
         store.LoadRowsOfParent(m_tree->Categories().IdAt(index));
         for (const ItemRowEntry& entry : store.Rows()) {
-            if (!m_spec.listOnlyOwnType || entry.itemType == store.ItemType())
+            if (!m_traits.listOnlyOwnType || entry.itemType == store.ItemType())
                 entries.push_back(entry);
         }
     }
@@ -351,7 +351,7 @@ void CItemRowsMainView::RefreshView(const QString& category, const QString& name
         return;
     setUpdatesEnabled(false);
     if (rebuildTree)
-        m_tree->Fill(*m_doc->Db(), m_spec.kind, false);
+        m_tree->Fill(*m_doc->Db(), m_traits.kind, false);
     m_pendingName = name;
     QTreeWidgetItem* chosen = m_tree->CategoryNode(category);
     if (!chosen && m_tree->topLevelItemCount() > 0)
@@ -370,16 +370,17 @@ void CItemRowsMainView::RefreshView(const QString& category, const QString& name
 // --- Commands ----------------------------------------------------------------------------
 
 bool CItemRowsMainView::IsEditCommand(int command) const {
-    const int edit[] = {m_spec.cmdNewCategory, m_spec.cmdRenameCategory, m_spec.cmdDeleteCategory,
-                        m_spec.cmdNew,         m_spec.cmdEdit,           m_spec.cmdDelete,
-                        m_spec.cmdMove,        m_spec.cmdDuplicate,      m_spec.cmdFind,
-                        m_spec.cmdFindNext};
+    const int edit[] = {m_traits.cmdNewCategory,    m_traits.cmdRenameCategory,
+                        m_traits.cmdDeleteCategory, m_traits.cmdNew,
+                        m_traits.cmdEdit,           m_traits.cmdDelete,
+                        m_traits.cmdMove,           m_traits.cmdDuplicate,
+                        m_traits.cmdFind,           m_traits.cmdFindNext};
     return std::find(std::begin(edit), std::end(edit), command) != std::end(edit);
 }
 
 bool CItemRowsMainView::IsViewCommand(int command) const {
-    return IsEditCommand(command) || command == m_spec.cmdPreferences ||
-           command == m_spec.cmdImport || command == m_spec.cmdExport;
+    return IsEditCommand(command) || command == m_traits.cmdPreferences ||
+           command == m_traits.cmdImport || command == m_traits.cmdExport;
 }
 
 void CItemRowsMainView::NotifyCommandsChanged() {
@@ -388,21 +389,22 @@ void CItemRowsMainView::NotifyCommandsChanged() {
 }
 
 bool CItemRowsMainView::IsCommandEnabled(int command) const {
-    if (command == m_spec.cmdImport || command == m_spec.cmdExport)
+    if (command == m_traits.cmdImport || command == m_traits.cmdExport)
         return false; // the exchange files have their own commit
     if (IsEditCommand(command) && m_labelEditing)
         return false;
     const bool rows = TreeHasItems() && m_model->rowCount() > 0 && ListHasSelection();
-    if (command == m_spec.cmdRenameCategory || command == m_spec.cmdDeleteCategory)
+    if (command == m_traits.cmdRenameCategory || command == m_traits.cmdDeleteCategory)
         return TreeHasItems() && SelectedCategoryIndex() >= 0;
-    if (command == m_spec.cmdNew)
+    if (command == m_traits.cmdNew)
         return TreeHasItems();
-    if (command == m_spec.cmdEdit || command == m_spec.cmdDelete || command == m_spec.cmdDuplicate)
+    if (command == m_traits.cmdEdit || command == m_traits.cmdDelete ||
+        command == m_traits.cmdDuplicate)
         return rows;
-    if (command == m_spec.cmdMove)
+    if (command == m_traits.cmdMove)
         return rows && m_tree->Categories().Count() >= 2;
-    if (command == m_spec.cmdFind || command == m_spec.cmdFindNext)
-        return m_spec.searchable;
+    if (command == m_traits.cmdFind || command == m_traits.cmdFindNext)
+        return m_traits.searchable;
     return true;
 }
 
@@ -417,27 +419,27 @@ bool CItemRowsMainView::OnCommand(int command) {
         return false;
     if (IsEditCommand(command) && m_labelEditing)
         return true; // the edit finishes first
-    if (command == m_spec.cmdNewCategory)
+    if (command == m_traits.cmdNewCategory)
         OnNewCategory();
-    else if (command == m_spec.cmdRenameCategory)
+    else if (command == m_traits.cmdRenameCategory)
         OnRenameCategory();
-    else if (command == m_spec.cmdDeleteCategory)
+    else if (command == m_traits.cmdDeleteCategory)
         OnDeleteCategory();
-    else if (command == m_spec.cmdNew)
+    else if (command == m_traits.cmdNew)
         OnNewItem();
-    else if (command == m_spec.cmdEdit)
+    else if (command == m_traits.cmdEdit)
         OnEditItem();
-    else if (command == m_spec.cmdDelete)
+    else if (command == m_traits.cmdDelete)
         OnDeleteItem();
-    else if (command == m_spec.cmdMove)
+    else if (command == m_traits.cmdMove)
         OnMoveItem();
-    else if (command == m_spec.cmdDuplicate)
+    else if (command == m_traits.cmdDuplicate)
         OnDuplicateItem();
-    else if (command == m_spec.cmdFind && m_spec.searchable)
+    else if (command == m_traits.cmdFind && m_traits.searchable)
         OnFind(false);
-    else if (command == m_spec.cmdFindNext && m_spec.searchable)
+    else if (command == m_traits.cmdFindNext && m_traits.searchable)
         OnFind(true);
-    else if (command == m_spec.cmdPreferences)
+    else if (command == m_traits.cmdPreferences)
         OnPreferences();
     return true;
 }
@@ -457,13 +459,13 @@ bool CItemRowsMainView::eventFilter(QObject* watched, QEvent* event) {
         const bool inList = watched == m_list;
         int command = 0;
         if (key == Qt::Key_Insert)
-            command = inList ? m_spec.cmdNew : m_spec.cmdNewCategory;
+            command = inList ? m_traits.cmdNew : m_traits.cmdNewCategory;
         else if (key == Qt::Key_Delete)
-            command = inList ? m_spec.cmdDelete : m_spec.cmdDeleteCategory;
+            command = inList ? m_traits.cmdDelete : m_traits.cmdDeleteCategory;
         else if (key == Qt::Key_F2)
-            command = inList ? m_spec.cmdEdit : m_spec.cmdRenameCategory;
+            command = inList ? m_traits.cmdEdit : m_traits.cmdRenameCategory;
         else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && inList)
-            command = m_spec.cmdEdit;
+            command = m_traits.cmdEdit;
         if (command != 0) {
             RunCommand(command);
             return true;
@@ -476,9 +478,9 @@ void CItemRowsMainView::ShowTreeMenu(const QPoint& pos) {
     if (QTreeWidgetItem* item = m_tree->itemAt(pos))
         m_tree->setCurrentItem(item);
     QMenu menu(this);
-    const std::pair<int, const char*> items[] = {{m_spec.cmdNewCategory, "New category"},
-                                                 {m_spec.cmdRenameCategory, "Rename category"},
-                                                 {m_spec.cmdDeleteCategory, "Delete category"}};
+    const std::pair<int, const char*> items[] = {{m_traits.cmdNewCategory, "New category"},
+                                                 {m_traits.cmdRenameCategory, "Rename category"},
+                                                 {m_traits.cmdDeleteCategory, "Delete category"}};
     for (const auto& [command, text] : items) {
         QAction* action = menu.addAction(QString::fromLatin1(text));
         action->setData(command);
@@ -490,10 +492,10 @@ void CItemRowsMainView::ShowTreeMenu(const QPoint& pos) {
 
 void CItemRowsMainView::ShowListMenu(const QPoint& pos) {
     QMenu menu(this);
-    const int commands[] = {m_spec.cmdNew, m_spec.cmdEdit, m_spec.cmdDelete, m_spec.cmdMove,
-                            m_spec.cmdDuplicate};
+    const int commands[] = {m_traits.cmdNew, m_traits.cmdEdit, m_traits.cmdDelete, m_traits.cmdMove,
+                            m_traits.cmdDuplicate};
     for (int i = 0; i < 5; ++i) {
-        QAction* action = menu.addAction(QString::fromLatin1(m_spec.listMenuTexts[i]));
+        QAction* action = menu.addAction(QString::fromLatin1(m_traits.listMenuTexts[i]));
         action->setData(commands[i]);
         action->setEnabled(IsCommandEnabled(commands[i]));
     }
@@ -540,16 +542,17 @@ void CItemRowsMainView::OnLabelEdited(int categoryIndex, const QString& oldText,
     }
     if (text == oldText)
         return;
-    if (categories.PositionByName(m_spec.kind, text) >= 0) {
+    if (categories.PositionByName(m_traits.kind, text) >= 0) {
         Say(kCategoryExists, {text});
         return;
     }
     CCategoryRecord record;
-    const int pos = categories.PositionById(m_spec.kind, m_tree->Categories().IdAt(categoryIndex));
+    const int pos =
+        categories.PositionById(m_traits.kind, m_tree->Categories().IdAt(categoryIndex));
     if (pos < 0 || !categories.ReadCategory(pos, record))
         return;
     record.SetName(text);
-    categories.AddOrUpdateCategory(m_spec.kind, record);
+    categories.AddOrUpdateCategory(m_traits.kind, record);
     RefreshView(text, QString(), true);
 }
 
@@ -557,14 +560,14 @@ void CItemRowsMainView::OnLabelEdited(int categoryIndex, const QString& oldText,
 
 void CItemRowsMainView::OnNewCategory() {
     CCategoriesStore& categories = m_doc->Db()->Categories();
-    const QString name = QString::fromLatin1(m_spec.newCategoryName);
-    if (categories.PositionByName(m_spec.kind, name) >= 0) {
+    const QString name = QString::fromLatin1(m_traits.newCategoryName);
+    if (categories.PositionByName(m_traits.kind, name) >= 0) {
         Say(kCategoryExists, {name});
         return;
     }
     CCategoryRecord record;
     record.SetName(name);
-    if (!categories.AddOrUpdateCategory(m_spec.kind, record)) {
+    if (!categories.AddOrUpdateCategory(m_traits.kind, record)) {
         Say(kCannotCreateCategory);
         return;
     }
@@ -590,7 +593,7 @@ void CItemRowsMainView::OnDeleteCategory() {
     }
     const QString name = m_tree->Categories().NameAt(index);
     const qint32 id = m_tree->Categories().IdAt(index);
-    if (!Ask(m_spec.deleteCategoryQuestion, {name}))
+    if (!Ask(m_traits.deleteCategoryQuestion, {name}))
         return;
     // The category selected afterwards: the next one, or the previous one for the last.
     const int at = m_tree->indexOfTopLevelItem(node);
@@ -605,7 +608,7 @@ void CItemRowsMainView::OnDeleteCategory() {
         CWaitCursor wait;
         if (!Store().DeleteItemsOfCategory(id))
             Say(kCannotDeleteItemsOfCategory);
-        const int pos = db.Categories().PositionById(m_spec.kind, id);
+        const int pos = db.Categories().PositionById(m_traits.kind, id);
         if (pos < 0 || !db.Categories().DeleteCategoryAt(pos))
             Say(kCannotDeleteCategory);
     }
@@ -617,10 +620,10 @@ void CItemRowsMainView::OnDeleteCategory() {
 void CItemRowsMainView::OnNewItem() {
     const int index = SelectedCategoryIndex();
     if (index < 0) {
-        Say(TreeHasItems() ? kSelectCategory : m_spec.createCategoryFirst);
+        Say(TreeHasItems() ? kSelectCategory : m_traits.createCategoryFirst);
         return;
     }
-    std::unique_ptr<CItemRowDlg> dlg = m_spec.makeDialog(this, m_doc, Settings(), index, -1);
+    std::unique_ptr<CItemRowDlg> dlg = m_traits.makeDialog(this, m_doc, Settings(), index, -1);
     if (!dlg->IsLoaded() || dlg->exec() != QDialog::Accepted)
         return;
     RefreshView(dlg->CategoryName(), dlg->Row().GetName(), true);
@@ -628,10 +631,10 @@ void CItemRowsMainView::OnNewItem() {
 
 void CItemRowsMainView::OnEditItem() {
     ItemRowEntry entry;
-    if (!SingleSelected(m_spec.selectToEdit, m_spec.selectOneToEdit, entry))
+    if (!SingleSelected(m_traits.selectToEdit, m_traits.selectOneToEdit, entry))
         return;
     std::unique_ptr<CItemRowDlg> dlg =
-        m_spec.makeDialog(this, m_doc, Settings(), SelectedCategoryIndex(), entry.position);
+        m_traits.makeDialog(this, m_doc, Settings(), SelectedCategoryIndex(), entry.position);
     // Storage has said why the row could not be read; an OK would write over it.
     if (!dlg->IsLoaded() || dlg->exec() != QDialog::Accepted)
         return;
@@ -641,26 +644,26 @@ void CItemRowsMainView::OnEditItem() {
 void CItemRowsMainView::OnDeleteItem() {
     const std::vector<ItemRowEntry> chosen = SelectedEntries();
     if (chosen.empty()) {
-        Say(m_spec.selectToDelete);
+        Say(m_traits.selectToDelete);
         return;
     }
     const int firstRow = SelectedRows().first();
     CItemRowStore& store = Store();
     int deleted = 0;
     if (chosen.size() == 1) {
-        if (!Ask(m_spec.deleteOneQuestion, {chosen.front().name}))
+        if (!Ask(m_traits.deleteOneQuestion, {chosen.front().name}))
             return;
         if (DeleteItemAt(store, chosen.front().position))
             ++deleted;
         else
-            Say(m_spec.cannotDelete);
+            Say(m_traits.cannotDelete);
     } else {
-        if (!Ask(m_spec.deleteManyQuestion, {QString::number(chosen.size())}))
+        if (!Ask(m_traits.deleteManyQuestion, {QString::number(chosen.size())}))
             return;
         CWaitCursor wait;
         for (const ItemRowEntry& entry : chosen) {
             if (!DeleteItemByName(store, entry.parentId, entry.name)) {
-                Say(m_spec.cannotDelete);
+                Say(m_traits.cannotDelete);
                 break;
             }
             ++deleted;
@@ -675,22 +678,22 @@ void CItemRowsMainView::OnDeleteItem() {
 void CItemRowsMainView::OnMoveItem() {
     const std::vector<ItemRowEntry> chosen = SelectedEntries();
     if (chosen.empty()) {
-        Say(m_spec.selectToMove);
+        Say(m_traits.selectToMove);
         return;
     }
     if (m_tree->Categories().Count() < 2) {
-        Say(m_spec.onlyOneCategory);
+        Say(m_traits.onlyOneCategory);
         return;
     }
-    CSelectCategoryDlg dlg(this, m_doc, m_spec.kind, QString::fromLatin1(m_spec.movePrompt));
+    CSelectCategoryDlg dlg(this, m_doc, m_traits.kind, QString::fromLatin1(m_traits.movePrompt));
     if (dlg.exec() != QDialog::Accepted)
         return;
     const qint32 target = dlg.SelectedCategoryId();
     const QString targetName = dlg.SelectedCategoryName();
     const bool yes =
         chosen.size() == 1
-            ? Ask(m_spec.moveOneQuestion, {chosen.front().name, targetName})
-            : Ask(m_spec.moveManyQuestion, {QString::number(chosen.size()), targetName});
+            ? Ask(m_traits.moveOneQuestion, {chosen.front().name, targetName})
+            : Ask(m_traits.moveManyQuestion, {QString::number(chosen.size()), targetName});
     if (!yes)
         return;
     int moved = 0;
@@ -700,7 +703,7 @@ void CItemRowsMainView::OnMoveItem() {
         if (Store().Move(entry.parentId, entry.name, target))
             ++moved;
         else
-            Say(m_spec.cannotMove, {entry.name, targetName});
+            Say(m_traits.cannotMove, {entry.name, targetName});
     }
     if (moved > 0)
         RefreshView(targetName, chosen.front().name, true);
@@ -708,9 +711,9 @@ void CItemRowsMainView::OnMoveItem() {
 
 void CItemRowsMainView::OnDuplicateItem() {
     ItemRowEntry entry;
-    if (!SingleSelected(m_spec.selectToDuplicate, m_spec.selectOneToDuplicate, entry))
+    if (!SingleSelected(m_traits.selectToDuplicate, m_traits.selectOneToDuplicate, entry))
         return;
-    if (!Ask(m_spec.duplicateQuestion, {entry.name}))
+    if (!Ask(m_traits.duplicateQuestion, {entry.name}))
         return;
     QString copyName;
     qint32 copyCategory = entry.parentId;

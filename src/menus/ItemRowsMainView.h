@@ -32,7 +32,7 @@ class QTableView;
 class QTreeWidgetItem;
 
 // The texts, commands and settings slots that tell the menus view from the recipes view.
-struct ItemRowsViewSpec {
+struct ItemRowsViewTraits {
     CategoryKind kind;
     const char* objectName;
     const char* listName;
@@ -111,7 +111,7 @@ public:
     void SaveColumnWidths();
 
 protected:
-    CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewSpec& spec, QWidget* parent);
+    CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewTraits& traits, QWidget* parent);
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -162,7 +162,7 @@ private:
     void OnPreferences();
 
     CKelvraDietDoc* m_doc;
-    ItemRowsViewSpec m_spec;
+    ItemRowsViewTraits m_traits;
     CCategoryTree* m_tree = nullptr;
     CSplitterBar* m_splitter = nullptr;
     QTableView* m_list = nullptr;

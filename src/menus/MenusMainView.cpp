@@ -9,7 +9,7 @@ std::unique_ptr<CItemRowDlg> MakeMenuDlg(QWidget* parent, CKelvraDietDoc* doc,
     return std::make_unique<CMenuDlg>(parent, doc, settings, categoryIndex, position);
 }
 
-const ItemRowsViewSpec kMenusSpec = {
+const ItemRowsViewTraits kMenusTraits = {
     CategoryKind::Menus,
     "CMenusMainView",
     "menusList",
@@ -55,4 +55,4 @@ const ItemRowsViewSpec kMenusSpec = {
 } // namespace
 
 CMenusMainView::CMenusMainView(CKelvraDietDoc* doc, QWidget* parent)
-    : CItemRowsMainView(doc, kMenusSpec, parent) {}
+    : CItemRowsMainView(doc, kMenusTraits, parent) {}

@@ -10,7 +10,7 @@ std::unique_ptr<CItemRowDlg> MakeRecipeDlg(QWidget* parent, CKelvraDietDoc* doc,
     return std::make_unique<CRecipeDlg>(parent, doc, settings, categoryIndex, position);
 }
 
-const ItemRowsViewSpec kRecipesSpec = {
+const ItemRowsViewTraits kRecipesTraits = {
     CategoryKind::Recipes,
     "CRecipesMainView",
     "recipesList",
@@ -57,4 +57,4 @@ const ItemRowsViewSpec kRecipesSpec = {
 } // namespace
 
 CRecipesMainView::CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent)
-    : CItemRowsMainView(doc, kRecipesSpec, parent) {}
+    : CItemRowsMainView(doc, kRecipesTraits, parent) {}
