@@ -290,3 +290,27 @@ TEST_F(MenusViewTest, NewAndEditRunTheMenuDialogAndSelectTheResult) {
     m_view->RefillNow();
     EXPECT_EQ(SelectedCategory(), QStringLiteral("Weekend"));
 }
+
+TEST_F(MenusViewTest, RenamingACategoryChecksTheNameAndKeepsItChosen) {
+    MakeView();
+    auto rename = [&](const QString& text) {
+        Command(CmdRenameMenusCategory);
+        auto* editor = m_view->Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor"));
+        ASSERT_TRUE(editor);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        m_view->RefillNow();
+    };
+    rename(QStringLiteral("  "));
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Please enter category name."));
+    rename(QStringLiteral("Work"));
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Category 'Work' already exists."));
+    m_prompt.Clear();
+    rename(QStringLiteral(" Family "));
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    EXPECT_EQ(SelectedCategory(), QStringLiteral("Family"));
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("Breakfast"), QStringLiteral("Supper")}));
+    // The menus stay where they were: the category keeps its id.
+    EXPECT_EQ(ItemRow(false, m_home, QStringLiteral("Supper")).itemId, 65538);
+}
