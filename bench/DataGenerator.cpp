@@ -4,10 +4,13 @@
 #include "exercise/ExerciseEntry.h"
 #include "exercise/ExlibRecord.h"
 #include "foods/FoodRecord.h"
+#include "menus/ItemRowCommands.h"
+#include "recipes/RecipeRecord.h"
 #include "storage/CategoriesStore.h"
 #include "storage/DietDb.h"
 #include "storage/ExlibStore.h"
 #include "storage/FoodsStore.h"
+#include "storage/ItemRowStore.h"
 #include "storage/ProfileStore.h"
 #include "weight/WeightEntry.h"
 
@@ -17,6 +20,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string_view>
@@ -919,6 +923,93 @@ bool Fail(QString* error, const QString& text) {
     return false;
 }
 
+// The portion of `quantity` servings of a food's first serving, as the add-food dialog
+// computes it: per 100 g values scaled by the serving's weight, else values per serving.
+CFoodRecord Portion(const CFoodRecord& food, double quantity) {
+    CFoodRecord item;
+    item.SetCategoryId(food.GetCategoryId());
+    item.SetName(food.GetName());
+    item.SetType(food.GetType());
+    const double weight = food.GetServingWeight(0);
+    const double scale = weight > 0.0001 ? quantity * weight * 0.01 : quantity;
+    for (int i = 0; i < NutrientCount; ++i)
+        item.SetNutrientValue(i, food.GetNutrientValue(i) * scale);
+    item.SetServingName(0, food.GetServingNameW(0));
+    item.SetServingWeight(0, quantity);
+    return item;
+}
+
+// Menus (or recipes) of the generated foods in their own categories: `count` of them, each
+// of `members(n)` members, written as the dialogs write them (members first under the new
+// id, then the row with their sums). Recipes after the first few also take an earlier
+// recipe as an ingredient now and then.
+bool GenerateItemRows(CDietDb& db, CItemRowStore& store, CRandom& rng,
+                      const std::vector<GeneratedFood>& foods, const char* const* categoryNames,
+                      int categoryCount, int count, int* members, QString* error) {
+    const bool recipes = !store.IsMenus();
+    const CategoryKind kind = recipes ? CategoryKind::Recipes : CategoryKind::Menus;
+    std::vector<qint32> categories;
+    for (int c = 0; c < categoryCount; ++c) {
+        CCategoryRecord category;
+        category.SetName(QString::fromLatin1(categoryNames[c]));
+        if (!db.Categories().AddOrUpdateCategory(kind, category))
+            return Fail(error, QStringLiteral("cannot add category %1").arg(category.GetName()));
+        categories.push_back(category.GetId());
+    }
+    std::vector<CFoodRecord> written; // the recipes so far, as items
+    CMenuRecord menu;
+    CRecipeRecord recipe;
+    CItemRowRecord& row = recipes ? static_cast<CItemRowRecord&>(recipe) : menu;
+    for (int n = 0; n < count; ++n) {
+        const int c = n % categoryCount;
+        const qint32 category = categories[size_t(c)];
+        const qint64 id = NewMenuId(category, store.NextParentIdBase());
+        if (id > std::numeric_limits<qint32>::max())
+            return Fail(error, QStringLiteral("menu ids beyond 32 bits"));
+        const int size = n % 10 == 0 ? BenchLargeMenuMembers : 3 + rng.Below(recipes ? 10 : 6);
+        for (int m = 0; m < size; ++m) {
+            const bool useRecipe = recipes && !written.empty() && m == 0 && rng.Chance(0.2);
+            const CFoodRecord item =
+                useRecipe ? written[size_t(rng.Below(int(written.size())))]
+                          : Portion(foods[size_t(rng.Below(int(foods.size())))].record,
+                                    Round(rng.Between(0.5, 2.5), 1));
+            MemberRowFromItem(row, qint32(id), category,
+                              useRecipe ? ItemFlags::Recipe : ItemFlags::Food, item);
+            if (!store.WriteRow(-1, row))
+                return Fail(error,
+                            QStringLiteral("cannot write a member (error %1)").arg(db.LastError()));
+            ++*members;
+        }
+        const NutrientSums sums = SumMembers(store, qint32(id));
+        row.Clear();
+        row.SetParentId(category);
+        row.SetItemType(store.ItemType());
+        row.SetItemId(qint32(id));
+        row.SetName(QStringLiteral("%1 %2")
+                        .arg(QString::fromLatin1(categoryNames[c]))
+                        .arg(n / categoryCount + 1, 3, 10, QLatin1Char('0')));
+        for (int i = 0; i < NutrientCount; ++i)
+            row.SetNutrientValue(i, sums[size_t(i)]);
+        row.SetServingName(QStringLiteral("1 serving"));
+        if (recipes)
+            recipe.SetInstructions(QStringLiteral("Prepare the ingredients.\nCook and serve."));
+        if (!store.WriteRow(-1, row))
+            return Fail(error,
+                        QStringLiteral("cannot write a menu (error %1)").arg(db.LastError()));
+        if (recipes) {
+            CFoodRecord item;
+            item.SetCategoryId(category);
+            item.SetName(row.GetName());
+            for (int i = 0; i < NutrientCount; ++i)
+                item.SetNutrientValue(i, sums[size_t(i)]);
+            item.SetServingName(0, row.GetServingName());
+            item.SetServingWeight(0, 1.0);
+            written.push_back(item);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString BenchVolumeFile(const QString& folder) {
@@ -1025,6 +1116,29 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
     if (!db.CommitBatch())
         return Fail(error,
                     QStringLiteral("cannot commit the foods (error %1)").arg(db.LastError()));
+
+    // Menus and recipes draw from a generator of their own, so that the logs below stay
+    // the same records they were before menus were generated.
+    {
+        static const char* const menuCategories[BenchMenuCategoryCount] = {
+            "Breakfasts", "Lunches", "Dinners", "Snacks", "Weekend", "Guests"};
+        static const char* const recipeCategories[BenchRecipeCategoryCount] = {
+            "Soups", "Salads", "Mains", "Desserts", "Breads", "Drinks"};
+        CRandom itemRng(options.seed ^ 0x4D454E55u);
+        if (!db.BeginBatch())
+            return Fail(error, QStringLiteral("cannot begin a batch"));
+        if (!GenerateItemRows(db, db.Menus(), itemRng, foods, menuCategories,
+                              BenchMenuCategoryCount, BenchMenuCount, &counts.menuMembers, error) ||
+            !GenerateItemRows(db, db.Recipes(), itemRng, foods, recipeCategories,
+                              BenchRecipeCategoryCount, BenchRecipeCount, &counts.recipeIngredients,
+                              error))
+            return false;
+        counts.menus = BenchMenuCount;
+        counts.recipes = BenchRecipeCount;
+        if (!db.CommitBatch())
+            return Fail(error,
+                        QStringLiteral("cannot commit the menus (error %1)").arg(db.LastError()));
+    }
 
     if (!db.Profiles().OpenProfileDatabases(options.profileName, false))
         return Fail(error, QStringLiteral("cannot create the profile"));

@@ -1,9 +1,10 @@
 #pragma once
 // The benchmarks' data: a volume as a long-time user's would be. A food database of 8,800
 // foods in 25 categories (names shared by several types, weighted and single servings, all
-// 54 nutrients), a small exercise library, and one profile whose diet, weight and exercise
-// logs cover a number of years up to a fixed last day. Everything comes from one fixed
-// seed, so every run of every machine measures the same records.
+// 54 nutrients), 300 menus and 300 recipes of those foods (a tenth of the menus with 20
+// members; some recipes use other recipes as ingredients), a small exercise library, and one
+// profile whose diet, weight and exercise logs cover a number of years up to a fixed last day.
+// Everything comes from one fixed seed, so every run of every machine measures the same records.
 
 #include <QDate>
 #include <QString>
@@ -21,6 +22,10 @@ struct BenchDataCounts {
     int foodCategories = 0;
     int foods = 0;
     int exlibRecords = 0;
+    int menus = 0;
+    int menuMembers = 0;
+    int recipes = 0;
+    int recipeIngredients = 0;
     int dietEntries = 0;
     int weightEntries = 0;
     int exerciseEntries = 0;
@@ -31,9 +36,15 @@ struct BenchDataCounts {
 inline constexpr int BenchFoodCount = 8800;
 inline constexpr int BenchFoodCategoryCount = 25;
 inline constexpr int BenchDietEntriesPerDay = 10;
+inline constexpr int BenchMenuCategoryCount = 6;
+inline constexpr int BenchMenuCount = 300;
+inline constexpr int BenchRecipeCategoryCount = 6;
+inline constexpr int BenchRecipeCount = 300;
+// Every tenth menu has this many members.
+inline constexpr int BenchLargeMenuMembers = 20;
 // Changes whenever the generator writes other records, so that a kept data folder of an
 // older generator is not taken for the current one.
-inline constexpr int BenchDataVersion = 1;
+inline constexpr int BenchDataVersion = 2;
 
 // The volume file inside a data folder.
 QString BenchVolumeFile(const QString& folder);

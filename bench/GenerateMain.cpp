@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_generate: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%s: %d foods in %d categories, %d library exercises; profile \"%s\" from %s "
+    std::printf("%s: %d foods in %d categories, %d menus of %d members, %d recipes of %d "
+                "ingredients, %d library exercises; profile \"%s\" from %s "
                 "to %s: %d diet, %d weight and %d exercise entries (%.1f s)\n",
                 qPrintable(BenchVolumeFile(folder)), counts.foods, counts.foodCategories,
+                counts.menus, counts.menuMembers, counts.recipes, counts.recipeIngredients,
                 counts.exlibRecords, qPrintable(options.profileName),
                 qPrintable(counts.firstDay.toString(Qt::ISODate)),
                 qPrintable(counts.lastDay.toString(Qt::ISODate)), counts.dietEntries,

@@ -29,10 +29,11 @@ int FindFoodFrom(CFoodsStore& foods, int start, const FindFoodTerms& terms) {
     return foods.FindFood(start, terms.name, terms.type1, terms.type2, terms.type3);
 }
 
-CFindFoodDlg::CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms, const QString& prompt)
+CFindFoodDlg::CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms, const QString& prompt,
+                           const FindDlgTexts& texts)
     : CPocketDialog(parent) {
-    setWindowTitle(QStringLiteral("Find food"));
-    setObjectName(QStringLiteral("CFindFoodDlg"));
+    setWindowTitle(QString::fromLatin1(texts.title));
+    setObjectName(QString::fromLatin1(texts.objectName));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(12, 12, 12, 12);
@@ -68,13 +69,15 @@ CFindFoodDlg::CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms, const QS
         andLabel->setFont(font);
         grid->addWidget(andLabel, row, 1);
     };
-    m_name = addBox(0, QStringLiteral("Name:"), QStringLiteral("nameEdit"), terms.name);
+    const QString nameLabel = QString::fromLatin1(texts.nameLabel);
+    const QString termLabel = QString::fromLatin1(texts.termLabel);
+    m_name = addBox(0, nameLabel, QStringLiteral("nameEdit"), terms.name);
     addAnd(1);
-    m_type1 = addBox(2, QStringLiteral("Type:"), QStringLiteral("type1Edit"), terms.type1);
+    m_type1 = addBox(2, termLabel, QStringLiteral("type1Edit"), terms.type1);
     addAnd(3);
-    m_type2 = addBox(4, QStringLiteral("Type:"), QStringLiteral("type2Edit"), terms.type2);
+    m_type2 = addBox(4, termLabel, QStringLiteral("type2Edit"), terms.type2);
     addAnd(5);
-    m_type3 = addBox(6, QStringLiteral("Type:"), QStringLiteral("type3Edit"), terms.type3);
+    m_type3 = addBox(6, termLabel, QStringLiteral("type3Edit"), terms.type3);
     layout->addStretch(1);
 
     m_name->setFocus();

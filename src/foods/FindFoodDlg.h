@@ -42,13 +42,23 @@ struct FindFoodTerms {
 // non-empty term; -1 when none.
 int FindFoodFrom(CFoodsStore& foods, int start, const FindFoodTerms& terms);
 
+// The texts of the dialog: the menus view asks for a menu name and three food names in
+// the same form.
+struct FindDlgTexts {
+    const char* title = "Find food";
+    const char* objectName = "CFindFoodDlg";
+    const char* nameLabel = "Name:";
+    const char* termLabel = "Type:"; // the three boxes after the first
+};
+
 class CFindFoodDlg : public CPocketDialog {
     Q_OBJECT
 public:
     static constexpr const char* DefaultPrompt = "Please enter food name and/or type:";
 
     CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms,
-                 const QString& prompt = QString::fromLatin1(DefaultPrompt));
+                 const QString& prompt = QString::fromLatin1(DefaultPrompt),
+                 const FindDlgTexts& texts = FindDlgTexts());
 
     // The terms as typed (not trimmed: a blank is a part of a name like any other letter).
     FindFoodTerms Terms() const;

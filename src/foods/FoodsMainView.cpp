@@ -13,14 +13,13 @@
 #include "shell/SplitterBar.h"
 #include "storage/FoodsStore.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/ElidedHeaderView.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QResizeEvent>
-#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -113,32 +112,6 @@ QString CopyType(const QString& type, int n) {
 }
 } // namespace
 
-// The foods list's header: bold, and a name too long for its column ends in "..." instead
-// of being cut off (the columns are as narrow as the user left them).
-class CFoodsListHeader : public QHeaderView {
-public:
-    explicit CFoodsListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-        if (!rect.isValid())
-            return;
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, logicalIndex);
-        option.rect = rect;
-        option.fontMetrics = QFontMetrics(font());
-        const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
-        option.text =
-            option.fontMetrics.elidedText(option.text, Qt::ElideRight, rect.width() - margins);
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    }
-};
-
 // Label editing of the tree: the editor holds at most 128 characters, and an edited text
 // is never written into the node directly. The view checks it once the editor has gone and
 // rebuilds the tree from storage when it was taken.
@@ -210,7 +183,7 @@ CFoodsMainView::CFoodsMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    auto* header = new CFoodsListHeader(m_list);
+    auto* header = new CElidedHeaderView(m_list);
     m_list->setHorizontalHeader(header);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);

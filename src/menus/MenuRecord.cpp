@@ -81,7 +81,6 @@ bool CItemRowRecord::SetProperties(const CPropertyArray& props) {
     return true;
 }
 
-qint32 NewMenuId(qint32 categoryId, qint32 parentIdBase) {
-    // Kept in 64 bits until the end so that a huge database wraps instead of overflowing.
-    return qint32(qint64(categoryId) * 65536 + parentIdBase);
+qint64 NewMenuId(qint32 categoryId, qint32 parentIdBase) {
+    return qint64(categoryId) * 65536 + parentIdBase;
 }

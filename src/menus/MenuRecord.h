@@ -104,7 +104,9 @@ public:
     CMenuRecord() = default;
 };
 
-// The id of a new menu: (category id x 65536) + `parentIdBase`, where the base is
-// CItemRowStore::NextParentIdBase() (the last "Parent ID" of the Menus database + 1, or 1
-// when it is empty). A menu keeps its id for good, also when it moves to another category.
-qint32 NewMenuId(qint32 categoryId, qint32 parentIdBase);
+// The written form of a new menu's id: (category id x 65536) + `parentIdBase`, where the
+// base is CItemRowStore::NextParentIdBase() (the last "Parent ID" of the Menus database + 1,
+// or 1 when it is empty). Computed in 64 bits: the result may lie beyond the 32 bits an id
+// is stored in, and AllocateItemRowId() (menus/ItemRowCommands.h) then takes another id. A
+// menu keeps its id for good, also when it moves to another category.
+qint64 NewMenuId(qint32 categoryId, qint32 parentIdBase);

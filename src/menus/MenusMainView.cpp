@@ -1,12 +1,58 @@
 #include "menus/MenusMainView.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "menus/MenuDlg.h"
+#include "shell/CommandIds.h"
 
-CMenusMainView::CMenusMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
-    setObjectName(QStringLiteral("CMenusMainView"));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("CMenusMainView"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+namespace {
+std::unique_ptr<CItemRowDlg> MakeMenuDlg(QWidget* parent, CKelvraDietDoc* doc,
+                                         FoodsSettings& settings, int categoryIndex, int position) {
+    return std::make_unique<CMenuDlg>(parent, doc, settings, categoryIndex, position);
 }
+
+const ItemRowsViewTraits kMenusTraits = {
+    CategoryKind::Menus,
+    "CMenusMainView",
+    "menusList",
+    CMenusMainView::NewCategoryName,
+    "Are you sure you want to delete category '%s' and all menus associated with this "
+    "category?",
+    "Please create category before adding new menu.",
+    "Please select menu to edit.",
+    "Please select only one menu to edit.",
+    "Please select menu to delete.",
+    "Are you sure you want to delete menu '%s'?",
+    "Are you sure you want to delete %d menus?",
+    "Cannot delete menu.",
+    "Please select menu to move.",
+    "Cannot move menu, there is only one category.",
+    "Select category to move menu:",
+    "Are you sure you want to move menu '%s' to category %s'?",
+    "Are you sure you want to move %d menus to category '%s'?",
+    "Cannot move menu '%s' to category %s'.",
+    "Please select menu to duplicate.",
+    "Please select only one menu to duplicate.",
+    "Do you want to create a copy of menu '%s'?",
+    {"New menu...", "Edit menu...", "Delete menu...", "Move menu...", "Duplicate menu..."},
+    CmdNewMenusCategory,
+    CmdRenameMenusCategory,
+    CmdDeleteMenusCategory,
+    CmdNewMenu,
+    CmdEditMenu,
+    CmdDeleteMenu,
+    CmdMoveMenu,
+    CmdDuplicateMenu,
+    CmdFindMenu,
+    CmdFindNextMenu,
+    CmdMenusPreferences,
+    CmdImportMenus,
+    CmdExportMenus,
+    &FoodsSettings::menusSplitter,
+    &FoodsSettings::menusListWidths,
+    true,
+    true,
+    &MakeMenuDlg,
+};
+} // namespace
+
+CMenusMainView::CMenusMainView(CKelvraDietDoc* doc, QWidget* parent)
+    : CItemRowsMainView(doc, kMenusTraits, parent) {}

@@ -4,7 +4,7 @@
 
 static_assert(CRecipeRecord::InstructionsProp == CItemRowRecord::CommonPropertyCount);
 
-RecipeId NewRecipeId(qint32 categoryId, qint32 parentIdBase) {
+qint64 NewRecipeId(qint32 categoryId, qint32 parentIdBase) {
     return NewMenuId(categoryId, parentIdBase);
 }
 

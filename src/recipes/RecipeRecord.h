@@ -17,8 +17,9 @@ using RecipeId = qint32;
 
 // The id of a new recipe: `parentIdBase` + 65536 x the category id, where the base is
 // CItemRowStore::NextParentIdBase() (the last "Parent ID" of the Recipes database + 1, or 1
-// when it is empty), so a new id is larger than every existing one.
-RecipeId NewRecipeId(qint32 categoryId, qint32 parentIdBase);
+// when it is empty). In 64 bits, as NewMenuId(): AllocateItemRowId() takes another id when
+// this one does not fit or is taken.
+qint64 NewRecipeId(qint32 categoryId, qint32 parentIdBase);
 
 class CRecipeRecord : public CItemRowRecord {
 public:

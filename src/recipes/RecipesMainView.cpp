@@ -1,13 +1,60 @@
 #include "recipes/RecipesMainView.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "recipes/RecipeDlg.h"
+#include "shell/CommandIds.h"
+
+namespace {
+std::unique_ptr<CItemRowDlg> MakeRecipeDlg(QWidget* parent, CKelvraDietDoc* doc,
+                                           FoodsSettings& settings, int categoryIndex,
+                                           int position) {
+    return std::make_unique<CRecipeDlg>(parent, doc, settings, categoryIndex, position);
+}
+
+const ItemRowsViewTraits kRecipesTraits = {
+    CategoryKind::Recipes,
+    "CRecipesMainView",
+    "recipesList",
+    CRecipesMainView::NewCategoryName,
+    "Are you sure you want to delete category '%s' and all recipes associated with this "
+    "category?",
+    "Please create category before adding new recipe.",
+    "Please select recipe to edit.",
+    "Please select only one recipe to edit.",
+    "Please select recipe to delete.",
+    "Are you sure you want to delete recipe '%s'?",
+    "Are you sure you want to delete %d recipes?",
+    "Cannot delete recipe.",
+    "Please select recipe to move.",
+    "Cannot move recipe, there is only one category.",
+    "Select category to move recipe:",
+    "Are you sure you want to move recipe '%s' to category %s'?",
+    "Are you sure you want to move %d recipes to category '%s'?",
+    "Cannot move recipe '%s' to category %s'.",
+    "Please select recipe to duplicate.",
+    "Please select only one recipe to duplicate.",
+    "Do you want to create a copy of recipe '%s'?",
+    {"New recipe...", "Edit recipe...", "Delete recipe...", "Move recipe...",
+     "Duplicate recipe..."},
+    CmdNewRecipesCategory,
+    CmdRenameRecipesCategory,
+    CmdDeleteRecipesCategory,
+    CmdNewRecipe,
+    CmdEditRecipe,
+    CmdDeleteRecipe,
+    CmdMoveRecipe,
+    CmdDuplicateRecipe,
+    CmdFindRecipe,
+    CmdFindNextRecipe,
+    CmdRecipesPreferences,
+    CmdImportRecipes,
+    CmdExportRecipes,
+    &FoodsSettings::recipesSplitter,
+    &FoodsSettings::recipesListWidths,
+    false,
+    false,
+    &MakeRecipeDlg,
+};
+} // namespace
 
 CRecipesMainView::CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent)
-    : QWidget(parent), m_doc(doc) {
-    setObjectName(QStringLiteral("CRecipesMainView"));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("CRecipesMainView"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-}
+    : CItemRowsMainView(doc, kRecipesTraits, parent) {}

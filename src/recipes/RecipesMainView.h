@@ -1,16 +1,15 @@
 #pragma once
-// CRecipesMainView: the view of its tab. This first form shows its name only; its own commit
-// gives it its lists and commands.
+// CRecipesMainView: the view of the recipes tab. The recipe categories on top, the recipes
+// of the chosen category below with their amounts per serving, and the commands of the
+// recipes menu bar (see menus/ItemRowsMainView.h for what it shares with the menus view).
+// Recipes are not searched: Find recipe and Find next recipe are not offered.
 
-#include <QWidget>
+#include "menus/ItemRowsMainView.h"
 
-class CKelvraDietDoc;
-
-class CRecipesMainView : public QWidget {
+class CRecipesMainView : public CItemRowsMainView {
     Q_OBJECT
 public:
-    explicit CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
+    static constexpr const char* NewCategoryName = "New recipes category";
 
-private:
-    CKelvraDietDoc* m_doc;
+    explicit CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
 };

@@ -52,6 +52,11 @@ ReadResult CItemRowStore::ReadProps(int pos, CPropertyArray& props, bool report)
     return m_db.ReadChecked(m_id, pos, PropertyCount(), props, report);
 }
 
+ReadResult CItemRowStore::ReadHead(int pos, CPropertyArray& props, bool report) {
+    return m_db.ReadCheckedRange(m_id, pos, PropertyCount(), Row::ParentIdProp, Row::NameProp,
+                                 props, report);
+}
+
 ReadResult CItemRowStore::ReadInto(int pos, CItemRowRecord& row, bool report) {
     CPropertyArray props;
     const ReadResult result = ReadProps(pos, props, report);
@@ -89,7 +94,7 @@ int CItemRowStore::LoadInto(ItemRowList& list, qint32 parentId, const QString& n
     const int count = RecordCount();
     CPropertyArray props;
     for (; pos < count && db.KeyAt(pos) == parentId && int(list.size()) < MaxListEntries; ++pos) {
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::NoRecord)
@@ -127,7 +132,7 @@ int CItemRowStore::RowPositionByName(qint32 parentId, const QString& name) {
     for (; pos < count; ++pos) {
         if (!anyParent && db.KeyAt(pos) != parentId)
             break;
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             return -1;
         if (result == ReadResult::NoRecord)
@@ -148,7 +153,7 @@ int CItemRowStore::HeaderPosition(qint32 itemId, qint32 parentId) {
     const int count = RecordCount();
     CPropertyArray props;
     for (; pos < count && db.KeyAt(pos) == parentId; ++pos) {
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             return -1;
         if (result == ReadResult::NoRecord)
@@ -169,29 +174,55 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
     const QString foods[] = {food1.toUpper(), food2.toUpper(), food3.toUpper()};
     const bool anyFoodTerm = std::any_of(std::begin(foods), std::end(foods),
                                          [](const QString& term) { return !term.isEmpty(); });
-    const int count = RecordCount();
-    CPropertyArray props;
-    for (int pos = start; pos < count; ++pos) {
-        // A damaged row is reported and never matches; the search goes on past it.
-        if (ReadProps(pos, props) != ReadResult::Ok)
-            continue;
+    // The result for one row (properties 0..3), or -1.
+    auto match = [&](const CPropertyArray& props) {
         const qint32 itemType = props.I4(Row::ItemTypeProp);
         const QString name = props.Text(Row::NameProp).toUpper();
-        if (itemType == MenuItemType::Menu) {
-            if (!menu.isEmpty() && name.contains(menu))
-                return pos;
-            continue;
-        }
+        if (itemType == MenuItemType::Menu)
+            return -2; // decided by the caller, which knows the row's position
         if (!IsMember(itemType) || !anyFoodTerm)
-            continue;
+            return -1;
         if (!std::all_of(std::begin(foods), std::end(foods),
                          [&name](const QString& term) { return Contains(name, term); }))
-            continue;
+            return -1;
         // The member's "Parent ID" is its menu id and its "Item ID" the menu's category. A
         // menu row before the start was found by an earlier search: go on past it.
         const int header = HeaderPosition(props.I4(Row::ParentIdProp), props.I4(Row::ItemIdProp));
-        if (header >= start)
-            return header;
+        return header >= start ? header : -1;
+    };
+    auto result = [&](int pos, const CPropertyArray& props) {
+        const int found = match(props);
+        if (found != -2)
+            return found;
+        return !menu.isEmpty() && props.Text(Row::NameProp).toUpper().contains(menu) ? pos : -1;
+    };
+
+    // One statement over the whole database when the volume can; else row by row.
+    int found = -1;
+    const bool scanned =
+        m_db.Db(m_id).ScanRange(start, Row::ParentIdProp, Row::NameProp,
+                                [&](int pos, const CPropertyArray& props, int propCount) {
+                                    // A damaged row is reported and never matches; the search goes
+                                    // on past it.
+                                    if (propCount != PropertyCount()) {
+                                        CDietDb::ReportWrongCount(pos, propCount, PropertyCount());
+                                        return true;
+                                    }
+                                    if (props.Count() != Row::NameProp + 1)
+                                        return true;
+                                    found = result(pos, props);
+                                    return found < 0;
+                                });
+    if (scanned)
+        return found;
+    const int count = RecordCount();
+    CPropertyArray props;
+    for (int pos = start; pos < count; ++pos) {
+        if (ReadHead(pos, props) != ReadResult::Ok)
+            continue;
+        found = result(pos, props);
+        if (found >= 0)
+            return found;
     }
     return -1;
 }
@@ -295,7 +326,7 @@ bool CItemRowStore::DeleteMembers(qint32 id) {
     CPropertyArray props;
     // After a delete the next row has moved into `pos`, so the position stays.
     while (pos < RecordCount() && db.KeyAt(pos) == id) {
-        const ReadResult result = ReadProps(pos, props);
+        const ReadResult result = ReadHead(pos, props);
         if (result == ReadResult::WrongCount)
             return false;
         if (result == ReadResult::Ok && IsMember(props.I4(Row::ItemTypeProp))) {
@@ -319,7 +350,7 @@ bool CItemRowStore::DeleteItemsOfCategory(qint32 categoryId) {
         const CDatabase& db = m_db.Db(m_id);
         bool deleted = false;
         for (; pos < RecordCount() && db.KeyAt(pos) == categoryId; ++pos) {
-            const ReadResult result = ReadProps(pos, props);
+            const ReadResult result = ReadHead(pos, props);
             if (result == ReadResult::WrongCount)
                 return false;
             if (result == ReadResult::NoRecord || props.I4(Row::ItemTypeProp) != m_itemType)

@@ -127,6 +127,9 @@ private:
     CDietDb::ReadResult ReadInto(int pos, CItemRowRecord& row, bool report = true);
     // Reads the row at `pos` with the count check; its properties go to `props`.
     CDietDb::ReadResult ReadProps(int pos, CPropertyArray& props, bool report = true);
+    // As ReadProps, reading only the ids and the name (properties 0..3, at their own
+    // numbers): what the lists and scans look at.
+    CDietDb::ReadResult ReadHead(int pos, CPropertyArray& props, bool report = true);
     int LoadInto(ItemRowList& list, qint32 parentId, const QString& name);
     const char* WriteFailureFormat() const;
 

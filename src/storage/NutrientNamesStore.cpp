@@ -2,16 +2,17 @@
 
 #include "foods/NutrientTable.h"
 #include "storage/DietDb.h"
+#include "storage/Property.h"
 
 namespace {
 const char* const kSaveFailure = "Cannot save nutrient name.";
 
 enum Prop { PropIndex, PropIndexCopy, PropName };
 
+// A name that fills the buffer is shown as its first 60 characters and "...", cut as every
+// record text is.
 QString ShownName(const QString& stored) {
-    if (stored.size() >= CNutrientNamesStore::NameBufferChars)
-        return stored.left(60) + QStringLiteral("...");
-    return stored;
+    return FitText(stored, CNutrientNamesStore::NameBufferChars - 1, 60);
 }
 } // namespace
 

@@ -64,5 +64,11 @@ void CPropertyArray::CopyValuesFrom(const CPropertyArray& other) {
 QString FitText(const QString& text, int maxChars, int keepChars) {
     if (text.size() <= maxChars)
         return text;
-    return text.left(keepChars) + QStringLiteral("...");
+    // A character outside the basic plane is two UTF-16 units: it is kept whole or not at
+    // all, never cut into half a pair that no font or file can show.
+    qsizetype keep = qMax(0, keepChars);
+    if (keep > 0 && keep < text.size() && text.at(keep - 1).isHighSurrogate() &&
+        text.at(keep).isLowSurrogate())
+        --keep;
+    return text.left(keep) + QStringLiteral("...");
 }

@@ -71,7 +71,8 @@ private:
 };
 
 // Text buffers of the records: a text longer than `maxChars` is stored as its first
-// `keepChars` characters followed by "...". Lengths count QString (UTF-16) units.
+// `keepChars` characters followed by "...". Lengths count QString (UTF-16) units; a
+// surrogate pair that would be cut in two is left out whole (one unit fewer is kept).
 QString FitText(const QString& text, int maxChars, int keepChars);
 // The common buffers: 65 characters (64 kept, else 60 + "..."), 129 (128, else 124 +
 // "...") and 2049 (2048, else 2044 + "...").

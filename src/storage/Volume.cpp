@@ -33,6 +33,7 @@ enum StatementId {
     StLoadIndex,
     StReadProps,
     StReadRange,
+    StScanRange,
     StInsertRecord,
     StUpdateRecord,
     StDeleteProps,
@@ -145,6 +146,14 @@ bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out, int
         return false;
     }
     return m_index->volume->ReadRecordRange(oid, first, last, out, propCount);
+}
+
+bool CDatabase::ScanRange(int from, int first, int last, const RangeVisitor& visit) const {
+    if (!IsOpen() || from < 0 || m_index->sortType == PropType::Text)
+        return false;
+    if (from >= RecordCount())
+        return true;
+    return m_index->volume->ScanRecordRange(*m_index, from, first, last, visit);
 }
 
 bool CDatabase::Write(int pos, const CPropertyArray& props) {
@@ -869,6 +878,54 @@ bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& o
     if (!found)
         SetError(ErrorNotFound);
     return found;
+}
+
+bool CVolume::ScanRecordRange(const Index& index, int from, int first, int last,
+                              const CDatabase::RangeVisitor& visit) {
+    // The index orders records by (sort key, oid), as this statement does; each record met
+    // is checked against the index entry of its position all the same.
+    sqlite3_stmt* st = Statement(
+        StScanRange, "SELECT r.oid, r.prop_count, p.num, p.type, p.value FROM records r "
+                     "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
+                     "WHERE r.db = ?1 AND (r.sort_key > ?4 OR (r.sort_key = ?4 AND r.oid >= ?5)) "
+                     "ORDER BY r.sort_key, r.oid, p.idx");
+    if (!st || sqlite3_stmt_busy(st))
+        return false; // a scan inside a scan reads record by record
+    CStatementScope scope(st);
+    const IndexEntry& start = index.entries[size_t(from)];
+    sqlite3_bind_int64(st, 1, index.oid);
+    sqlite3_bind_int(st, 2, first);
+    sqlite3_bind_int(st, 3, last);
+    sqlite3_bind_int64(st, 4, start.key);
+    sqlite3_bind_int64(st, 5, start.oid);
+    const int count = int(index.entries.size());
+    int pos = from - 1;
+    qint64 current = 0;
+    int propCount = 0;
+    CPropertyArray props;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const qint64 oid = sqlite3_column_int64(st, 0);
+        if (oid != current) {
+            if (current != 0 && !visit(pos, props, propCount))
+                return true;
+            ++pos;
+            if (pos >= count || index.entries[size_t(pos)].oid != oid)
+                return false;
+            current = oid;
+            propCount = sqlite3_column_int(st, 1);
+            props.Clear();
+        }
+        if (sqlite3_column_type(st, 2) != SQLITE_NULL)
+            props.Append(ColumnProperty(st, 2));
+    }
+    if (rc != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    if (current != 0)
+        visit(pos, props, propCount);
+    return true;
 }
 
 CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col) {

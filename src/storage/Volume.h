@@ -65,6 +65,15 @@ public:
     // number of properties the record holds into `propCount` (what Read would give): for
     // scans that look at a few fields of many records. out.At(k) is property first + k.
     bool ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const;
+    // The properties first..last of every record from position `from` on, in position
+    // order, read by one statement: `visit(pos, props, propCount)` is called for each record
+    // (props.At(k) is property first + k) until it returns false. For scans that look at a
+    // few fields of a whole database, where one read per record would cost most of the
+    // time. Integer sort keys only. False when the scan could not be made (another scan is
+    // running, the read failed, or the file and the index disagree): the caller then reads
+    // record by record. `visit` must not write to the volume.
+    using RangeVisitor = std::function<bool(int pos, const CPropertyArray& props, int propCount)>;
+    bool ScanRange(int from, int first, int last, const RangeVisitor& visit) const;
     // Writes the whole array as a new record (pos -1) or over the record at `pos`. The
     // record is placed by its property 0. Atomic and durable when it returns true.
     bool Write(int pos, const CPropertyArray& props);
@@ -160,6 +169,8 @@ private:
     bool LoadIndex(Index& index);
     bool ReadRecord(qint64 oid, CPropertyArray& out);
     bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
+    bool ScanRecordRange(const Index& index, int from, int first, int last,
+                         const CDatabase::RangeVisitor& visit);
     static CProperty ColumnProperty(sqlite3_stmt* st, int col);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);

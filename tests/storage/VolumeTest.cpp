@@ -224,6 +224,43 @@ TEST(Volume, ARangeReadGivesThoseFieldsAndTheWholeCount) {
     EXPECT_EQ(part.I4(0), 4);
 }
 
+TEST(Volume, AScanVisitsTheRecordsInPositionOrderFromAGivenPosition) {
+    CTempVolume vol;
+    auto db = vol.OpenDb();
+    CDatabase& foods = db->Db(DbId::Foods);
+    for (const auto& [key, text] : {std::pair{5, "e"}, {1, "a"}, {3, "c"}, {3, "d"}, {9, "z"}})
+        ASSERT_TRUE(foods.Write(-1, KeyRecord(key, QString::fromLatin1(text))));
+    // A record given a new key keeps its file id: the order must still be the index's.
+    CPropertyArray moved = KeyRecord(2, QStringLiteral("b"));
+    ASSERT_TRUE(foods.Write(foods.FindFirstKey(9), moved));
+    ASSERT_EQ(Keys(foods), (QList<qint32>{1, 2, 3, 3, 5}));
+
+    QStringList seen;
+    auto collect = [&](int pos, const CPropertyArray& props, int count) {
+        EXPECT_EQ(count, 2);
+        CPropertyArray whole;
+        EXPECT_TRUE(foods.Read(pos, whole));
+        EXPECT_EQ(props.Count(), 1);
+        EXPECT_EQ(props.Text(0), whole.Text(1)) << pos;
+        seen << QStringLiteral("%1:%2").arg(pos).arg(props.Text(0));
+        return true;
+    };
+    ASSERT_TRUE(foods.ScanRange(1, 1, 1, collect));
+    EXPECT_EQ(seen, (QStringList{"1:b", "2:c", "3:d", "4:e"}));
+
+    // The visitor ends the scan; a scan inside a scan is refused (the caller reads by record).
+    seen.clear();
+    bool nested = true;
+    ASSERT_TRUE(foods.ScanRange(0, 1, 1, [&](int pos, const CPropertyArray& props, int count) {
+        nested = foods.ScanRange(0, 1, 1, collect);
+        seen << QStringLiteral("%1:%2:%3").arg(pos).arg(props.Text(0)).arg(count);
+        return pos < 1;
+    }));
+    EXPECT_EQ(seen, (QStringList{"0:a:2", "1:b:2"}));
+    EXPECT_FALSE(nested);
+    EXPECT_TRUE(foods.ScanRange(5, 0, 1, collect)); // nothing from the end on
+}
+
 TEST(Volume, DatabasesByTypeDoNotCreateAndDelete) {
     CTempVolume vol;
     auto db = vol.OpenDb();

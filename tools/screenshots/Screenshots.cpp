@@ -21,15 +21,21 @@
 #include "foods/FoodsMainView.h"
 #include "foods/FoodsPrefsDlg.h"
 #include "foods/SelectCategoryDlg.h"
+#include "menus/ItemRowCommands.h"
+#include "menus/ItemRowsMainView.h"
+#include "menus/MenuDlg.h"
 #include "profile/BmiDlg.h"
 #include "profile/ProfileDlg.h"
 #include "profile/TargetsDlg.h"
 #include "profile/Units.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "recipes/RecipeDlg.h"
+#include "recipes/RecipeRecord.h"
 #include "reports/PurgeDlg.h"
 #include "reports/ReportDlg.h"
 #include "shell/ColorDlg.h"
+#include "shell/CommandBars.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
@@ -39,6 +45,7 @@
 #include "storage/CategoriesStore.h"
 #include "storage/ExlibStore.h"
 #include "storage/FoodsStore.h"
+#include "storage/ItemRowStore.h"
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
@@ -61,6 +68,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -586,6 +594,110 @@ bool SampleExerciseWeek(ShotContext& context) {
     return true;
 }
 
+// --- The menus and recipes tabs ---------------------------------------------------------
+
+// Menus of the sample foods and recipes with ingredients, filed as the dialogs file them.
+// Gives false when there is no storage.
+bool SampleMenusAndRecipes(ShotContext& context) {
+    static bool done = false;
+    CDietDb* db = context.doc->Db();
+    if (!db)
+        return false;
+    if (done)
+        return true;
+    SampleFoods(context);
+    struct Member {
+        const char* name;
+        const char* type;
+        const char* serving;
+        double quantity;
+        // energy, protein, lipid, carbohydrate, fibre of the portion
+        double values[5];
+        bool recipe;
+    };
+    struct Item {
+        bool recipe;
+        const char* category;
+        const char* name;
+        const char* serving;
+        const char* instructions;
+        std::vector<Member> members;
+    };
+    // clang-format off
+    const Item items[] = {
+        {false, "Breakfasts", "Usual breakfast", "1 serving", "",
+         {{"Oatmeal", "cooked", "cup", 1, {166, 5.9, 3.6, 28, 4}, false},
+          {"Milk", "whole, 3.25%", "cup", 0.5, {74, 3.8, 4, 5.9, 0}, false},
+          {"Banana", "raw", "medium", 1, {105, 1.3, 0.4, 27, 3.1}, false}}},
+        {false, "Breakfasts", "Weekend brunch", "1 serving", "",
+         {{"Bread", "whole wheat", "slice", 2, {158, 8.3, 2.2, 26.2, 4.5}, false},
+          {"Cheddar", "sharp", "slice", 1, {85, 5.2, 7, 0.3, 0}, false},
+          {"Fruit salad", "", "bowl", 1, {180, 1.8, 0.6, 43.5, 4.7}, true}}},
+        {false, "Lunches", "Light lunch", "1 serving", "",
+         {{"Yogurt", "plain, low fat", "cup", 1, {154, 12.9, 3.8, 17.2, 0}, false},
+          {"Apple", "raw, with skin", "medium", 1, {95, 0.5, 0.3, 25, 4.4}, false}}},
+        {true, "Desserts", "Fruit salad", "bowl", "Cut the fruit into pieces.\nMix and chill for an hour.",
+         {{"Apple", "raw, with skin", "medium", 1, {95, 0.5, 0.3, 25, 4.4}, false},
+          {"Banana", "raw", "medium", 0.5, {52, 0.6, 0.2, 13.5, 1.5}, false},
+          {"Strawberries", "raw", "cup", 0.5, {33, 0.7, 0.1, 5, 1.5}, false}}},
+        {true, "Soups", "Vegetable soup", "bowl", "Dice the vegetables.\nSimmer for 25 minutes in stock.",
+         {{"Carrot", "raw", "medium", 2, {50, 1.1, 0.3, 11.7, 3.4}, false},
+          {"Broccoli", "boiled", "cup", 1, {55, 3.7, 0.6, 11.2, 5.1}, false}}},
+    };
+    // clang-format on
+    auto categoryId = [db](CategoryKind kind, const char* name) {
+        const QString text = QString::fromLatin1(name);
+        const int pos = db->Categories().PositionByName(kind, text);
+        if (pos >= 0)
+            return db->Categories().IdAt(pos);
+        CCategoryRecord record;
+        record.SetName(text);
+        db->Categories().AddOrUpdateCategory(kind, record);
+        return record.GetId();
+    };
+    for (const Item& item : items) {
+        CItemRowStore& store = item.recipe ? db->Recipes() : db->Menus();
+        const qint32 category =
+            categoryId(item.recipe ? CategoryKind::Recipes : CategoryKind::Menus, item.category);
+        const qint32 id = AllocateItemRowId(*db, store, category);
+        CMenuRecord menu;
+        CRecipeRecord recipe;
+        CItemRowRecord& row = item.recipe ? static_cast<CItemRowRecord&>(recipe) : menu;
+        for (const Member& m : item.members) {
+            CFoodRecord food;
+            food.SetName(QString::fromLatin1(m.name));
+            food.SetType(QString::fromLatin1(m.type));
+            for (int i = 0; i < 5; ++i)
+                food.SetNutrientValue(i, m.values[i]);
+            food.SetServingName(0, QString::fromLatin1(m.serving));
+            food.SetServingWeight(0, m.quantity);
+            MemberRowFromItem(row, id, category, m.recipe ? ItemFlags::Recipe : ItemFlags::Food,
+                              food);
+            store.WriteRow(-1, row);
+        }
+        const NutrientSums sums = SumMembers(store, id);
+        row.Clear();
+        row.SetParentId(category);
+        row.SetItemType(store.ItemType());
+        row.SetItemId(id);
+        row.SetName(QString::fromLatin1(item.name));
+        for (int i = 0; i < NutrientCount; ++i)
+            row.SetNutrientValue(i, sums[size_t(i)]);
+        row.SetServingName(QString::fromLatin1(item.serving));
+        if (item.recipe)
+            recipe.SetInstructions(QString::fromLatin1(item.instructions));
+        store.WriteRow(-1, row);
+    }
+    // Columns as a user widens them on a desktop screen.
+    FoodsSettings& settings = context.doc->FoodSettings();
+    settings.menusListWidths[0] = 190;
+    settings.recipesListWidths[0] = 190;
+    settings.foodsListWidths[0] = 170;
+    settings.foodsListWidths[1] = 110;
+    done = true;
+    return true;
+}
+
 // The exercises tab on the sample week's last day.
 QWidget* ShowExercisesWeek(ShotContext& context) {
     if (!SampleExerciseWeek(context))
@@ -638,6 +750,46 @@ QWidget* ShowExerciseDialog(ShotContext& context) {
         !store.ReadExerciseEntry(store.GetExerciseList().front().position, entry))
         return nullptr;
     return ShowDialog<CExerciseDlg>(context, context.doc, context.doc->ExercisesSettings(), entry);
+}
+
+// The menus or recipes tab showing `category`.
+std::function<QWidget*(ShotContext&)> ItemRowsTab(int tab, const char* category) {
+    return [tab, category](ShotContext& context) -> QWidget* {
+        if (!SampleMenusAndRecipes(context))
+            return nullptr;
+        context.frame->OnCommand(CmdCloseDatabases);
+        // As a click on the tab: the row shows it chosen.
+        context.frame->ShowTabGroup(TabGroupDatabases, tab == CmdMenusTab ? 1 : 2);
+        if (auto* view = qobject_cast<CItemRowsMainView*>(context.frame->ActiveView())) {
+            view->RefreshView(QString::fromLatin1(category), QString(), true);
+            view->RefillNow();
+        }
+        return context.frame;
+    };
+}
+
+// The menu or recipe dialog on the sample item `name`, on tab `tab`.
+template <class Dialog>
+std::function<QWidget*(ShotContext&)> ItemRowDialog(const char* category, const char* name,
+                                                    int tab) {
+    return [category, name, tab](ShotContext& context) -> QWidget* {
+        if (!SampleMenusAndRecipes(context))
+            return nullptr;
+        CDietDb* db = context.doc->Db();
+        const bool recipe = std::is_same_v<Dialog, CRecipeDlg>;
+        const CategoryKind kind = recipe ? CategoryKind::Recipes : CategoryKind::Menus;
+        CItemRowStore& store = recipe ? db->Recipes() : db->Menus();
+        CategoryList categories;
+        db->Categories().BuildCategoryList(kind, categories);
+        const int index = categories.IndexOfName(QString::fromLatin1(category));
+        const int pos =
+            ItemNamedInCategory(store, categories.IdAt(index), QString::fromLatin1(name));
+        auto* dlg = static_cast<Dialog*>(
+            ShowDialog<Dialog>(context, context.doc, context.doc->FoodSettings(), index, pos));
+        dlg->SetTab(tab);
+        dlg->resize(560, 560);
+        return dlg;
+    };
 }
 
 const std::vector<Shot>& Shots() {
@@ -745,6 +897,24 @@ const std::vector<Shot>& Shots() {
         {"tab-exlib-data", ShowExlibData},
         {"dialog-exlib", ShowExlibDialog},
         {"dialog-exercise", ShowExerciseDialog},
+        {"tab-menus-data", ItemRowsTab(CmdMenusTab, "Breakfasts")},
+        {"tab-recipes-data", ItemRowsTab(CmdRecipesTab, "Desserts")},
+        {"dialog-menu",
+         ItemRowDialog<CMenuDlg>("Breakfasts", "Weekend brunch", CItemRowDlg::MainTab)},
+        {"dialog-menu-nutrients",
+         ItemRowDialog<CMenuDlg>("Breakfasts", "Weekend brunch", CItemRowDlg::NutrientsTab)},
+        {"dialog-recipe",
+         ItemRowDialog<CRecipeDlg>("Desserts", "Fruit salad", CItemRowDlg::MainTab)},
+        {"dialog-recipe-instructions",
+         ItemRowDialog<CRecipeDlg>("Desserts", "Fruit salad", CItemRowDlg::InstructionsTab)},
+        {"dialog-find-menu",
+         [](ShotContext& context) {
+             FindFoodTerms terms;
+             terms.type1 = QStringLiteral("banana");
+             return ShowDialog<CFindFoodDlg>(
+                 context, terms, QStringLiteral("Please enter menu and/or food names:"),
+                 FindDlgTexts{"Find menu", "CFindMenuDlg", "Menu name:", "Food name:"});
+         }},
     };
     return shots;
 }
