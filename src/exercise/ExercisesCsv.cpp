@@ -70,12 +70,13 @@ CsvImportResult CExercisesImporter::Run(CTextFile& file) {
         } else {
             outcome = ImportLine(text, n);
         }
+        if (m_progress)
+            m_progress->SetPos(done);
         if (outcome == LineOutcome::End || outcome == LineOutcome::Stop)
             break;
         if (m_batch.Due())
             m_batch.Commit(m_progress);
         if (m_progress) {
-            m_progress->SetPos(done);
             if (m_progress->Cancelled()) {
                 m_result.cancelled = true;
                 Say(CsvMsg::ImportCancelled, {});

@@ -193,12 +193,13 @@ CsvImportResult CFoodsImporter::Run(CTextFile& file) {
             outcome = ImportLine(text, n);
         }
         ++m_result.linesRead;
+        if (m_progress)
+            m_progress->SetPos(done);
         if (outcome == LineOutcome::End || outcome == LineOutcome::Stop)
             break;
         if (m_batch.Due())
             Flush();
         if (m_progress) {
-            m_progress->SetPos(done);
             if (m_progress->Cancelled()) {
                 m_result.cancelled = true;
                 Say(CsvMsg::ImportCancelled, {});

@@ -151,10 +151,11 @@ CsvImportResult CItemRowsImporter::Run(CTextFile& file) {
         } else {
             outcome = ImportLine(text, n);
         }
+        if (m_progress)
+            m_progress->SetPos(done);
         if (outcome == LineOutcome::End || outcome == LineOutcome::Stop)
             break;
         if (m_progress) {
-            m_progress->SetPos(done);
             if (m_progress->Cancelled()) {
                 m_result.cancelled = true;
                 Say(CsvMsg::ImportCancelled, {});
