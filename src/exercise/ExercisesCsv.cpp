@@ -96,8 +96,7 @@ CsvImportResult CExercisesImporter::Run(CTextFile& file) {
         CsvSay(m_progress, QString::fromLatin1(CsvMsg::CannotReadFile));
     m_result.imported = m_batch.Imported();
     m_result.existing = m_batch.Replaced() + m_skippedExisting;
-    CsvSay(m_progress,
-           ImportReport("exercises", m_option, m_result.imported, m_result.existing));
+    CsvSay(m_progress, ImportReport("exercises", m_option, m_result.imported, m_result.existing));
     return m_result;
 }
 
@@ -181,8 +180,7 @@ int ExportExercises(CDietDb& db, const std::vector<int>& positions, const QStrin
         return -1;
     if (progress)
         progress->Start(QString::fromLatin1(CsvMsg::ExportTitle),
-                        QString::fromLatin1(ExercisesCsv::ExportingText),
-                        qint64(positions.size()));
+                        QString::fromLatin1(ExercisesCsv::ExportingText), qint64(positions.size()));
     out.Line(QString::fromLatin1(ExercisesCsv::Marker));
     out.Line(ExercisesCsvHeader());
     const CExportCategories categories(db, CategoryKind::Exercises);

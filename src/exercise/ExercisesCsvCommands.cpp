@@ -5,7 +5,7 @@
 #include "shell/KelvraDietDoc.h"
 
 bool RunExercisesExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>& listed,
-                    const std::vector<int>& selected) {
+                        const std::vector<int>& selected) {
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();

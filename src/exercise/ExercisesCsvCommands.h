@@ -1,7 +1,7 @@
 #pragma once
-// The exercise view's Import and Export commands (see foods/CsvCommands.h): the options
-// dialog, the file chooser, the progress window and the exercises exchange of exercise/ExercisesCsv.h.
-// `listed` and `selected` are positions in the database the view lists.
+// The exercise library view's Import and Export commands (see foods/CsvCommands.h): the
+// options dialog, the file chooser, the progress window and the exercises exchange of
+// exercise/ExercisesCsv.h. `listed` and `selected` are positions in the Exlib database.
 
 #include <vector>
 
@@ -9,6 +9,6 @@ class CKelvraDietDoc;
 class QWidget;
 
 bool RunExercisesExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>& listed,
-                    const std::vector<int>& selected);
+                        const std::vector<int>& selected);
 // True when the import ran (the view then rebuilds its tree and reselects).
 bool RunExercisesImport(QWidget* parent, CKelvraDietDoc* doc);

@@ -113,9 +113,9 @@ bool RunCsvImport(QWidget* parent, CsvKind kind,
     if (options.exec() != QDialog::Accepted)
         return false;
     const int option = options.Result();
-    const QString path = Prompt().ChooseOpenFile(QStringLiteral("Import ") + Noun(kind),
-                                                 QString::fromLatin1(CsvFileFilter),
-                                                 LastFolders().value(int(kind)));
+    const QString path =
+        Prompt().ChooseOpenFile(QStringLiteral("Import ") + Noun(kind),
+                                QString::fromLatin1(CsvFileFilter), LastFolders().value(int(kind)));
     if (path.isEmpty())
         return false;
     RememberFolder(kind, path);
@@ -130,12 +130,11 @@ bool RunFoodsExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvExport(
-        parent, {CsvKind::Foods, FoodsCsv::NoFoods,
-                 [&](int option) { return FoodsToExport(db, option, listed, selected); },
-                 [&](const std::vector<int>& positions, const QString& path, ICsvProgress* p) {
-                     return ExportFoods(db, positions, path, p);
-                 }});
+    return RunCsvExport(parent,
+                        {CsvKind::Foods, FoodsCsv::NoFoods,
+                         [&](int option) { return FoodsToExport(db, option, listed, selected); },
+                         [&](const std::vector<int>& positions, const QString& path,
+                             ICsvProgress* p) { return ExportFoods(db, positions, path, p); }});
 }
 
 bool RunFoodsImport(QWidget* parent, CKelvraDietDoc* doc) {

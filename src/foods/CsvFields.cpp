@@ -186,8 +186,8 @@ QStringList ExportOptionTexts(CsvKind kind) {
 
 QStringList ImportOptionTexts(CsvKind kind) {
     const QString noun = KindNoun(kind);
-    return {QStringLiteral("Overwrite existing ") + noun,
-            QStringLiteral("Skip existing ") + noun, QStringLiteral("Do not check")};
+    return {QStringLiteral("Overwrite existing ") + noun, QStringLiteral("Skip existing ") + noun,
+            QStringLiteral("Do not check")};
 }
 
 QString WithDefaultExtension(const QString& path, const char* extension) {

@@ -70,9 +70,8 @@ class CItemRowsImporter {
 public:
     CItemRowsImporter(const CItemRowsCsvKind& kind, CDietDb& db, const QString& path, int option,
                       ICsvProgress* progress)
-        : m_kind(kind), m_db(db), m_store(kind.Store(db)), m_option(option),
-          m_progress(progress), m_batch(db), m_categories(db, kind.Categories(), path),
-          m_row(NewRow(kind)) {}
+        : m_kind(kind), m_db(db), m_store(kind.Store(db)), m_option(option), m_progress(progress),
+          m_batch(db), m_categories(db, kind.Categories(), path), m_row(NewRow(kind)) {}
 
     CsvImportResult Run(CTextFile& file);
 
@@ -401,7 +400,8 @@ QString OwnerCsvLine(const CItemRowsCsvKind& kind, const CItemRowRecord& row,
                    QLatin1Char(',') + Nutrients(row) + CsvText(row.GetServingName()) +
                    CsvNumber(row.GetServingX());
     if (kind.recipes)
-        line += CsvText(EscapeInstructions(static_cast<const CRecipeRecord&>(row).GetInstructions()));
+        line +=
+            CsvText(EscapeInstructions(static_cast<const CRecipeRecord&>(row).GetInstructions()));
     return line;
 }
 

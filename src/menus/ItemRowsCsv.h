@@ -46,7 +46,9 @@ struct CItemRowsCsvKind {
 
     int FieldCount() const { return recipes ? 62 : 61; }
     CItemRowStore& Store(CDietDb& db) const;
-    CategoryKind Categories() const { return recipes ? CategoryKind::Recipes : CategoryKind::Menus; }
+    CategoryKind Categories() const {
+        return recipes ? CategoryKind::Recipes : CategoryKind::Menus;
+    }
 };
 
 const CItemRowsCsvKind& MenusCsvKind();
@@ -78,8 +80,7 @@ bool IsOwnerRow(const CItemRowsCsvKind& kind, const CItemRowRecord& row);
 // Option 0 every row position of the database (the export writes only the menus or recipes
 // among them), 1 `listed`, 2 `selected`.
 std::vector<int> ItemRowsToExport(const CItemRowsCsvKind& kind, CDietDb& db, int option,
-                                  const std::vector<int>& listed,
-                                  const std::vector<int>& selected);
+                                  const std::vector<int>& listed, const std::vector<int>& selected);
 int ExportItemRows(const CItemRowsCsvKind& kind, CDietDb& db, const std::vector<int>& positions,
                    const QString& path, ICsvProgress* progress);
 CsvImportResult ImportItemRows(const CItemRowsCsvKind& kind, CDietDb& db, const QString& path,

@@ -1,7 +1,7 @@
 #include "menus/MenusCsvCommands.h"
 
-#include "menus/MenusCsv.h"
 #include "foods/CsvCommands.h"
+#include "menus/MenusCsv.h"
 #include "shell/KelvraDietDoc.h"
 
 bool RunMenusExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>& listed,
@@ -9,12 +9,11 @@ bool RunMenusExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvExport(
-        parent, {CsvKind::Menus, MenusCsvKind().noneToExport,
-                 [&](int option) { return MenusToExport(db, option, listed, selected); },
-                 [&](const std::vector<int>& positions, const QString& path, ICsvProgress* p) {
-                     return ExportMenus(db, positions, path, p);
-                 }});
+    return RunCsvExport(parent,
+                        {CsvKind::Menus, MenusCsvKind().noneToExport,
+                         [&](int option) { return MenusToExport(db, option, listed, selected); },
+                         [&](const std::vector<int>& positions, const QString& path,
+                             ICsvProgress* p) { return ExportMenus(db, positions, path, p); }});
 }
 
 bool RunMenusImport(QWidget* parent, CKelvraDietDoc* doc) {

@@ -1,7 +1,7 @@
 #pragma once
 // The menus view's Import and Export commands (see foods/CsvCommands.h): the options
 // dialog, the file chooser, the progress window and the menus exchange of menus/MenusCsv.h.
-// `listed` and `selected` are positions in the database the view lists.
+// `listed` and `selected` are positions in the database the view lists, in list order.
 
 #include <vector>
 

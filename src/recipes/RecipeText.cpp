@@ -7,8 +7,8 @@
 
 std::vector<RecipeTextNutrient> RecipeTextNutrients(const CItemRowRecord& recipe,
                                                     const std::vector<int>& shown,
-                                                    const QStringList& displayNames,
-                                                    int energyUnit, int decimals) {
+                                                    const QStringList& displayNames, int energyUnit,
+                                                    int decimals) {
     std::vector<RecipeTextNutrient> lines;
     for (int index : shown) {
         if (index < 0 || index >= NutrientCount)

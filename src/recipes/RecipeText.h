@@ -57,8 +57,8 @@ inline constexpr const char* Extension = ".txt";
 // re-formatted with `decimals` places, blank for zero, energy in kJ when `energyUnit` is kJ.
 std::vector<RecipeTextNutrient> RecipeTextNutrients(const CItemRowRecord& recipe,
                                                     const std::vector<int>& shown,
-                                                    const QStringList& displayNames,
-                                                    int energyUnit, int decimals);
+                                                    const QStringList& displayNames, int energyUnit,
+                                                    int decimals);
 
 // The lines of the file, without their line ends.
 QStringList RecipeTextLines(const RecipeTextData& data);

@@ -16,5 +16,4 @@ int ExportRecipes(CDietDb& db, const std::vector<int>& positions, const QString&
                   ICsvProgress* progress);
 // Reads `path` into the Recipes database with an import option, with every message and the
 // final report.
-CsvImportResult ImportRecipes(CDietDb& db, const QString& path, int option,
-                              ICsvProgress* progress);
+CsvImportResult ImportRecipes(CDietDb& db, const QString& path, int option, ICsvProgress* progress);

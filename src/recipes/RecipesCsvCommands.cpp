@@ -1,20 +1,19 @@
 #include "recipes/RecipesCsvCommands.h"
 
-#include "recipes/RecipesCsv.h"
 #include "foods/CsvCommands.h"
+#include "recipes/RecipesCsv.h"
 #include "shell/KelvraDietDoc.h"
 
 bool RunRecipesExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>& listed,
-                    const std::vector<int>& selected) {
+                      const std::vector<int>& selected) {
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvExport(
-        parent, {CsvKind::Recipes, RecipesCsvKind().noneToExport,
-                 [&](int option) { return RecipesToExport(db, option, listed, selected); },
-                 [&](const std::vector<int>& positions, const QString& path, ICsvProgress* p) {
-                     return ExportRecipes(db, positions, path, p);
-                 }});
+    return RunCsvExport(parent,
+                        {CsvKind::Recipes, RecipesCsvKind().noneToExport,
+                         [&](int option) { return RecipesToExport(db, option, listed, selected); },
+                         [&](const std::vector<int>& positions, const QString& path,
+                             ICsvProgress* p) { return ExportRecipes(db, positions, path, p); }});
 }
 
 bool RunRecipesImport(QWidget* parent, CKelvraDietDoc* doc) {

@@ -101,21 +101,21 @@ TEST_F(ExercisesExchange, GoldenFileRoundTripAndSkipOnReimport) {
 TEST_F(ExercisesExchange, ImportRules) {
     const QString path = Lines({
         QStringLiteral("0000,Gym,Rowing,easy,") + QString(25, QLatin1Char('5')) + ",4.5,", // 3
-        QStringLiteral("0001,Gym,Squats,deep,"),  // 4: four fields, energies 0
-        QStringLiteral("0002,,Nothing,x,1,2,"),   // 5: no category, no message
-        QStringLiteral("0003,Gym,,x,1,2,"),       // 6
-        QStringLiteral("0004,Gym,Name,,1,2,"),    // 7
-        QStringLiteral("0005,Gym,Name only,"),    // 8: a missing type is an empty one
-        QStringLiteral("0006,"),                  // 9: one field
+        QStringLiteral("0001,Gym,Squats,deep,"),    // 4: four fields, energies 0
+        QStringLiteral("0002,,Nothing,x,1,2,"),     // 5: no category, no message
+        QStringLiteral("0003,Gym,,x,1,2,"),         // 6
+        QStringLiteral("0004,Gym,Name,,1,2,"),      // 7
+        QStringLiteral("0005,Gym,Name only,"),      // 8: a missing type is an empty one
+        QStringLiteral("0006,"),                    // 9: one field
         QStringLiteral("0007,gym,Case,other,2,0,"), // 10: another category (exact names)
     });
     const CsvImportResult result = ImportExercises(*m_db, path, ImportOverwrite, nullptr);
     EXPECT_EQ(result.imported, 3);
     EXPECT_EQ(result.errors, 3);
-    EXPECT_EQ(m_prompt.Texts(), (QStringList{"Invalid exercise name in line 6. Skipped.",
-                                             "Invalid exercise type in line 7. Skipped.",
-                                             "Invalid exercise type in line 8. Skipped.",
-                                             "Imported 3 exercises."}));
+    EXPECT_EQ(m_prompt.Texts(),
+              (QStringList{"Invalid exercise name in line 6. Skipped.",
+                           "Invalid exercise type in line 7. Skipped.",
+                           "Invalid exercise type in line 8. Skipped.", "Imported 3 exercises."}));
     const CExlibRecord rowing = At(*m_db, 0);
     EXPECT_EQ(rowing.GetMet(), 0.0); // 25 characters
     EXPECT_EQ(rowing.GetEnergyPerMinute(), 4.5);
@@ -132,7 +132,8 @@ TEST_F(ExercisesExchange, ImportRules) {
         eleven << QStringLiteral("0000,Gym,,t,1,0,");
     eleven << QStringLiteral("0000,Gym,Late,t,1,0,");
     m_prompt.Clear();
-    const CsvImportResult stopped = ImportExercises(*m_db, Lines(eleven), ImportDoNotCheck, nullptr);
+    const CsvImportResult stopped =
+        ImportExercises(*m_db, Lines(eleven), ImportDoNotCheck, nullptr);
     EXPECT_TRUE(stopped.stopped);
     EXPECT_EQ(m_prompt.Texts().size(), 13);
     EXPECT_EQ(m_prompt.Texts()[10], QStringLiteral("Invalid exercise name in line 13. Skipped."));

@@ -2,8 +2,8 @@
 // every message and limit, the category images beside the file, bad files, and a mutation
 // run of thousands of damaged lines.
 
-#include "foods/CsvFields.h"
 #include "foods/FoodsCsv.h"
+#include "foods/CsvFields.h"
 #include "storage/CategoriesStore.h"
 #include "storage/FoodsStore.h"
 #include "support/CsvTestSupport.h"
@@ -31,15 +31,15 @@ TEST(CsvFields, ReadingRule) {
     } cases[] = {
         {"0001,\"Bread, rye\",\"whole\",12.5,\r\n", {"0001", "Bread, rye", "whole", "12.5"}},
         {"a,,b", {"a", "", "b"}},
-        {"  a , b ,  ", {"a", "b"}},     // blanks around fields and the line end go
-        {"", {}},                        // an empty rest gives no field
-        {",", {""}},                     // one empty field, the final comma starts none
+        {"  a , b ,  ", {"a", "b"}},              // blanks around fields and the line end go
+        {"", {}},                                 // an empty rest gives no field
+        {",", {""}},                              // one empty field, the final comma starts none
         {"\"no pair, here", {"no pair", "here"}}, // no quote-comma: up to the comma
         {"\"quoted at end\"", {"quoted at end"}}, // both quotes removed from a field
-        {"x\"y\",z", {"x\"y", "z"}},               // a quote not at the start stays
-        {"\"a\"\"b\",c", {"a\"\"b", "c"}},         // quotes are not escaped
-        {"\"", {"\""}},                            // one character keeps its quote
-        {"\"\",", {""}},                           // an empty quoted field
+        {"x\"y\",z", {"x\"y", "z"}},              // a quote not at the start stays
+        {"\"a\"\"b\",c", {"a\"\"b", "c"}},        // quotes are not escaped
+        {"\"", {"\""}},                           // one character keeps its quote
+        {"\"\",", {""}},                          // an empty quoted field
         {"a\tb,\tc\t", {"a\tb", "c"}},
     };
     for (const auto& c : cases)
@@ -66,8 +66,9 @@ TEST(CsvFields, NumbersAndWrittenForms) {
 }
 
 TEST(CsvFields, OptionTextsByKind) {
-    EXPECT_EQ(ExportOptionTexts(CsvKind::Foods),
-              (QStringList{"Export all foods", "Export current category", "Export selected foods"}));
+    EXPECT_EQ(
+        ExportOptionTexts(CsvKind::Foods),
+        (QStringList{"Export all foods", "Export current category", "Export selected foods"}));
     EXPECT_EQ(ExportOptionTexts(CsvKind::Exercises),
               (QStringList{"Export all exercises", "Export current category",
                            "Export selected exercises"}));
@@ -131,9 +132,7 @@ protected:
         soup.SetServingWeight(0, 250);
         AddFood(db, soup);
     }
-    std::vector<int> All(CDietDb& db) {
-        return FoodsToExport(db, ExportAll, {}, {});
-    }
+    std::vector<int> All(CDietDb& db) { return FoodsToExport(db, ExportAll, {}, {}); }
     QString Export(CDietDb& db, const QString& name = QStringLiteral("out.csv")) {
         const QString path = File(name);
         CRecordingProgress progress;
@@ -162,8 +161,8 @@ protected:
         return food;
     }
     // A valid food line of the given fields after the category: name, type, then `rest`.
-    static QString FoodLine(const QString& category, const QString& name,
-                            const QString& type, int fields = FoodsCsv::FieldCount) {
+    static QString FoodLine(const QString& category, const QString& name, const QString& type,
+                            int fields = FoodsCsv::FieldCount) {
         QStringList parts = {QStringLiteral("0000"), category, name, type};
         while (parts.size() < fields)
             parts << (parts.size() < 58 ? QStringLiteral("1.5") : QStringLiteral("0"));
@@ -247,7 +246,8 @@ assert foods[2][1] == 'Soups' and foods[2][3] == '\u5bff\u53f8 style'
 print('ok')
 )";
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), path});
     ASSERT_TRUE(python.waitForFinished(30000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), QByteArray("ok"));
@@ -292,8 +292,8 @@ TEST_F(FoodsExchange, ExportOptionsAndTheirMessages) {
 
 TEST_F(FoodsExchange, FieldCountsServingsNamesAndNumbers) {
     const QString longServing(64, QLatin1Char('s'));
-    QString weighted = FoodLine(QStringLiteral("Grains"), QStringLiteral("Oats"),
-                                QStringLiteral("rolled"));
+    QString weighted =
+        FoodLine(QStringLiteral("Grains"), QStringLiteral("Oats"), QStringLiteral("rolled"));
     {
         // Servings: "cup" 80 g, an empty second slot, "spoon" 10 g.
         QStringList f = Fields(weighted);
@@ -308,8 +308,8 @@ TEST_F(FoodsExchange, FieldCountsServingsNamesAndNumbers) {
     }
     QString oneServing = FoodLine(QStringLiteral("Grains"), QStringLiteral("\"Bread, rye\""),
                                   QStringLiteral("dark"), 59);
-    QString longName = FoodLine(QStringLiteral("Grains"), QStringLiteral("Long"),
-                                QStringLiteral("serving"), 60);
+    QString longName =
+        FoodLine(QStringLiteral("Grains"), QStringLiteral("Long"), QStringLiteral("serving"), 60);
     {
         QStringList f = Fields(longName);
         f[58] = longServing;
@@ -317,17 +317,17 @@ TEST_F(FoodsExchange, FieldCountsServingsNamesAndNumbers) {
         longName = f.join(QLatin1Char(',')) + QLatin1Char(',');
     }
     const QString path = Lines({
-        weighted,                                                    // line 3
-        oneServing,                                                  // line 4: 59 fields
-        FoodLine(QStringLiteral("Grains"), QStringLiteral("Short"),  // line 5: 58 fields
+        weighted,                                                   // line 3
+        oneServing,                                                 // line 4: 59 fields
+        FoodLine(QStringLiteral("Grains"), QStringLiteral("Short"), // line 5: 58 fields
                  QStringLiteral("x"), 58),
-        longName,                                                    // line 6
-        QStringLiteral("0001,Grains,"),                              // line 7: 2 fields
-        QString(),                                                   // line 8: empty
-        QStringLiteral(",Grains,a,b,"),                              // line 9: no number
-        FoodLine(QString(), QStringLiteral("a"), QStringLiteral("b")), // line 10: no category
-        FoodLine(QStringLiteral("Grains"), QString(), QStringLiteral("b")),  // line 11
-        FoodLine(QStringLiteral("Grains"), QStringLiteral("a"), QString()),  // line 12
+        longName,                                                           // line 6
+        QStringLiteral("0001,Grains,"),                                     // line 7: 2 fields
+        QString(),                                                          // line 8: empty
+        QStringLiteral(",Grains,a,b,"),                                     // line 9: no number
+        FoodLine(QString(), QStringLiteral("a"), QStringLiteral("b")),      // line 10: no category
+        FoodLine(QStringLiteral("Grains"), QString(), QStringLiteral("b")), // line 11
+        FoodLine(QStringLiteral("Grains"), QStringLiteral("a"), QString()), // line 12
         FoodLine(QStringLiteral("Grains"), QString(200, QLatin1Char('n')), QStringLiteral("t")),
     });
     const CsvImportResult result = Import(path);
@@ -391,8 +391,10 @@ TEST_F(FoodsExchange, TheEleventhErrorStopsTheImportTenDoNot) {
 
 TEST_F(FoodsExchange, MarkersHeaderAndTheEnd) {
     // Lines before the marker are not read, nor lines after the end.
-    const QString before = FoodLine(QStringLiteral("C"), QStringLiteral("Before"), QStringLiteral("t"));
-    const QString inside = FoodLine(QStringLiteral("C"), QStringLiteral("Inside"), QStringLiteral("t"));
+    const QString before =
+        FoodLine(QStringLiteral("C"), QStringLiteral("Before"), QStringLiteral("t"));
+    const QString inside =
+        FoodLine(QStringLiteral("C"), QStringLiteral("Inside"), QStringLiteral("t"));
     WriteBytes(File(QStringLiteral("m.csv")),
                CrLfLines({before, QStringLiteral("\"x <Foods> y\",junk"), inside,
                           QStringLiteral("<End>,"), before}));
@@ -513,7 +515,8 @@ TEST_F(FoodsExchange, CategoryImagesBesideTheFile) {
     CImportCategories lookup(*m_db, CategoryKind::Foods, path);
     EXPECT_TRUE(lookup.ImagePath(QStringLiteral("a\\b"), "_L.bmp").isEmpty());
     EXPECT_TRUE(lookup.ImagePath(QStringLiteral("a\nb"), "_L.bmp").isEmpty());
-    EXPECT_EQ(lookup.ImagePath(QStringLiteral("Fruit"), "_L.bmp"), File(QStringLiteral("Fruit_L.bmp")));
+    EXPECT_EQ(lookup.ImagePath(QStringLiteral("Fruit"), "_L.bmp"),
+              File(QStringLiteral("Fruit_L.bmp")));
 }
 
 TEST_F(FoodsExchange, BadFilesGetAMessageAndChangeNothingElse) {
@@ -531,9 +534,8 @@ TEST_F(FoodsExchange, BadFilesGetAMessageAndChangeNothingElse) {
         {"NUL bytes", head + QByteArray("0001,C,N\0ul,t\0,", 16) + "\r\n" + good.toUtf8(), 1},
         {"invalid UTF-8", head + "0001,C,\xc3\x28\xff,t\r\n" + good.toUtf8(), 1},
         {"30-digit field", head + good.toUtf8().replace("1.5", QByteArray(30, '4')), 1},
-        {"stray quotes", head + "\"\"\",\"\",\"\"\r\n\"0001\",\"C\",\"Q\"t\",\"\"\"\r\n" +
-                             good.toUtf8(),
-         1},
+        {"stray quotes",
+         head + "\"\"\",\"\",\"\"\r\n\"0001\",\"C\",\"Q\"t\",\"\"\"\r\n" + good.toUtf8(), 1},
         {"only line ends", QByteArray(5000, '\n'), 0},
     };
     for (const auto& c : cases) {
@@ -558,8 +560,8 @@ TEST_F(FoodsExchange, BadFilesGetAMessageAndChangeNothingElse) {
     QDir(m_files.path()).mkpath(QStringLiteral("folder.csv"));
     const QString pipe = File(QStringLiteral("pipe.csv"));
     ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {pipe}), 0);
-    for (const QString& path : {File(QStringLiteral("gone.csv")), File(QStringLiteral("folder.csv")),
-                                pipe}) {
+    for (const QString& path :
+         {File(QStringLiteral("gone.csv")), File(QStringLiteral("folder.csv")), pipe}) {
         m_prompt.Clear();
         EXPECT_FALSE(Import(path).opened) << path.toStdString();
         EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("Cannot open file.")});

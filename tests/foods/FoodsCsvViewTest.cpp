@@ -66,8 +66,7 @@ TEST(CsvOptionsDlg, KindTextsAndTheCheckedResult) {
 TEST(CsvProgressWnd, TextsRangeAndCancel) {
     QWidget owner;
     CCsvProgressWnd progress(&owner);
-    progress.Start(QStringLiteral("KelvraDiet: Import"), QStringLiteral("Importing foods..."),
-                   200);
+    progress.Start(QStringLiteral("KelvraDiet: Import"), QStringLiteral("Importing foods..."), 200);
     CProgressWnd* window = progress.Window();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Text(), QStringLiteral("Importing foods..."));

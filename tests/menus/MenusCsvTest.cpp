@@ -2,8 +2,8 @@
 // (replaced on overwrite, attached to the menu the file just wrote), the line rules and
 // messages, and a mutation run.
 
-#include "menus/MenuRecord.h"
 #include "menus/MenusCsv.h"
+#include "menus/MenuRecord.h"
 #include "storage/CategoriesStore.h"
 #include "storage/ItemRowStore.h"
 #include "support/CsvTestSupport.h"
@@ -157,7 +157,8 @@ TEST_F(MenusExchange, ReimportWithEachOption) {
 
     // A file whose breakfast has lost a member: overwriting removes it from the menu too.
     QByteArray bytes = ReadBytes(path);
-    const int cafe = bytes.indexOf("65537,Food,\"Fr\xc3\xbchst\xc3\xbc" "ck\",\"Usual breakfast\",\"Caf");
+    const int cafe = bytes.indexOf("65537,Food,\"Fr\xc3\xbchst\xc3\xbc"
+                                   "ck\",\"Usual breakfast\",\"Caf");
     ASSERT_GT(cafe, 0);
     bytes.remove(cafe, bytes.indexOf('\n', cafe) + 1 - cafe);
     WriteBytes(path, bytes);
@@ -184,13 +185,13 @@ TEST_F(MenusExchange, ReimportWithEachOption) {
 TEST_F(MenusExchange, LineRulesAndMessages) {
     const QString cat = QStringLiteral("Meals");
     const QString path = Lines({
-        Line("1", "MENU", cat, "Big", ""),                   // 3: capitals are accepted
-        Line("1", "food", cat, "Big", "Egg"),                // 4
-        Line("1", "Recipe", cat, "Big", "Cake"),             // 5: a member that is a recipe
-        Line("1", "Food", cat, "Big", "", 61),               // 6: no member name
-        Line("1", "Food", cat, "Big", "Short", 10),          // 7: 10 fields
-        Line("1", "Food", cat, "Big", "Salt", 2),            // 8: 2 fields, no message
-        Line("1", "Food", cat, "Other", "Lost"),             // 9: no such menu: stops
+        Line("1", "MENU", cat, "Big", ""),          // 3: capitals are accepted
+        Line("1", "food", cat, "Big", "Egg"),       // 4
+        Line("1", "Recipe", cat, "Big", "Cake"),    // 5: a member that is a recipe
+        Line("1", "Food", cat, "Big", "", 61),      // 6: no member name
+        Line("1", "Food", cat, "Big", "Short", 10), // 7: 10 fields
+        Line("1", "Food", cat, "Big", "Salt", 2),   // 8: 2 fields, no message
+        Line("1", "Food", cat, "Other", "Lost"),    // 9: no such menu: stops
         Line("1", "Food", cat, "Big", "Never"),
     });
     const CsvImportResult result = ImportMenus(*m_db, path, ImportOverwrite, nullptr);
@@ -236,8 +237,8 @@ TEST_F(MenusExchange, LineRulesAndMessages) {
     badServing.replace(QStringLiteral(",serving,"), QStringLiteral(",,"));
     ImportMenus(*m_db, Lines({badServing, Line("1", "Food", cat, "Big", "Ham")}), ImportDoNotCheck,
                 nullptr);
-    EXPECT_EQ(m_prompt.Texts(), (QStringList{"Invalid serving size in line 3. Skipped.",
-                                             "Imported 0 menus."}));
+    EXPECT_EQ(m_prompt.Texts(),
+              (QStringList{"Invalid serving size in line 3. Skipped.", "Imported 0 menus."}));
     EXPECT_EQ(m_db->Menus().RecordCount(), 3);
 }
 

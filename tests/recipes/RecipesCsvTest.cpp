@@ -3,9 +3,9 @@
 // on overwrite, attached to the recipe the file just wrote), the line rules, and a mutation
 // run.
 
+#include "recipes/RecipesCsv.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeText.h"
-#include "recipes/RecipesCsv.h"
 #include "storage/CategoriesStore.h"
 #include "storage/ItemRowStore.h"
 #include "support/CsvTestSupport.h"
@@ -185,12 +185,12 @@ TEST_F(RecipesExchange, LineRulesAndMessages) {
     withInstructions.chop(2); // the instructions field
     withInstructions += QStringLiteral("\"Brown.\\r\\nSimmer \\\\n.\",");
     const QString path = Lines({
-        withInstructions,                                     // 3
-        Line("Food", cat, "Stew", "Beef"),                    // 4
-        Line("Food", cat, "Stew", "Short", 10),               // 5: 10 fields
-        Line("Food", cat, "Stew", "Onion", 61),               // 6: 61 fields
-        Line("RECIPE", cat, "Stew", "Dumpling"),              // 7: a recipe ingredient
-        Line("Food", cat, "Nowhere", "Lost"),                 // 8: no such recipe
+        withInstructions,                        // 3
+        Line("Food", cat, "Stew", "Beef"),       // 4
+        Line("Food", cat, "Stew", "Short", 10),  // 5: 10 fields
+        Line("Food", cat, "Stew", "Onion", 61),  // 6: 61 fields
+        Line("RECIPE", cat, "Stew", "Dumpling"), // 7: a recipe ingredient
+        Line("Food", cat, "Nowhere", "Lost"),    // 8: no such recipe
     });
     const CsvImportResult result = ImportRecipes(*m_db, path, ImportOverwrite, nullptr);
     EXPECT_TRUE(result.stopped);
@@ -211,9 +211,9 @@ TEST_F(RecipesExchange, LineRulesAndMessages) {
 
     m_prompt.Clear();
     ImportRecipes(*m_db, Lines({Line("Dish", cat, "X", "")}), ImportOverwrite, nullptr);
-    EXPECT_EQ(m_prompt.Texts(), (QStringList{"Invalid item type in line 3. Skipped.",
-                                             "Too many errors. Import stopped.",
-                                             "Imported 0 recipes."}));
+    EXPECT_EQ(m_prompt.Texts(),
+              (QStringList{"Invalid item type in line 3. Skipped.",
+                           "Too many errors. Import stopped.", "Imported 0 recipes."}));
 }
 
 TEST_F(RecipesExchange, MutatedFilesNeverDamageTheRecipes) {

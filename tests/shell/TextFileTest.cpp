@@ -161,8 +161,7 @@ TEST_F(TextFileTest, ReadsUtf8AndFallsBackToWindows1252) {
     bool utf8 = false;
     // A byte-order mark is dropped from the first line only; its bytes still count.
     EXPECT_EQ(ReadAllText(Write("\xef\xbb\xbf<Foods>\r\n\xef\xbb\xbfx\xc3\xa9\n"), &utf8),
-              (Lines{{QStringLiteral("<Foods>\n"), 12},
-                     {QStringLiteral("\ufeffx\u00e9\n"), 7}}));
+              (Lines{{QStringLiteral("<Foods>\n"), 12}, {QStringLiteral("\ufeffx\u00e9\n"), 7}}));
     EXPECT_TRUE(utf8);
     // One byte that is not UTF-8 anywhere in the file makes every line Windows-1252, also
     // those before it that would have been valid UTF-8.
@@ -171,8 +170,10 @@ TEST_F(TextFileTest, ReadsUtf8AndFallsBackToWindows1252) {
                      {QStringLiteral("Cr\u00e8me \u20ac \u0178 \u0081\n"), 13}}));
     EXPECT_FALSE(utf8);
     // Overlong forms, surrogates and a character cut off by the end are not UTF-8.
-    for (const QByteArray& bad : {QByteArray("a\xc0\xaf" "b"), QByteArray("\xed\xa0\x80"),
-                                  QByteArray("\xf4\x90\x80\x80"), QByteArray("ok\xe2\x82")}) {
+    for (const QByteArray& bad :
+         {QByteArray("a\xc0\xaf"
+                     "b"),
+          QByteArray("\xed\xa0\x80"), QByteArray("\xf4\x90\x80\x80"), QByteArray("ok\xe2\x82")}) {
         ReadAllText(Write(bad), &utf8);
         EXPECT_FALSE(utf8) << bad.toHex().constData();
     }
@@ -191,8 +192,8 @@ TEST_F(TextFileTest, LongLinesAreCutAt4095BytesBetweenCharacters) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].first, QString(4094, QLatin1Char('a')));
     EXPECT_EQ(lines[0].second, 4094);
-    EXPECT_EQ(lines[1].first, QStringLiteral("\u20ac") + QString(10, QLatin1Char('b')) +
-                                  QLatin1Char('\n'));
+    EXPECT_EQ(lines[1].first,
+              QStringLiteral("\u20ac") + QString(10, QLatin1Char('b')) + QLatin1Char('\n'));
     EXPECT_EQ(lines[1].second, 3 + 10 + 2);
     // In a Windows-1252 file every byte is a character and the cut is at 4095 bytes.
     QByteArray latin(5000, '\xe9');

@@ -101,8 +101,8 @@ inline QByteArray MutatedFile(const QByteArray& valid, int count, quint32 seed) 
     lines.removeAll(QByteArray());
     std::mt19937 rng(seed);
     auto below = [&rng](int n) { return n <= 0 ? 0 : int(rng() % quint32(n)); };
-    static const char kNasty[] = {'\0', '"', ',', '\r', '\n', '\xff', '\xc3', '\x80', ' ', '9',
-                                  '-', '.', 'e'};
+    static const char kNasty[] = {'\0',   '"', ',', '\r', '\n', '\xff', '\xc3',
+                                  '\x80', ' ', '9', '-',  '.',  'e'};
     QByteArray out = lines.first() + "\r\n";
     for (int i = 0; i < count; ++i) {
         QByteArray line = lines[below(int(lines.size()))];
