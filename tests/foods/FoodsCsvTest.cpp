@@ -8,8 +8,10 @@
 #include "storage/FoodsStore.h"
 #include "support/CsvTestSupport.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 
 namespace {
 
@@ -600,6 +602,77 @@ TEST_F(FoodsExchange, MutatedFilesNeverDamageTheDatabase) {
             EXPECT_EQ(volume.OpenDb()->Foods().RecordCount(), count);
         }
     }
+}
+
+// --- A kill in the middle of an import ------------------------------------------------
+
+// Food n of the kill test: every nutrient value tells its number and slot, so that a food
+// written in part could not pass for a whole one.
+QString KillTestLine(int n) {
+    QStringList fields = {QString::number(n), QStringLiteral("Cat %1").arg(n % 7),
+                          QStringLiteral("F%1").arg(n), QStringLiteral("t")};
+    for (int i = 0; i < NutrientCount; ++i)
+        fields << QString::number(n + i * 0.001, 'f', 3);
+    fields << QStringLiteral("g") << QStringLiteral("1.5");
+    return fields.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
+// The child half of the kill test, run only by it (with the volume and file in the
+// environment): imports the file and is killed while doing so.
+TEST(FoodsImportKill, DISABLED_ChildImport) {
+    CDietDb db(qEnvironmentVariable("KELVRA_KILL_VOLUME"));
+    ASSERT_TRUE(db.OpenSharedDatabases());
+    std::printf("started\n");
+    std::fflush(stdout);
+    ImportFoods(db, qEnvironmentVariable("KELVRA_KILL_FILE"), ImportOverwrite, nullptr);
+}
+
+TEST(FoodsImportKill, EveryFoodWrittenBeforeTheKillIsWhole) {
+    QTemporaryDir dir;
+    CTempVolume volume;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("big.csv"));
+    constexpr int kFoods = 40000;
+    QStringList lines = {QStringLiteral("<Foods>"), FoodsCsvHeader()};
+    for (int n = 0; n < kFoods; ++n)
+        lines << KillTestLine(n);
+    WriteBytes(file, CrLfLines(lines));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KELVRA_KILL_VOLUME"), volume.Path());
+    env.insert(QStringLiteral("KELVRA_KILL_FILE"), file);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=FoodsImportKill.DISABLED_ChildImport"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForStarted());
+    while (!child.readAllStandardOutput().contains("started") && child.waitForReadyRead(30000)) {
+    }
+    child.waitForFinished(700); // some of the import, rarely all of it
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished(30000);
+
+    // The volume opens; every food in it is one of the file's, whole, and they are the file's
+    // first ones: a batch is committed whole or not at all, in the order of the file.
+    auto db = volume.OpenDb();
+    ASSERT_TRUE(db) << "the volume must open after the kill";
+    const int count = db->Foods().RecordCount();
+    EXPECT_LE(count, kFoods);
+    std::vector<bool> seen(kFoods, false);
+    for (int pos = 0; pos < count; ++pos) {
+        CFoodRecord food;
+        ASSERT_TRUE(db->Foods().ReadFood(pos, food)) << pos;
+        const int n = food.GetName().mid(1).toInt();
+        ASSERT_TRUE(n >= 0 && n < kFoods && food.GetName() == QStringLiteral("F%1").arg(n));
+        EXPECT_FALSE(seen[size_t(n)]) << n;
+        seen[size_t(n)] = true;
+        for (int i = 0; i < NutrientCount; ++i)
+            ASSERT_DOUBLE_EQ(food.GetNutrientValue(i), n + i * 0.001) << n << " " << i;
+        EXPECT_EQ(food.GetServingName(0), QStringLiteral("g"));
+        EXPECT_EQ(food.GetServingWeight(0), 1.5);
+    }
+    for (int n = 0; n < count; ++n)
+        EXPECT_TRUE(seen[size_t(n)]) << "food " << n << " is missing, a later one is there";
 }
 
 } // namespace
