@@ -1,12 +1,14 @@
 #include "foods/CsvFields.h"
 
-#include "profile/Units.h"
+#include "foods/NutrientTable.h"
 #include "shell/Prompt.h"
 #include "storage/DietDb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
+#include <cmath>
 
 namespace {
 bool IsBlank(QChar c) {
@@ -84,9 +86,48 @@ bool CCsvFieldReader::Next(QString& field) {
 }
 
 double CsvReadNumber(const QString& field) {
-    if (field.isEmpty() || field.size() >= 20)
+    constexpr qsizetype MaxChars = 19;
+    if (field.isEmpty() || field.size() > MaxChars)
         return 0.0;
-    return ReadNumberText(field);
+    // The number at the start, read as typed numbers are ([sign]digits[.digits][e[sign]
+    // digits]); done here without building texts, since an import reads half a million.
+    char bytes[MaxChars + 1];
+    qsizetype n = 0;
+    qsizetype i = 0;
+    const qsizetype size = field.size();
+    auto at = [&field](qsizetype k) { return field.at(k).unicode(); };
+    auto digit = [&](qsizetype k) { return k < size && at(k) >= u'0' && at(k) <= u'9'; };
+    while (i < size && (at(i) == u' ' || at(i) == u'\t'))
+        ++i;
+    if (i < size && (at(i) == u'+' || at(i) == u'-')) {
+        if (at(i) == u'-')
+            bytes[n++] = '-';
+        ++i;
+    }
+    int digits = 0;
+    for (; digit(i); ++i, ++digits)
+        bytes[n++] = char(at(i));
+    if (i < size && at(i) == u'.') {
+        bytes[n++] = '.';
+        for (++i; digit(i); ++i, ++digits)
+            bytes[n++] = char(at(i));
+    }
+    if (!digits)
+        return 0.0;
+    if (i < size && (at(i) == u'e' || at(i) == u'E')) {
+        qsizetype j = i + 1;
+        const bool sign = j < size && (at(j) == u'+' || at(j) == u'-');
+        if (digit(j + (sign ? 1 : 0))) {
+            bytes[n++] = 'e';
+            if (sign)
+                bytes[n++] = char(at(j++));
+            for (; digit(j); ++j)
+                bytes[n++] = char(at(j));
+        }
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(bytes, bytes + n, value);
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 QString CsvCut(const QString& text, int maxChars, int keep) {
@@ -105,8 +146,15 @@ QString CsvText(const QString& text) {
 }
 
 QString CsvNumber(double value) {
-    // "%9.3f" pads to nine characters; the blanks are not written.
-    return QString::asprintf("%.3f,", value);
+    // "%9.3f" pads to nine characters; the blanks are not written. to_chars gives the same
+    // digits as printf, without a locale and quickly.
+    char bytes[400]; // the largest double has 309 digits before the point
+    const auto result =
+        std::to_chars(bytes, bytes + sizeof bytes - 1, value, std::chars_format::fixed, 3);
+    if (result.ec != std::errc())
+        return QString::asprintf("%.3f,", value);
+    *result.ptr = ',';
+    return QString::fromLatin1(bytes, result.ptr + 1 - bytes);
 }
 
 QString CsvRunningNumber(int n) {

@@ -34,12 +34,15 @@ public:
                 return -1;
             const Block& block = BlockOf(categoryId, first);
             int rel = -1;
-            for (int i = 0; i < int(block.size()); ++i)
-                if (block[size_t(i)].name == name && block[size_t(i)].type == type) {
-                    rel = i;
-                    break;
-                }
-            if (rel < 0 && attempt == 0 && int(block.size()) == BlockSize(first, categoryId))
+            if (block.keys.contains(Key(name, type))) {
+                for (int i = 0; i < int(block.foods.size()); ++i)
+                    if (block.foods[size_t(i)].name == name &&
+                        block.foods[size_t(i)].type == type) {
+                        rel = i;
+                        break;
+                    }
+            }
+            if (rel < 0 && attempt == 0 && int(block.foods.size()) == BlockSize(first, categoryId))
                 return -1;
             if (rel >= 0 && Matches(first + rel, categoryId, name, type))
                 return first + rel;
@@ -58,18 +61,18 @@ public:
         Block& block = *it;
         if (oldPos >= 0) {
             const int rel = oldPos - first;
-            if (rel < 0 || rel >= int(block.size())) {
+            if (rel < 0 || rel >= int(block.foods.size())) {
                 m_blocks.erase(it);
                 return;
             }
-            block.erase(block.begin() + rel);
+            block.Remove(rel);
         }
         const int rel = newPos - first;
-        if (first < 0 || rel < 0 || rel > int(block.size())) {
+        if (first < 0 || rel < 0 || rel > int(block.foods.size())) {
             m_blocks.erase(it);
             return;
         }
-        block.insert(block.begin() + rel, Identity{name, type});
+        block.Insert(rel, Identity{name, type});
     }
 
     void Forget() { m_blocks.clear(); }
@@ -79,7 +82,24 @@ private:
         QString name;
         QString type;
     };
-    using Block = std::vector<Identity>;
+    static QString Key(const QString& name, const QString& type) { return name + QChar(0) + type; }
+    // A category's foods in database order, and how many of each (name, type) there are,
+    // so that a food that is not there is known without looking at every one.
+    struct Block {
+        std::vector<Identity> foods;
+        QHash<QString, int> keys;
+        void Insert(int at, const Identity& food) {
+            foods.insert(foods.begin() + at, food);
+            ++keys[Key(food.name, food.type)];
+        }
+        void Remove(int at) {
+            const Identity& food = foods[size_t(at)];
+            const QString key = Key(food.name, food.type);
+            if (--keys[key] <= 0)
+                keys.remove(key);
+            foods.erase(foods.begin() + at);
+        }
+    };
 
     int BlockSize(int first, qint32 categoryId) const {
         const CDatabase& foods = m_db.Db(DbId::Foods);
@@ -109,11 +129,14 @@ private:
             return *it;
         Block block;
         const int size = BlockSize(first, categoryId);
-        block.reserve(size_t(qMax(0, size)));
+        block.foods.reserve(size_t(qMax(0, size)));
         for (int pos = first; pos < first + size; ++pos) {
             Identity food;
-            ReadIdentity(pos, food); // an unreadable food keeps its place, matching nothing
-            block.push_back(food);
+            // An unreadable food keeps its place, matching nothing.
+            if (ReadIdentity(pos, food))
+                block.Insert(int(block.foods.size()), food);
+            else
+                block.foods.push_back(Identity{});
         }
         return *m_blocks.insert(categoryId, std::move(block));
     }

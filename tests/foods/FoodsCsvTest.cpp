@@ -4,6 +4,7 @@
 
 #include "foods/FoodsCsv.h"
 #include "foods/CsvFields.h"
+#include "profile/Units.h"
 #include "storage/CategoriesStore.h"
 #include "storage/FoodsStore.h"
 #include "support/CsvTestSupport.h"
@@ -57,11 +58,19 @@ TEST(CsvFields, NumbersAndWrittenForms) {
     EXPECT_EQ(CsvReadNumber(QString(25, QLatin1Char('9'))), 0.0);
     EXPECT_EQ(CsvReadNumber(QStringLiteral("nan")), 0.0);
     EXPECT_EQ(CsvReadNumber(QStringLiteral("1e999")), 0.0);
+    // Below 20 characters a field reads as the dialogs read a typed number.
+    for (const char* text : {"12.5 kg", "+3", "-.5", ".5", "5.", "1e", "1e+", "2E-3x", "abc", "-",
+                             "-.e5", "  7", "0x10", "inf", "1,5", "1e-400", "00012"})
+        EXPECT_EQ(CsvReadNumber(QString::fromLatin1(text)),
+                  ReadNumberText(QString::fromLatin1(text)))
+            << text;
 
     EXPECT_EQ(CsvNumber(12.5), QStringLiteral("12.500,"));
     EXPECT_EQ(CsvNumber(0), QStringLiteral("0.000,"));
     EXPECT_EQ(CsvNumber(-0.0004), QStringLiteral("-0.000,"));
     EXPECT_EQ(CsvNumber(123456789.25), QStringLiteral("123456789.250,"));
+    for (double v : {0.0005, 0.0015, 2.675, -1e-9, 1e300, -123.4565, 1.0 / 3})
+        EXPECT_EQ(CsvNumber(v), QString::asprintf("%.3f,", v)) << v;
     EXPECT_EQ(CsvRunningNumber(7), QStringLiteral("0007,"));
     EXPECT_EQ(CsvRunningNumber(12345), QStringLiteral("12345,"));
     EXPECT_EQ(CsvText(QStringLiteral("a \"b\"")), QStringLiteral("\"a \"b\"\","));
