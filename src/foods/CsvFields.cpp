@@ -286,7 +286,8 @@ void CCsvExportFile::Line(const QString& text) {
 }
 
 bool CCsvExportFile::Close(ICsvProgress* progress) {
-    m_file.Close();
+    if (!m_file.Close())
+        m_failed = true;
     if (m_failed)
         CsvSay(progress, QString::fromLatin1(CsvMsg::CannotWriteFile));
     return !m_failed;

@@ -123,9 +123,13 @@ void CTextFile::DecideEncoding() {
     m_file.seek(0);
 }
 
-void CTextFile::Close() {
-    if (m_file.isOpen())
+bool CTextFile::Close() {
+    bool written = true;
+    if (m_file.isOpen()) {
+        if (m_file.isWritable())
+            written = m_file.flush();
         m_file.close();
+    }
     m_pos = 0;
     m_length = 0;
     m_pushedBack.clear();
@@ -133,6 +137,7 @@ void CTextFile::Close() {
     m_utf8 = true;
     m_atStart = true;
     m_readError = false;
+    return written;
 }
 
 bool CTextFile::WriteWideLine(const QString& text) {

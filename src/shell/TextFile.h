@@ -36,7 +36,9 @@ public:
     // Write creates the file or empties an existing one. False when the file cannot be
     // opened.
     bool Open(const QString& path, Mode mode);
-    void Close();
+    // False when a file opened for writing could not take everything written to it (a full
+    // disk shows only when the last buffered bytes go out).
+    bool Close();
     bool IsOpen() const { return m_file.isOpen(); }
 
     // Writing; each returns false when not everything could be written.

@@ -297,6 +297,10 @@ TEST_F(FoodsExchange, ExportOptionsAndTheirMessages) {
     EXPECT_EQ(ExportFoods(*m_db, All(*m_db), File(QStringLiteral("no/such/folder.csv")), nullptr),
               -1);
     EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Cannot create file."));
+    // A full disk: the export says so instead of counting the foods it could not write.
+    m_prompt.Clear();
+    EXPECT_EQ(ExportFoods(*m_db, All(*m_db), QStringLiteral("/dev/full"), nullptr), -1);
+    EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("Cannot write file.")});
 }
 
 // --- Import rules -------------------------------------------------------------------------

@@ -287,7 +287,9 @@ TEST(RecipeText, GoldenFileWithQuantitiesAndNutrients) {
     // Cancelled chooser: nothing; a file that cannot be created: the message.
     EXPECT_TRUE(SaveRecipeText(data));
     EXPECT_FALSE(WriteRecipeText(QDir(dir.path()).filePath(QStringLiteral("no/such.txt")), data));
-    EXPECT_EQ(prompt.Texts(), QStringList{QStringLiteral("Cannot create file.")});
+    EXPECT_FALSE(WriteRecipeText(QStringLiteral("/dev/full"), data));
+    EXPECT_EQ(prompt.Texts(), (QStringList{QStringLiteral("Cannot create file."),
+                                           QStringLiteral("Cannot write file.")}));
 }
 
 } // namespace
