@@ -399,10 +399,41 @@ QString OwnerCsvLine(const CItemRowsCsvKind& kind, const CItemRowRecord& row,
                    QLatin1Char(',') + CsvText(category) + CsvText(row.GetName()) +
                    QLatin1Char(',') + Nutrients(row) + CsvText(row.GetServingName()) +
                    CsvNumber(row.GetServingX());
-    if (kind.recipes)
-        line +=
-            CsvText(EscapeInstructions(static_cast<const CRecipeRecord&>(row).GetInstructions()));
+    if (kind.recipes) {
+        const QString& instructions = static_cast<const CRecipeRecord&>(row).GetInstructions();
+        // The quotes and the comma around the instructions take 3 bytes.
+        const qsizetype room = ItemRowsCsv::MaxLineBytes - line.toUtf8().size() - 3;
+        line += CsvText(InstructionsWithin(instructions, room));
+    }
     return line;
+}
+
+QString InstructionsWithin(const QString& instructions, qsizetype maxBytes) {
+    const QString escaped = EscapeInstructions(instructions);
+    if (escaped.toUtf8().size() <= maxBytes)
+        return escaped;
+    // Whole characters (and whole \r, \n pairs) while they and the "..." fit.
+    const qsizetype keep = maxBytes - 3;
+    QString out;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < instructions.size(); ++i) {
+        QString piece;
+        const QChar c = instructions.at(i);
+        if (c == QLatin1Char('\r'))
+            piece = QStringLiteral("\\r");
+        else if (c == QLatin1Char('\n'))
+            piece = QStringLiteral("\\n");
+        else if (c.isHighSurrogate() && i + 1 < instructions.size())
+            piece = instructions.mid(i++, 2);
+        else
+            piece = c;
+        const qsizetype size = piece.toUtf8().size();
+        if (bytes + size > keep)
+            break;
+        out += piece;
+        bytes += size;
+    }
+    return out + QStringLiteral("...");
 }
 
 QString MemberCsvLine(const CItemRowsCsvKind& kind, const CItemRowRecord& member,

@@ -18,6 +18,8 @@
 //   file's instead of adding the file's beside the old ones;
 // - the member lines of a menu (recipe) line that was skipped for an error are skipped with
 //   it, rather than joined to an older menu of that name;
+// - a recipe line is kept within the length a reader takes as one line, cutting overlong
+//   instructions (see InstructionsWithin), so that the file reads back;
 // - a recipe ingredient that is itself a recipe is written "Recipe," with its name, and read
 //   back as such an ingredient (a "Recipe" line with a food name), not as a new recipe.
 
@@ -62,6 +64,8 @@ inline constexpr const char* InvalidCategory = "Invalid category in line %d. Ski
 inline constexpr const char* InvalidFoodName = "Invalid food type in line %d. Skipped.";
 inline constexpr const char* InvalidServingSize = "Invalid serving size in line %d. Skipped.";
 inline constexpr const char* InvalidServings = "Invalid number of servings in line %d. Skipped.";
+// The longest line a reader takes as one (CTextFile), its line end not counted.
+inline constexpr qsizetype MaxLineBytes = CTextFile::BufferSize - 1;
 // Menu and recipe ids are formed from category ids, which are always below this.
 inline constexpr qint32 FirstItemId = 65536;
 } // namespace ItemRowsCsv
@@ -86,6 +90,11 @@ int ExportItemRows(const CItemRowsCsvKind& kind, CDietDb& db, const std::vector<
 CsvImportResult ImportItemRows(const CItemRowsCsvKind& kind, CDietDb& db, const QString& path,
                                int option, ICsvProgress* progress);
 
+// Instructions as the file writes them (CR as \r, LF as \n), cut when needed so that they
+// take at most `maxBytes` bytes of UTF-8: whole characters followed by "...". A reader takes
+// at most MaxLineBytes of a line; a longer recipe line would come back as two broken lines
+// and stop the import of the whole file there.
+QString InstructionsWithin(const QString& instructions, qsizetype maxBytes);
 // Instructions as the file writes them (CR as \r, LF as \n) and back.
 QString EscapeInstructions(const QString& text);
 QString UnescapeInstructions(const QString& text);

@@ -216,6 +216,39 @@ TEST_F(RecipesExchange, LineRulesAndMessages) {
                            "Too many errors. Import stopped.", "Imported 0 recipes."}));
 }
 
+TEST_F(RecipesExchange, LongInstructionsStillReadBack) {
+    // 2048 two-byte letters with line breaks: written whole, the line would be longer than a
+    // reader takes, and the rest of the file would be lost behind it.
+    QString instructions;
+    for (int i = 0; i < 2048; ++i)
+        instructions += i % 100 == 99 ? QChar(u'\n') : QChar(u'\u0416');
+    AddRecipe(*m_db, QStringLiteral("Long"), QStringLiteral("Essay"), instructions,
+              {{"Salt", MenuItemType::Food, 0, "pinch", 1}});
+    AddRecipe(*m_db, QStringLiteral("Long"), QStringLiteral("After"), QStringLiteral("Short."),
+              {{"Egg", MenuItemType::Food, 70, "piece", 2}});
+    const QString path = Export(*m_db);
+    for (const QByteArray& line : ReadBytes(path).split('\n'))
+        EXPECT_LE(line.size() - 1, 4095);
+
+    CTempVolume other;
+    auto empty = other.OpenDb();
+    ASSERT_TRUE(empty);
+    m_prompt.Clear();
+    ImportRecipes(*empty, path, ImportDoNotCheck, nullptr);
+    EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("Imported 2 recipes.")});
+    const auto rows = Rows(*empty);
+    ASSERT_EQ(rows.size(), 4u);
+    const QString kept = rows[0].GetInstructions();
+    EXPECT_TRUE(kept.endsWith(QStringLiteral("...")));
+    EXPECT_GT(kept.size(), 1500);
+    EXPECT_TRUE(instructions.startsWith(kept.chopped(3)));
+    EXPECT_EQ(rows[1].GetInstructions(), QStringLiteral("Short."));
+    EXPECT_EQ(rows[3].GetName(), QStringLiteral("Egg"));
+    // Short instructions are never touched.
+    EXPECT_EQ(InstructionsWithin(QStringLiteral("a\r\nb"), 6), QStringLiteral("a\\r\\nb"));
+    EXPECT_EQ(InstructionsWithin(QStringLiteral("a\r\nb"), 5), QStringLiteral("a..."));
+}
+
 TEST_F(RecipesExchange, MutatedFilesNeverDamageTheRecipes) {
     AddFixture(*m_db);
     const QByteArray valid = ReadBytes(Export(*m_db));
