@@ -472,8 +472,8 @@ const std::vector<Shot>& Shots() {
          }},
         {"window-progress",
          [](ShotContext& context) -> QWidget* {
-             auto* progress = new CProgressWnd(context.frame, QStringLiteral("KelvraDiet: Import"),
-                                               false);
+             auto* progress =
+                 new CProgressWnd(context.frame, QStringLiteral("KelvraDiet: Import"), false);
              context.dialog.reset(progress);
              progress->SetRange(0, 200);
              progress->SetText(QStringLiteral("Importing foods..."));
