@@ -66,6 +66,25 @@ std::vector<std::unique_ptr<CItemRowRecord>> MembersOf(const CItemRowsCsvKind& k
     return members;
 }
 
+// The first row of a "Parent ID" named exactly `name`, or -1. Reads only the names, which
+// keeps the lookups of an import of thousands of rows quick.
+int RowByName(const CItemRowsCsvKind& kind, CDietDb& db, qint32 parentId, const QString& name) {
+    const DbId id = kind.recipes ? DbId::Recipes : DbId::Menus;
+    const CDatabase& rows = db.Db(id);
+    const int first = rows.FindFirstKey(parentId);
+    if (first < 0)
+        return -1;
+    const int count = kind.recipes ? CRecipeRecord::PropertyCount : CMenuRecord::PropertyCount;
+    CPropertyArray props;
+    for (int pos = first; pos < rows.RecordCount() && rows.KeyAt(pos) == parentId; ++pos) {
+        if (db.ReadCheckedRange(id, pos, count, CItemRowRecord::NameProp, CItemRowRecord::NameProp,
+                                props, false) == CDietDb::ReadResult::Ok &&
+            props.Text(0) == name)
+            return pos;
+    }
+    return -1;
+}
+
 class CItemRowsImporter {
 public:
     CItemRowsImporter(const CItemRowsCsvKind& kind, CDietDb& db, const QString& path, int option,
@@ -187,7 +206,7 @@ bool CItemRowsImporter::FindOwner(qint32 categoryId, const QString& name, qint32
         return true;
     }
     writtenByImport = false;
-    const int pos = m_store.RowPositionByName(categoryId, name);
+    const int pos = RowByName(m_kind, m_db, categoryId, name);
     if (pos < 0)
         return false;
     auto owner = NewRow(m_kind);
@@ -323,7 +342,7 @@ LineOutcome CItemRowsImporter::ImportLine(const QString& text, int n) {
     // are all new: the menu was new, or its old members were just removed.
     int pos = -1;
     if (m_option != ImportDoNotCheck && !(ownerWrittenByImport && !m_ownerLine)) {
-        pos = m_store.RowPositionByName(row.GetParentId(), row.GetName());
+        pos = RowByName(m_kind, m_db, row.GetParentId(), row.GetName());
         if (pos >= 0 && m_option == ImportSkip) {
             if (m_ownerLine) {
                 ++m_skippedExisting;
@@ -340,7 +359,7 @@ LineOutcome CItemRowsImporter::ImportLine(const QString& text, int n) {
             if (m_ownerLine && !m_store.DeleteMembers(found->GetItemId()))
                 return Stop(m_kind.cannotAdd, n);
             if (m_ownerLine)
-                pos = m_store.RowPositionByName(row.GetParentId(), row.GetName());
+                pos = RowByName(m_kind, m_db, row.GetParentId(), row.GetName());
         }
     }
     if (!m_store.WriteRow(pos, row))
