@@ -1,6 +1,7 @@
 #include "foods/FoodsMainView.h"
 
 #include "foods/CategoryTree.h"
+#include "foods/CsvCommands.h"
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodDlg.h"
 #include "foods/FoodsListModel.h"
@@ -425,8 +426,6 @@ void CFoodsMainView::NotifyCommandsChanged() {
 }
 
 bool CFoodsMainView::IsCommandEnabled(int command) const {
-    if (command == CmdImportFoods || command == CmdExportFoods)
-        return false; // the foods exchange has its own commit
     if (IsEditCommand(command) && m_labelEditing)
         return false;
     QTreeWidgetItem* node = m_tree->SelectedNode();
@@ -498,7 +497,13 @@ bool CFoodsMainView::OnCommand(int command) {
     case CmdFoodsPreferences:
         OnPreferences();
         break;
-    default: // import and export are not offered yet
+    case CmdImportFoods:
+        OnImportFoods();
+        break;
+    case CmdExportFoods:
+        OnExportFoods();
+        break;
+    default:
         break;
     }
     return true;
@@ -896,6 +901,39 @@ void CFoodsMainView::OnDuplicateFood() {
     }
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
+}
+
+// --- Import and export -------------------------------------------------------------------
+
+void CFoodsMainView::OnExportFoods() {
+    RefillNow();
+    const auto& list = m_doc->Db()->Foods().FoodList();
+    std::vector<int> listed;
+    std::vector<int> selected;
+    listed.reserve(list.size());
+    for (const FoodListEntry& entry : list)
+        listed.push_back(entry.position);
+    for (int row : SelectedRows())
+        if (row >= 0 && row < int(list.size()))
+            selected.push_back(list[size_t(row)].position);
+    RunFoodsExport(this, m_doc, listed, selected);
+}
+
+void CFoodsMainView::OnImportFoods() {
+    // What is selected now is selected again in the rebuilt tree and list.
+    RefillNow();
+    const int index = SelectedCategoryIndex();
+    const QString category = index >= 0 ? m_tree->Categories().NameAt(index) : QString();
+    QString name;
+    QString type;
+    const auto& list = m_doc->Db()->Foods().FoodList();
+    const QList<int> rows = SelectedRows();
+    if (!rows.isEmpty() && rows.first() < int(list.size())) {
+        name = list[size_t(rows.first())].name;
+        type = list[size_t(rows.first())].type;
+    }
+    if (RunFoodsImport(this, m_doc))
+        RefreshView(category, name, type, true);
 }
 
 // --- Find --------------------------------------------------------------------------------

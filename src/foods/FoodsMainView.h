@@ -113,6 +113,8 @@ private:
     void OnFindNextFood();
     void Search();
     void OnPreferences();
+    void OnImportFoods();
+    void OnExportFoods();
 
     CKelvraDietDoc* m_doc;
     CCategoryTree* m_tree = nullptr;

@@ -541,8 +541,8 @@ TEST_F(FoodsView, CommandAvailabilityFollowsTreeListAndSelection) {
     SelectRows({0});
     for (int command : {CmdEditFood, CmdDeleteFood, CmdDuplicateFood, CmdMoveFood, CmdNewFood})
         EXPECT_TRUE(m_view->IsCommandEnabled(command)) << command;
-    EXPECT_FALSE(m_view->IsCommandEnabled(CmdImportFoods));
-    EXPECT_FALSE(m_view->IsCommandEnabled(CmdExportFoods));
+    EXPECT_TRUE(m_view->IsCommandEnabled(CmdImportFoods));
+    EXPECT_TRUE(m_view->IsCommandEnabled(CmdExportFoods));
     SelectRows({});
     for (int command : {CmdEditFood, CmdDeleteFood, CmdDuplicateFood, CmdMoveFood})
         EXPECT_FALSE(m_view->IsCommandEnabled(command)) << command;
@@ -767,8 +767,8 @@ TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
     view->RefillNow();
     frame.UpdateCommands();
     ASSERT_TRUE(frame.FindAction(CmdImportFoods));
-    EXPECT_FALSE(frame.FindAction(CmdImportFoods)->isEnabled());
-    EXPECT_FALSE(frame.FindAction(CmdExportFoods)->isEnabled());
+    EXPECT_TRUE(frame.FindAction(CmdImportFoods)->isEnabled());
+    EXPECT_TRUE(frame.FindAction(CmdExportFoods)->isEnabled());
     EXPECT_TRUE(frame.FindAction(CmdNewFood)->isEnabled());
     EXPECT_TRUE(frame.FindAction(CmdCloseDatabases)->isEnabled());
 

@@ -99,8 +99,9 @@ TEST_F(TextFileTest, WritesWideAndEightBitLines) {
         EXPECT_TRUE(file.WriteConverted(QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e,")));
         EXPECT_TRUE(file.WriteConverted(QStringLiteral("no end \u20ac"), false));
     }
-    EXPECT_EQ(Contents(path), QByteArray("Name,Type,\r\nCr\xe8me br\xfbl\xe9"
-                                         "e,\r\nno end ?"));
+    // UTF-8 without a byte-order mark.
+    EXPECT_EQ(Contents(path), QByteArray("Name,Type,\r\nCr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+                                         "e,\r\nno end \xe2\x82\xac"));
 
     const QString wide = Path("wide.txt");
     {
@@ -139,6 +140,67 @@ TEST_F(TextFileTest, ReadsBackWhatItWrote) {
     }
     EXPECT_FALSE(a.ReadLine(line, false));
     EXPECT_FALSE(b.ReadLine(line, true));
+}
+
+// Every line of an 8-bit file read into a QString, with the bytes each took.
+std::vector<std::pair<QString, int>> ReadAllText(const QString& path, bool* utf8 = nullptr) {
+    CTextFile file;
+    EXPECT_TRUE(file.Open(path, CTextFile::Mode::Read));
+    if (utf8)
+        *utf8 = file.IsUtf8();
+    std::vector<std::pair<QString, int>> lines;
+    QString line;
+    int bytes = 0;
+    while (file.ReadLine(line, false, &bytes))
+        lines.emplace_back(line, bytes);
+    return lines;
+}
+
+TEST_F(TextFileTest, ReadsUtf8AndFallsBackToWindows1252) {
+    using Lines = std::vector<std::pair<QString, int>>;
+    bool utf8 = false;
+    // A byte-order mark is dropped from the first line only; its bytes still count.
+    EXPECT_EQ(ReadAllText(Write("\xef\xbb\xbf<Foods>\r\n\xef\xbb\xbfx\xc3\xa9\n"), &utf8),
+              (Lines{{QStringLiteral("<Foods>\n"), 12}, {QStringLiteral("\ufeffx\u00e9\n"), 7}}));
+    EXPECT_TRUE(utf8);
+    // One byte that is not UTF-8 anywhere in the file makes every line Windows-1252, also
+    // those before it that would have been valid UTF-8.
+    EXPECT_EQ(ReadAllText(Write("Caf\xc3\xa9\r\nCr\xe8me \x80 \x9f \x81\r\n"), &utf8),
+              (Lines{{QStringLiteral("Caf\u00c3\u00a9\n"), 7},
+                     {QStringLiteral("Cr\u00e8me \u20ac \u0178 \u0081\n"), 13}}));
+    EXPECT_FALSE(utf8);
+    // Overlong forms, surrogates and a character cut off by the end are not UTF-8.
+    for (const QByteArray& bad :
+         {QByteArray("a\xc0\xaf"
+                     "b"),
+          QByteArray("\xed\xa0\x80"), QByteArray("\xf4\x90\x80\x80"), QByteArray("ok\xe2\x82")}) {
+        ReadAllText(Write(bad), &utf8);
+        EXPECT_FALSE(utf8) << bad.toHex().constData();
+    }
+    // A zero byte is valid UTF-8 and kept in the text.
+    EXPECT_EQ(ReadAllText(Write(QByteArray("a\0b\n", 4)), &utf8),
+              (Lines{{QString(QStringLiteral("a%1b\n")).arg(QChar(0)), 4}}));
+    EXPECT_TRUE(utf8);
+}
+
+TEST_F(TextFileTest, LongLinesAreCutAt4095BytesBetweenCharacters) {
+    // 4094 ASCII bytes and then a three-byte character: the cut would fall inside it, so
+    // the first part stops before it and the character starts the second part.
+    QByteArray bytes(4094, 'a');
+    bytes += "\xe2\x82\xac" + QByteArray(10, 'b') + "\r\n";
+    auto lines = ReadAllText(Write(bytes));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, QString(4094, QLatin1Char('a')));
+    EXPECT_EQ(lines[0].second, 4094);
+    EXPECT_EQ(lines[1].first,
+              QStringLiteral("\u20ac") + QString(10, QLatin1Char('b')) + QLatin1Char('\n'));
+    EXPECT_EQ(lines[1].second, 3 + 10 + 2);
+    // In a Windows-1252 file every byte is a character and the cut is at 4095 bytes.
+    QByteArray latin(5000, '\xe9');
+    lines = ReadAllText(Write(latin));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, QString(4095, QChar(0xe9)));
+    EXPECT_EQ(lines[1].second, 5000 - 4095);
 }
 
 TEST_F(TextFileTest, WideLinesFollowTheSameRules) {

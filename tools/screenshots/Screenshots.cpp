@@ -16,10 +16,12 @@
 #include "exercise/ExercisesMainView.h"
 #include "exercise/ExlibDlg.h"
 #include "exercise/ExlibMainView.h"
+#include "foods/ExportOptionsDlg.h"
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodDlg.h"
 #include "foods/FoodsMainView.h"
 #include "foods/FoodsPrefsDlg.h"
+#include "foods/ImportOptionsDlg.h"
 #include "foods/SelectCategoryDlg.h"
 #include "menus/ItemRowCommands.h"
 #include "menus/ItemRowsMainView.h"
@@ -50,6 +52,7 @@
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
 #include "storage/VolumePath.h"
+#include "ui/ProgressWnd.h"
 #include "weight/WeightEditDlg.h"
 #include "weight/WeightMainView.h"
 
@@ -870,6 +873,24 @@ const std::vector<Shot>& Shots() {
              return ShowDialog<CSelectCategoryDlg>(
                  context, context.doc, CategoryKind::Foods,
                  QStringLiteral("Select category to move foods:"));
+         }},
+        {"dialog-export-options",
+         [](ShotContext& context) {
+             return ShowDialog<CExportOptionsDlg>(context, CsvKind::Foods, ExportAll);
+         }},
+        {"dialog-import-options",
+         [](ShotContext& context) {
+             return ShowDialog<CImportOptionsDlg>(context, CsvKind::Foods, ImportOverwrite);
+         }},
+        {"window-progress",
+         [](ShotContext& context) -> QWidget* {
+             auto* progress =
+                 new CProgressWnd(context.frame, QStringLiteral("KelvraDiet: Import"), false);
+             context.dialog.reset(progress);
+             progress->SetRange(0, 200);
+             progress->SetText(QStringLiteral("Importing foods..."));
+             progress->SetPos(50);
+             return progress;
          }},
         {"tab-diet-day", ShowDietDay},
         {"dialog-add-food", ShowAddFood},

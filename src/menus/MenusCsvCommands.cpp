@@ -1,0 +1,27 @@
+#include "menus/MenusCsvCommands.h"
+
+#include "foods/CsvCommands.h"
+#include "menus/MenusCsv.h"
+#include "shell/KelvraDietDoc.h"
+
+bool RunMenusExport(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>& listed,
+                    const std::vector<int>& selected) {
+    if (!doc || !doc->Db())
+        return false;
+    CDietDb& db = *doc->Db();
+    return RunCsvExport(parent,
+                        {CsvKind::Menus, MenusCsvKind().noneToExport,
+                         [&](int option) { return MenusToExport(db, option, listed, selected); },
+                         [&](const std::vector<int>& positions, const QString& path,
+                             ICsvProgress* p) { return ExportMenus(db, positions, path, p); }});
+}
+
+bool RunMenusImport(QWidget* parent, CKelvraDietDoc* doc) {
+    if (!doc || !doc->Db())
+        return false;
+    CDietDb& db = *doc->Db();
+    return RunCsvImport(parent, CsvKind::Menus,
+                        [&](const QString& path, int option, ICsvProgress* p) {
+                            return ImportMenus(db, path, option, p);
+                        });
+}
