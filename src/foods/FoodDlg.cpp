@@ -1,5 +1,6 @@
 #include "foods/FoodDlg.h"
 
+#include "foods/FoodTwins.h"
 #include "foods/FoodsSettings.h"
 #include "profile/Units.h"
 #include "shell/KelvraDietDoc.h"
@@ -27,7 +28,6 @@ namespace {
 const char* const kNoCategory = "There is no category selected.";
 const char* const kEnterName = "Please enter food name";
 const char* const kEnterType = "Please enter food type";
-const char* const kFoodExists = "Food '%s, %s' already exists in category '%s'.";
 const char* const kEnterWeight = "Please enter weight in gm for serving %s";
 const char* const kEnterServing = "Please enter at least one serving.";
 const char* const kNoCategories = "There are no categories to select.";
@@ -413,8 +413,8 @@ bool CFoodDlg::Validate() {
 
     const int same = foods.FoodPosition(food.GetCategoryId(), food.GetName(), food.GetType());
     if (same >= 0 && same != m_position) {
-        Prompt().Message(FormatMessage(
-            kFoodExists, {food.GetName(), food.GetType(), m_categories.NameAt(entry)}));
+        Prompt().Message(
+            FoodExistsMessage(food.GetName(), food.GetType(), m_categories.NameAt(entry)));
         return false;
     }
 

@@ -168,7 +168,8 @@ QAction* CDietFrame::FindAction(int command) const {
 }
 
 void CDietFrame::UpdateTitle() {
-    setWindowTitle(FrameTitle(m_doc ? m_doc->ProfileName() : QString()));
+    setWindowTitle(FrameTitle(
+        m_doc ? ShownProfileName(m_doc->ProfileName(), m_doc->UserProfile().GetName()) : QString()));
 }
 
 void CDietFrame::UpdateCommands() {

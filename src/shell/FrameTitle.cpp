@@ -7,3 +7,9 @@ QString FrameTitle(const QString& profileName) {
         title = title.left(MaxLength) + QStringLiteral("...");
     return title;
 }
+
+QString ShownProfileName(const QString& rememberedName, const QString& recordName) {
+    if (!recordName.isEmpty() && recordName.compare(rememberedName, Qt::CaseInsensitive) == 0)
+        return recordName;
+    return rememberedName;
+}

@@ -1,20 +1,41 @@
 #include "shell/StartupSettings.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <limits>
 
 namespace {
 QSettings Store() {
     return QSettings(QString::fromLatin1(SettingsCompany), QString::fromLatin1(SettingsSection));
 }
+
+// A window value: a whole number in the int range, else -1 as when it is absent (a value
+// beyond the range would otherwise wrap, 2147483648 coming back as -2147483648).
+int ReadWindowValue(const QSettings& s, const QString& key) {
+    bool ok = false;
+    const qlonglong value = s.value(key, -1).toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return -1;
+    return int(value);
+}
+
+// The settings file splits an unquoted text at its commas and gives it back as a list; the
+// name is the text that was written, so the parts are joined again.
+QString ReadText(const QSettings& s, const QString& key) {
+    const QVariant value = s.value(key);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
 } // namespace
 
 void StartupSettings::Read() {
     QSettings s = Store();
-    positionX = s.value(QStringLiteral("PositionX"), -1).toInt();
-    positionY = s.value(QStringLiteral("PositionY"), -1).toInt();
-    sizeX = s.value(QStringLiteral("SizeX"), -1).toInt();
-    sizeY = s.value(QStringLiteral("SizeY"), -1).toInt();
-    userProfileName = s.value(QStringLiteral("UserProfileName")).toString();
+    positionX = ReadWindowValue(s, QStringLiteral("PositionX"));
+    positionY = ReadWindowValue(s, QStringLiteral("PositionY"));
+    sizeX = ReadWindowValue(s, QStringLiteral("SizeX"));
+    sizeY = ReadWindowValue(s, QStringLiteral("SizeY"));
+    userProfileName = ReadText(s, QStringLiteral("UserProfileName"));
 }
 
 void StartupSettings::Write() const {
