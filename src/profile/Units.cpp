@@ -89,6 +89,34 @@ double ReadNumberText(const QString& text) {
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+bool IsNonFiniteNumberText(const QString& text) {
+    int start = SkipBlanks(text);
+    const int len = NumberPrefixLength(text, start, true);
+    if (len) {
+        // Past the double range the conversion gives an infinity; below it a zero, which is
+        // harmless.
+        bool ok = false;
+        return std::isinf(text.mid(start, len).toDouble(&ok));
+    }
+    if (start < text.size() && (text[start] == QLatin1Char('+') || text[start] == QLatin1Char('-')))
+        ++start;
+    int end = start;
+    while (end < text.size() && text[end].isLetter())
+        ++end;
+    const QString word = text.mid(start, end - start).toLower();
+    return word == QLatin1String("inf") || word == QLatin1String("infinity") ||
+           word == QLatin1String("nan");
+}
+
+std::optional<double> ReadNumberInRange(const QString& text, double min, double max) {
+    if (IsNonFiniteNumberText(text))
+        return std::nullopt;
+    const double value = ReadNumberText(text);
+    if (!(value >= min && value <= max))
+        return std::nullopt;
+    return value;
+}
+
 int ReadIntegerText(const QString& text) {
     const int start = SkipBlanks(text);
     const int len = NumberPrefixLength(text, start, false);

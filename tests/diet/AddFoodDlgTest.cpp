@@ -283,7 +283,7 @@ TEST_F(AddFoodDlgTest, WithoutATimeTheTimeRowIsHidden) {
     EXPECT_EQ(m_time, QTime(9, 1, 2));
 }
 
-TEST_F(AddFoodDlgTest, ANutrientNotListedKeepsTheLoadedValue) {
+TEST_F(AddFoodDlgTest, ANutrientNotListedIsScaledWithThePortionToo) {
     m_doc->FoodSettings().nutrientSelected[NutrientIndex::Protein] = 0;
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
@@ -291,7 +291,83 @@ TEST_F(AddFoodDlgTest, ANutrientNotListedKeepsTheLoadedValue) {
     TypeInto(Quantity(), QStringLiteral("2"));
     PressOk();
     EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 260.0);
-    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 0.5); // per 100 g
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 2.5); // 0.5 x 2 x 250 g
+
+    // Editing such an entry scales it as well.
+    m_dlg.reset();
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 2.0);
+    TypeInto(Quantity(), QStringLiteral("3"));
+    PressOk();
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 390.0);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 3.75);
+}
+
+TEST_F(AddFoodDlgTest, OkKeepsTheAmountsThemselvesAndOnlyEditedCellsFromTheirText) {
+    m_doc->UserProfile().SetDecimalPlaces(0);
+    m_item.SetName(QStringLiteral("Trail mix"));
+    m_item.SetNutrientValue(NutrientIndex::Protein, 1.25);
+    m_item.SetNutrientValue(NutrientIndex::TotalLipid, 0.4);
+    m_item.SetNutrientValue(NutrientIndex::Carbohydrate, 7.5);
+    m_item.SetServingName(0, QStringLiteral("handful"));
+    m_item.SetServingWeight(0, 1.0);
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 1.0, false);
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("1"));
+    EXPECT_EQ(Value(NutrientIndex::TotalLipid), QStringLiteral("0"));
+    const auto row = [this](int nutrient) {
+        const std::vector<int>& listed = m_dlg->ListedNutrients();
+        return int(std::find(listed.begin(), listed.end(), nutrient) - listed.begin());
+    };
+    Values()->SetCellText(row(NutrientIndex::Carbohydrate), 1, QStringLiteral("9"));
+    PressOk();
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 1.25);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::TotalLipid), 0.4);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Carbohydrate), 9.0);
+
+    // A new quantity scales the exact amounts, not their rounded texts.
+    m_dlg.reset();
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 1.0, false);
+    TypeInto(Quantity(), QStringLiteral("4"));
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("5"));
+    PressOk();
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 5.0);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::TotalLipid), 1.6);
+}
+
+TEST_F(AddFoodDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheirFieldsMessage) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    for (const char* typed : {"1e308", "1e309", "inf", "100001"}) {
+        SCOPED_TRACE(typed);
+        m_prompt.Clear();
+        TypeInto(Quantity(), QString::fromLatin1(typed));
+        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Return);
+        // The amounts stay those of the last quantity, never infinite.
+        EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
+        EXPECT_EQ(Quantity()->currentText(), QLatin1String(typed));
+        PressOk();
+        EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct quantity."}));
+        EXPECT_TRUE(m_dlg->isVisible());
+    }
+    TypeInto(Quantity(), QStringLiteral("2"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+
+    const auto energyRow = 0;
+    for (const char* typed : {"1e309", "nan", "-5", "2e6"}) {
+        SCOPED_TRACE(typed);
+        m_prompt.Clear();
+        Values()->SetCellText(energyRow, 1, QString::fromLatin1(typed));
+        PressOk();
+        EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct value for Energy (kcal)."}));
+        EXPECT_TRUE(m_dlg->isVisible());
+    }
+    m_prompt.Clear();
+    Values()->SetCellText(energyRow, 1, QStringLiteral("250"));
+    PressOk();
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_quantity, 2.0);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 250.0);
 }
 
 TEST_F(AddFoodDlgTest, OkChecksNameAndServingAndFirstClosesAPickList) {

@@ -73,6 +73,30 @@ TEST(NumberReading, ReadsTheLeadingDecimalNumber) {
     }
 }
 
+TEST(NumberReading, NumbersInARangeAreFiniteAndWithinIt) {
+    const struct {
+        const char* text;
+        bool accepted;
+        double value;
+    } cases[] = {
+        {"250", true, 250.0}, {" 0.5 g", true, 0.5},   {"", true, 0.0},
+        {"abc", true, 0.0},   {"1000", true, 1000},    {"1000.01", false, 0},
+        {"-1", false, 0},     {"1e308", false, 0},     {"1e309", false, 0},
+        {"-1e309", false, 0}, {"inf", false, 0},       {"-Inf", false, 0},
+        {" NaN", false, 0},   {"+infinity", false, 0}, {"information", true, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> read = ReadNumberInRange(QString::fromLatin1(c.text), 0, 1000);
+        ASSERT_EQ(read.has_value(), c.accepted);
+        if (read) {
+            EXPECT_EQ(*read, c.value);
+        }
+    }
+    EXPECT_TRUE(IsNonFiniteNumberText(QStringLiteral("1e309")));
+    EXPECT_FALSE(IsNonFiniteNumberText(QStringLiteral("1e308")));
+}
+
 TEST(NumberReading, ReadsWholeNumbersBeforeTheDecimalPoint) {
     const struct {
         const char* text;
