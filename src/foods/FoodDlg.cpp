@@ -439,8 +439,11 @@ bool CFoodDlg::Validate() {
             else
                 weight = ReadNumberText(text);
             // A weight that is not a positive number would turn a weighted food into a
-            // one-serving food whose values per 100 g are then read as values per serving.
-            if (text.isEmpty() || weight <= CFoodRecord::WeightedServingThreshold) {
+            // one-serving food whose values per 100 g are then read as values per serving;
+            // one beyond any serving (or no finite number) would make every portion of it
+            // infinite.
+            if (text.isEmpty() || weight <= CFoodRecord::WeightedServingThreshold ||
+                weight > MaxServingWeight || IsNonFiniteNumberText(text)) {
                 Prompt().Message(FormatMessage(kEnterWeight, {servingName}));
                 return false;
             }
@@ -468,8 +471,14 @@ bool CFoodDlg::Validate() {
             food.SetNutrientValue(nutrient, m_original.GetNutrientValue(nutrient));
             continue;
         }
-        food.SetNutrientValue(nutrient,
-                              StoredNutrientValue(nutrient, ReadNumberText(cell.trimmed()), unit));
+        const std::optional<double> typed =
+            ReadNumberInRange(cell.trimmed(), MinTypedNutrientValue, MaxTypedNutrientValue);
+        if (!typed) {
+            SetTab(NutrientsTab);
+            Prompt().Message(NutrientValueMessage(m_nutrients->CellText(r, 0)));
+            return false;
+        }
+        food.SetNutrientValue(nutrient, StoredNutrientValue(nutrient, *typed, unit));
     }
     return true;
 }

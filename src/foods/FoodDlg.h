@@ -36,6 +36,8 @@ public:
     enum PickList { NoPickList = 0, CategoryPickList = 1, NamePickList = 2 };
     // Names and types of foods the dialog takes.
     static constexpr int MaxTextChars = 127;
+    // The heaviest serving the dialog takes, in grams.
+    static constexpr double MaxServingWeight = 100000.0;
 
     // The words the serving name drop-down offers, in order.
     static const QStringList& ServingWords();

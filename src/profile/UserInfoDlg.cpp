@@ -35,6 +35,18 @@ double HeightFromEdits(const QString& first, const QString& second, int heightUn
     return FeetInchesToCm(ReadNumberText(first), ReadNumberText(second));
 }
 
+std::optional<double> TypedHeight(const QString& first, const QString& second, int heightUnit) {
+    const bool twoEdits = heightUnit != HeightCentimeters;
+    // Each edit in its own unit: inches run to 0.4 times the centimetres.
+    if (!ReadNumberInRange(first, 0.0, MaxHeightCm) ||
+        (twoEdits && !ReadNumberInRange(second, 0.0, MaxHeightCm)))
+        return std::nullopt;
+    const double cm = HeightFromEdits(first, second, heightUnit);
+    if (!(cm >= 0.0 && cm <= MaxHeightCm))
+        return std::nullopt;
+    return cm;
+}
+
 QString AgeText(const QDate& birthDate, const QDate& today) {
     CUserProfile probe;
     probe.SetBirthDate(birthDate);
@@ -154,10 +166,17 @@ void CUserInfoDlg::OnOK() {
         return;
     }
 
+    const std::optional<double> height =
+        TypedHeight(m_height->text(), m_inches->text(), m_profile.GetHeightUnit());
+    if (!height) {
+        m_height->setFocus();
+        Prompt().Message(QStringLiteral("Please enter correct height."), PromptIcon::None);
+        return;
+    }
+
     m_profile.SetName(name);
     m_profile.SetBirthDate(m_birthDate->date());
-    m_profile.SetHeight(
-        HeightFromEdits(m_height->text(), m_inches->text(), m_profile.GetHeightUnit()));
+    m_profile.SetHeight(*height);
     m_profile.SetActivityLevel(m_activity->currentIndex());
     accept();
 }

@@ -156,6 +156,78 @@ TEST_F(TargetsDlgTest, TheGoalDateSetsTheRateAndTheEnergy) {
     EXPECT_EQ(m_profile.GetGoalDate(), QDate(2024, 3, 1));
 }
 
+TEST_F(TargetsDlgTest, AGoalDateTypedBeforeTheStartIsRefusedAndNeverReplaced) {
+    m_profile.SetGoalWeight(76);
+    m_profile.SetWeeklyRate(0.5);
+    Open();
+    Find<QDateEdit>("goalDateEdit")->setDate(QDate(2024, 2, 1));
+    EXPECT_TRUE(Text("weeksText").isEmpty()); // no negative weeks
+    // Leaving a weight edit (or a new rate) does not put a date of its own in its place.
+    Type("startWeightEdit", QStringLiteral("90"));
+    TypeRate(QStringLiteral("0.6"));
+    EXPECT_EQ(Find<QDateEdit>("goalDateEdit")->date(), QDate(2024, 2, 1));
+    Click("okButton");
+    EXPECT_TRUE(StillOpen());
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct start/goal date."}));
+    EXPECT_EQ(Find<QDateEdit>("goalDateEdit")->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(m_profile.GetWeeklyRate(), 0.5);
+
+    // Once the goal date is after the start again, the rate leads it as before.
+    Find<QDateEdit>("goalDateEdit")->setDate(QDate(2024, 3, 2));
+    TypeRate(QStringLiteral("0.5"));
+    EXPECT_EQ(Find<QDateEdit>("goalDateEdit")->date(), QDate(2024, 3, 1).addDays(196));
+}
+
+TEST_F(TargetsDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreKeptAndRefusedByTheirField) {
+    struct Case {
+        const char* field; // an edit, "rate" or "protein"
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"startWeightEdit", "1e309", "Please enter correct start weight."},
+        {"startWeightEdit", "inf", "Please enter correct start weight."},
+        {"goalWeightEdit", "1e308", "Please enter correct goal weight."},
+        {"goalWeightEdit", "-80", "Please enter correct goal weight."},
+        {"rate", "1e308", "Please enter correct weekly rate."},
+        {"rate", "nan", "Please enter correct weekly rate."},
+        {"protein", "1e309", "Please enter correct value for Protein (g)."},
+        {"protein", "-5", "Please enter correct value for Protein (g)."},
+    };
+    m_profile.SetGoalWeight(76);
+    m_profile.SetWeeklyRate(0.5);
+    m_profile.SetDietType(DietCustom);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_prompt.Clear();
+        const CUserProfile before = m_profile;
+        Open();
+        const QString energy = Text("dailyEnergyEdit");
+        if (QLatin1String(c.field) == QLatin1String("rate")) {
+            TypeRate(QLatin1String(c.typed));
+        } else if (QLatin1String(c.field) == QLatin1String("protein")) {
+            List()->SetCellText(RowOf(NutrientIndex::Protein), 1, QLatin1String(c.typed));
+            TypeRate(QStringLiteral("0.4")); // a change that refreshes the list
+        } else {
+            Type(c.field, QLatin1String(c.typed));
+        }
+        // Nothing infinite is computed or shown, and the text stays as typed.
+        EXPECT_TRUE(Text("dailyEnergyEdit") == energy ||
+                    QLatin1String(c.field) == QLatin1String("protein"));
+        EXPECT_TRUE(std::isfinite(m_dlg->WorkingProfile().GetDailyEnergy()));
+        Click("okButton");
+        EXPECT_TRUE(StillOpen());
+        EXPECT_EQ(m_prompt.Texts(), QStringList({QLatin1String(c.message)}));
+        EXPECT_EQ(m_profile, before);
+        if (QLatin1String(c.field) == QLatin1String("rate"))
+            EXPECT_EQ(Find<QComboBox>("rateCombo")->currentText(), QLatin1String(c.typed));
+        else if (QLatin1String(c.field) == QLatin1String("protein"))
+            EXPECT_EQ(Value(NutrientIndex::Protein), QLatin1String(c.typed));
+        else
+            EXPECT_EQ(Text(c.field), QLatin1String(c.typed));
+    }
+}
+
 TEST_F(TargetsDlgTest, EqualWeightsSetTheRateToZero) {
     m_profile.SetGoalWeight(76);
     m_profile.SetWeeklyRate(0.5);

@@ -114,6 +114,37 @@ TEST_F(UserInfoDlgTest, OkStoresTheTypedFieldsAndUnreadableHeightAsZero) {
     EXPECT_EQ(m_profile.GetHeight(), 0.0);
 }
 
+TEST_F(UserInfoDlgTest, AHeightNotFiniteOrOutOfRangeIsRefused) {
+    const struct {
+        int unit;
+        const char* first;
+        const char* second;
+        bool accepted;
+    } cases[] = {
+        {HeightFeetInches, "1e308", "0", false}, {HeightFeetInches, "5", "1e309", false},
+        {HeightFeetInches, "-1", "100", false},  {HeightFeetInches, "9", "10", true},
+        {HeightFeetInches, "9", "11", false},    {HeightCentimeters, "inf", "", false},
+        {HeightCentimeters, "300", "", true},    {HeightCentimeters, "301", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        m_prompt.Clear();
+        m_profile.SetHeightUnit(c.unit);
+        m_profile.SetHeight(176.0);
+        Open();
+        SetText("nameEdit", QStringLiteral("Bert"));
+        SetText("heightEdit", QLatin1String(c.first));
+        if (c.unit == HeightFeetInches)
+            SetText("inchesEdit", QLatin1String(c.second));
+        Click("okButton");
+        EXPECT_EQ(m_dlg->result() == QDialog::Accepted, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(m_prompt.Texts(), QStringList{"Please enter correct height."});
+            EXPECT_EQ(m_profile.GetHeight(), 176.0);
+        }
+    }
+}
+
 TEST_F(UserInfoDlgTest, AgeTextFollowsTheBirthDate) {
     m_profile.SetBirthDate(QDate(1970, 5, 20));
     Open();
@@ -161,7 +192,7 @@ TEST_F(UserInfoDlgTest, NamesTheVolumeCannotHoldAreRefusedAndTheDialogStaysOpen)
         m_prompt.Clear();
         Open(c.taken);
         SetText("nameEdit", c.name);
-        SetText("heightEdit", QStringLiteral("150"));
+        SetText("heightEdit", QStringLiteral("5")); // feet
         Click("okButton");
         if (c.message.isEmpty()) {
             EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
