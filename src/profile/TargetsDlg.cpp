@@ -374,7 +374,12 @@ QString CTargetsDlg::BadFieldMessage() {
         return QString::fromLatin1(RateMessage);
     }
     for (size_t row = 0; row < m_badValues.size(); ++row) {
-        if (m_badValues[row]) {
+        // Also a stored target that no one typed: a damaged record may hold any number.
+        const int nutrient = m_rowNutrient[row];
+        const double shown =
+            DisplayedNutrientValue(nutrient, m_work.GetTarget(nutrient), m_work.GetEnergyUnit());
+        if (m_badValues[row] ||
+            !(shown >= MinTypedNutrientValue && shown <= MaxTypedNutrientValue)) {
             m_tabs->setCurrentIndex(NutrientsPage);
             return NutrientValueMessage(m_nutrients->CellText(int(row), 0));
         }

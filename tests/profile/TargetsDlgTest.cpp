@@ -226,6 +226,19 @@ TEST_F(TargetsDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreKeptAndRefusedByThe
         else
             EXPECT_EQ(Text(c.field), QLatin1String(c.typed));
     }
+
+    // Numbers from the profile record are held to the same ranges at OK.
+    m_profile.SetStartWeight(std::numeric_limits<double>::infinity());
+    m_profile.SetTarget(NutrientIndex::Protein, std::nan(""));
+    for (const char* message :
+         {"Please enter correct value for Protein (g).", "Please enter correct start weight."}) {
+        m_prompt.Clear();
+        Open();
+        Click("okButton");
+        EXPECT_TRUE(StillOpen());
+        EXPECT_EQ(m_prompt.Texts(), QStringList({QLatin1String(message)}));
+        m_profile.SetTarget(NutrientIndex::Protein, 0.0);
+    }
 }
 
 TEST_F(TargetsDlgTest, EqualWeightsSetTheRateToZero) {
