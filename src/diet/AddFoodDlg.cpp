@@ -12,6 +12,7 @@
 #include "storage/FoodsStore.h"
 #include "storage/ItemRowStore.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/NumberValidator.h"
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"
 
@@ -194,6 +195,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     for (const char* q : kQuantities)
         m_quantityCombo->addItem(QString::fromLatin1(q));
     m_quantityCombo->setMinimumContentsLength(6);
+    m_quantityCombo->lineEdit()->setValidator(new CNumberValidator(m_quantityCombo->lineEdit()));
     grid->addWidget(label("Serving:"), 3, 0);
     grid->addWidget(m_servingCombo, 3, 1);
     auto* times = new QLabel(QStringLiteral("X"), Content());
@@ -219,6 +221,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     m_values->horizontalHeader()->setFont(headerFont);
     m_values->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
     m_values->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_values->SetNumberColumn(kValueColumn);
     m_values->SetColumnWidths(
         {m_settings.nutrientsListWidths[0], m_settings.nutrientsListWidths[1]});
     layout->addWidget(m_values, 1);

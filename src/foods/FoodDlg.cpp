@@ -179,6 +179,7 @@ void CFoodDlg::BuildFoodTab(QWidget* page) {
     m_servings->SetServingWords(ServingWords());
     m_servings->AddColumn(QStringLiteral("Serving name"), 130);
     m_servings->AddColumn(QStringLiteral("Weight (gm)"), 80, Qt::AlignRight);
+    m_servings->SetNumberColumn(1);
     m_servings->SetColumnWidths(
         {m_settings.servingsListWidths[0], m_settings.servingsListWidths[1]});
     layout->addWidget(m_servings, 1);
@@ -195,6 +196,7 @@ void CFoodDlg::BuildNutrientsTab(QWidget* page) {
     m_nutrients->setObjectName(QStringLiteral("nutrientsList"));
     m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
     m_nutrients->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_nutrients->SetNumberColumn(1);
     m_nutrients->SetColumnWidths(
         {m_settings.nutrientsListWidths[0], m_settings.nutrientsListWidths[1]});
     layout->addWidget(m_nutrients, 1);

@@ -175,7 +175,7 @@ std::optional<double> TypedWeight(const QString& first, const QString& second, i
 }
 
 std::optional<double> TypedRate(const QString& text, int weightUnit) {
-    if (!ReadNumberInRange(text, 0.0, MaxTypedRate))
+    if (!ReadRequiredNumber(text, 0.0, MaxTypedRate))
         return std::nullopt;
     return RateFromEdit(text, weightUnit);
 }

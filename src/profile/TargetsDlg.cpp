@@ -5,6 +5,7 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/NumberValidator.h"
 #include "ui/ValuesList.h"
 
 #include <QComboBox>
@@ -27,10 +28,12 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
     return edit;
 }
 
+// Stones too take a fraction as typed (it is then read as whole stones): dropping the
+// point of "11.9" would make it 119.
 QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setAlignment(Qt::AlignRight);
+    MakeNumberField(edit);
     edit->setMinimumWidth(60);
     return edit;
 }
@@ -124,6 +127,7 @@ QWidget* CTargetsDlg::MakeTargetsPage() {
     m_rate->setObjectName(QStringLiteral("rateCombo"));
     m_rate->setEditable(true);
     m_rate->setInsertPolicy(QComboBox::NoInsert);
+    MakeNumberField(m_rate->lineEdit());
     for (int i = 0; i < RateChoiceCount; ++i)
         m_rate->addItem(RateChoiceText(i));
     grid->addWidget(m_rate, row++, 1, 1, 2);
@@ -170,6 +174,7 @@ QWidget* CTargetsDlg::MakeNutrientsPage() {
     TargetsListColumnWidths(m_work, nutrientWidth, valueWidth);
     m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), nutrientWidth);
     m_nutrients->AddColumn(QStringLiteral("Value"), valueWidth, Qt::AlignRight);
+    m_nutrients->SetNumberColumn(1);
 
     CNutrientNamesStore* names = m_doc && m_doc->Db() ? &m_doc->Db()->NutrientNames() : nullptr;
     for (int i = 0; i < NutrientCount; ++i) {
@@ -350,6 +355,14 @@ void CTargetsDlg::OnOK() {
     }
     const TargetsAcceptResult result = AcceptTargets(m_work);
     if (!result.accepted) {
+        // Back to the field the message is about.
+        m_tabs->setCurrentIndex(TargetsPage);
+        if (result.message == QLatin1String(StartWeightMessage))
+            m_startWeight.first->setFocus();
+        else if (result.message == QLatin1String(GoalWeightMessage))
+            m_goalWeight.first->setFocus();
+        else
+            m_goalDate->setFocus();
         Prompt().Message(result.message, result.icon);
         return;
     }

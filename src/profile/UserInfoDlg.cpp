@@ -3,6 +3,7 @@
 #include "profile/ProfileName.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/Prompt.h"
+#include "ui/NumberValidator.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,9 +38,10 @@ double HeightFromEdits(const QString& first, const QString& second, int heightUn
 
 std::optional<double> TypedHeight(const QString& first, const QString& second, int heightUnit) {
     const bool twoEdits = heightUnit != HeightCentimeters;
-    // Each edit in its own unit: inches run to 0.4 times the centimetres.
-    if (!ReadNumberInRange(first, 0.0, MaxHeightCm) ||
-        (twoEdits && !ReadNumberInRange(second, 0.0, MaxHeightCm)))
+    // Each edit in its own unit (inches run to 0.4 times the centimetres), and none empty:
+    // no text becomes a height of 0.
+    if (!ReadRequiredNumber(first, 0.0, MaxHeightCm) ||
+        (twoEdits && !ReadRequiredNumber(second, 0.0, MaxHeightCm)))
         return std::nullopt;
     const double cm = HeightFromEdits(first, second, heightUnit);
     if (!(cm >= 0.0 && cm <= MaxHeightCm))
@@ -104,10 +106,12 @@ CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QString
     grid->addWidget(new QLabel(QStringLiteral("Height:"), Content()), row, 0);
     m_height = new QLineEdit(Content());
     m_height->setObjectName(QStringLiteral("heightEdit"));
+    MakeNumberField(m_height);
     m_heightUnit = new QLabel(Content());
     m_heightUnit->setObjectName(QStringLiteral("heightUnit"));
     m_inches = new QLineEdit(Content());
     m_inches->setObjectName(QStringLiteral("inchesEdit"));
+    MakeNumberField(m_inches);
     m_inchesUnit = new QLabel(Content());
     m_inchesUnit->setObjectName(QStringLiteral("inchesUnit"));
     grid->addWidget(m_height, row, 1);

@@ -2,6 +2,7 @@
 
 #include "ui/InPlaceCellEdit.h"
 #include "ui/InPlaceList.h"
+#include "ui/NumberValidator.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -27,8 +28,11 @@ public:
         const Qt::Alignment alignment = m_list->ColumnAlignment(index.column());
         QWidget* editor = nullptr;
         if (request.offered.isEmpty()) {
-            editor =
+            auto* edit =
                 new CInPlaceCellEdit(parent, index.row(), index.column(), request.text, alignment);
+            if (m_list->IsNumberColumn(index.column()))
+                edit->setValidator(new CNumberValidator(edit));
+            editor = edit;
         } else {
             auto* list =
                 new CInPlaceList(parent, index.row(), index.column(), request.text, request.offered,
@@ -273,6 +277,12 @@ void CCellEditList::SetCellEditingEnabled(bool enabled) {
     if (!enabled)
         CloseEditor();
     m_editingEnabled = enabled;
+}
+
+void CCellEditList::SetNumberColumn(int column, bool on) {
+    m_numberColumns.removeAll(column);
+    if (on)
+        m_numberColumns.append(column);
 }
 
 void CCellEditList::CloseEditor() {

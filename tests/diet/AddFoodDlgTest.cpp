@@ -231,7 +231,7 @@ TEST_F(AddFoodDlgTest, EditingScalesTheShownAmountsByThePreviousQuantity) {
 TEST_F(AddFoodDlgTest, AQuantityOfZeroOrTextBecomesOne) {
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
-    for (const char* typed : {"0", "-2", "abc"}) {
+    for (const char* typed : {"0", "", "0,0005"}) {
         TypeInto(Quantity(), QStringLiteral("2"));
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
         TypeInto(Quantity(), QString::fromLatin1(typed));
@@ -239,6 +239,11 @@ TEST_F(AddFoodDlgTest, AQuantityOfZeroOrTextBecomesOne) {
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00")) << typed;
         EXPECT_EQ(Quantity()->currentText(), QStringLiteral("1.00")) << typed;
     }
+    // The field takes numbers only: a sign or letters are not typed at all.
+    TypeInto(Quantity(), QStringLiteral("-2abc"));
+    EXPECT_EQ(Quantity()->currentText(), QStringLiteral("2"));
+    TypeInto(Quantity(), QStringLiteral("1,5"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("195.00"));
     // A burst of changes leaves one recalculation waiting.
     Quantity()->setEditText(QStringLiteral("3"));
     Quantity()->setEditText(QStringLiteral("4"));
@@ -337,14 +342,21 @@ TEST_F(AddFoodDlgTest, OkKeepsTheAmountsThemselvesAndOnlyEditedCellsFromTheirTex
 TEST_F(AddFoodDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheirFieldsMessage) {
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
-    for (const char* typed : {"1e308", "1e309", "inf", "100001"}) {
-        SCOPED_TRACE(typed);
+    // Typed digits past the largest quantity, or text put into the field directly (its
+    // validator refuses such keys).
+    const QString manyDigits = QStringLiteral("1") + QString(309, QLatin1Char('0'));
+    for (const QString& typed :
+         {QStringLiteral("100001"), manyDigits, QStringLiteral("1e308"), QStringLiteral("inf")}) {
+        SCOPED_TRACE(typed.left(12).toStdString());
         m_prompt.Clear();
-        TypeInto(Quantity(), QString::fromLatin1(typed));
+        if (typed.contains(QLatin1Char('e')) || typed.contains(QLatin1Char('i')))
+            Quantity()->setEditText(typed);
+        else
+            TypeInto(Quantity(), typed);
         QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Return);
         // The amounts stay those of the last quantity, never infinite.
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
-        EXPECT_EQ(Quantity()->currentText(), QLatin1String(typed));
+        EXPECT_EQ(Quantity()->currentText(), typed);
         PressOk();
         EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct quantity."}));
         EXPECT_TRUE(m_dlg->isVisible());

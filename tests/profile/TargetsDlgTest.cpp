@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "ui/ValuesList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -52,6 +53,8 @@ protected:
     void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
@@ -204,12 +207,17 @@ TEST_F(TargetsDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreKeptAndRefusedByThe
         Open();
         const QString energy = Text("dailyEnergyEdit");
         if (QLatin1String(c.field) == QLatin1String("rate")) {
-            TypeRate(QLatin1String(c.typed));
+            QLineEdit* edit = Find<QComboBox>("rateCombo")->lineEdit();
+            edit->setText(QLatin1String(c.typed));
+            Q_EMIT edit->editingFinished();
         } else if (QLatin1String(c.field) == QLatin1String("protein")) {
             List()->SetCellText(RowOf(NutrientIndex::Protein), 1, QLatin1String(c.typed));
             TypeRate(QStringLiteral("0.4")); // a change that refreshes the list
         } else {
-            Type(c.field, QLatin1String(c.typed));
+            // Put there directly: the field's validator would refuse these keys.
+            QLineEdit* edit = Find<QLineEdit>(c.field);
+            edit->setText(QLatin1String(c.typed));
+            Q_EMIT edit->editingFinished();
         }
         // Nothing infinite is computed or shown, and the text stays as typed.
         EXPECT_TRUE(Text("dailyEnergyEdit") == energy ||
@@ -430,7 +438,7 @@ TEST_F(TargetsDlgTest, WeightsOutOfRangeAreRefusedAndTheDialogStaysOpen) {
     const Case cases[] = {
         {"startWeightEdit", "9.99", "Please enter correct start weight."},
         {"startWeightEdit", "250.01", "Please enter correct start weight."},
-        {"goalWeightEdit", "heavy", "Please enter correct goal weight."},
+        {"goalWeightEdit", "", "Please enter correct goal weight."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -485,4 +493,25 @@ TEST_F(TargetsDlgTest, CancelLeavesTheProfileUnchanged) {
     Click("cancelButton");
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_EQ(m_profile, before);
+}
+
+TEST_F(TargetsDlgTest, NumberFieldsTakeOnlyNumbersAndADecimalCommaAndAnEmptyRateIsRefused) {
+    m_profile.SetGoalWeight(76);
+    Open();
+    QLineEdit* goal = Find<QLineEdit>("goalWeightEdit");
+    goal->setFocus();
+    goal->selectAll();
+    QTest::keyClicks(goal, QStringLiteral("abc-"));
+    EXPECT_EQ(goal->text(), QStringLiteral("76.00")); // letters and a sign change nothing
+    QTest::keyClicks(goal, QStringLiteral("80,5 kg"));
+    EXPECT_EQ(goal->text(), QStringLiteral("80,5"));
+    QTest::keyClick(goal, Qt::Key_Return);
+    EXPECT_EQ(m_dlg->WorkingProfile().GetGoalWeight(), 80.5);
+
+    QLineEdit* rate = Find<QComboBox>("rateCombo")->lineEdit();
+    Type(rate, QString());
+    Click("okButton");
+    EXPECT_TRUE(StillOpen());
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct weekly rate."}));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>("rateCombo"));
 }
