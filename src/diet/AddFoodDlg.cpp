@@ -723,11 +723,21 @@ void CAddFoodDlg::OnOK() {
         return;
     }
     m_values->CloseEditor();
-    // A change still waiting would leave the amounts of the previous quantity.
+    // A change still waiting would leave the amounts of the previous quantity; amounts the
+    // user typed since stay as typed (leaving the quantity field for OK posts one, too).
+    std::vector<std::pair<int, QString>> typed;
+    for (int row = 0; row < int(m_listed.size()); ++row) {
+        const QString text = m_values->CellText(row, kValueColumn);
+        if (text != m_shownValues.value(row))
+            typed.emplace_back(row, text);
+    }
     RecalculateNow();
+    for (const auto& [row, text] : typed)
+        m_values->SetCellText(row, kValueColumn, text);
 
     const QString quantityText = m_quantityCombo->currentText();
     if (QuantityTooLarge(quantityText)) {
+        m_quantityCombo->setFocus();
         Message(kEnterQuantity);
         return;
     }
@@ -739,10 +749,12 @@ void CAddFoodDlg::OnOK() {
     const QString type = m_typeCombo->currentText().trimmed();
     const QString serving = m_servingCombo->currentText().trimmed();
     if (name.isEmpty()) {
+        m_nameCombo->setFocus();
         Message(kEnterFoodName);
         return;
     }
     if (serving.isEmpty()) {
+        m_servingCombo->setFocus();
         Message(kEnterServingName);
         return;
     }

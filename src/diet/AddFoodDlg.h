@@ -75,6 +75,8 @@ public:
 protected:
     void OnOK() override;
     void OnCancel() override;
+    bool IsPickListOpen() const override { return m_pick != PickList::None; }
+    void ClosePickListByKey() override { ClosePickList(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -116,6 +116,7 @@ CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings
     m_picker->setFrameShape(QFrame::Box);
     m_picker->hide();
     connect(m_picker, &QTreeWidget::itemClicked, this, &CFoodDlg::OnPickChosen);
+    connect(m_picker, &QTreeWidget::itemActivated, this, &CFoodDlg::OnPickChosen); // Enter
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CFoodDlg::OnTabChanged);
     connect(m_weighted, &QCheckBox::clicked, this, &CFoodDlg::OnWeightedClicked);
@@ -395,6 +396,8 @@ bool CFoodDlg::Validate() {
 
     const int entry = m_category->currentIndex() >= 0 ? m_category->currentData().toInt() : -1;
     if (entry < 0 || entry >= m_categories.Count()) {
+        SetTab(FoodTab);
+        m_category->setFocus();
         Say(kNoCategory);
         return false;
     }
@@ -402,12 +405,16 @@ bool CFoodDlg::Validate() {
 
     const QString name = m_name->currentText().trimmed();
     if (name.isEmpty()) {
+        SetTab(FoodTab);
+        m_name->setFocus();
         Say(kEnterName);
         return false;
     }
     food.SetName(name);
     const QString type = m_type->text().trimmed();
     if (type.isEmpty()) {
+        SetTab(FoodTab);
+        m_type->setFocus();
         Say(kEnterType);
         return false;
     }

@@ -64,6 +64,8 @@ public:
 protected:
     void OnOK() override;
     void OnCancel() override;
+    bool IsPickListOpen() const override { return m_pickList != NoPickList; }
+    void ClosePickListByKey() override { ClosePickList(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

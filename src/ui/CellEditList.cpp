@@ -149,6 +149,8 @@ CCellEditList::CCellEditList(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(m_delegate);
     // Editors open only through EditCell(), which the derived lists call from a tap.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the dialog's next control, not to the next cell.
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);

@@ -235,7 +235,7 @@ TEST_F(AddFoodDlgTest, AQuantityOfZeroOrTextBecomesOne) {
         TypeInto(Quantity(), QStringLiteral("2"));
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
         TypeInto(Quantity(), QString::fromLatin1(typed));
-        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Return); // leaving the field
+        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Tab); // leaving the field
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00")) << typed;
         EXPECT_EQ(Quantity()->currentText(), QStringLiteral("1.00")) << typed;
     }
@@ -353,7 +353,7 @@ TEST_F(AddFoodDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheirFie
             Quantity()->setEditText(typed);
         else
             TypeInto(Quantity(), typed);
-        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Tab);
         // The amounts stay those of the last quantity, never infinite.
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
         EXPECT_EQ(Quantity()->currentText(), typed);
@@ -492,4 +492,39 @@ TEST_F(AddFoodDlgTest, Screenshot) {
     Tap("nameCombo");
     EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"Banana", "Pineapple"}));
     SaveShot(m_dlg.get(), QStringLiteral("dialog-add-food-pick"));
+}
+
+TEST_F(AddFoodDlgTest, EnterAndEscapeServeAnOpenPickListOrEditorFirstThenTheDialog) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Category);
+    auto* pick = m_dlg->findChild<QListWidget*>(QStringLiteral("pickList"));
+    // Enter chooses the current row (Empty, then Fruit below it) and opens the next list.
+    QTest::keyClick(pick, Qt::Key_Down);
+    QTest::keyClick(pick, Qt::Key_Return);
+    EXPECT_EQ(Find<CTapPickCombo>("categoryCombo")->currentText(), QStringLiteral("Fruit"));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Name);
+    // Escape closes the list and leaves the dialog open.
+    QTest::keyClick(pick, Qt::Key_Escape);
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+
+    // In a value cell's editor Escape drops the edit only.
+    ASSERT_TRUE(Values()->EditCell(0, 1, QStringLiteral("5")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Values()->IsEditing());
+    EXPECT_TRUE(m_dlg->isVisible());
+
+    // Enter in a field is OK, with its checks: no name yet, and the focus goes to it.
+    QLineEdit* quantity = Quantity()->lineEdit();
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Return);
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter food name"}));
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->focusWidget(), Find<CTapPickCombo>("nameCombo"))
+        << m_dlg->focusWidget()->objectName().toStdString();
+    // Escape outside any list is Cancel.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }

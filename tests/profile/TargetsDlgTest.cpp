@@ -49,14 +49,14 @@ protected:
             return edit->text();
         return Find<QLabel>(name)->text();
     }
-    // Types into an edit as the user does; Enter ends the typing as leaving the edit does.
+    // Types into an edit as the user does and leaves it with Tab (Enter would press OK).
     void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Tab);
     }
     void Type(const char* name, const QString& text) { Type(Find<QLineEdit>(name), text); }
     void TypeRate(const QString& text) { Type(Find<QComboBox>("rateCombo")->lineEdit(), text); }
@@ -505,7 +505,7 @@ TEST_F(TargetsDlgTest, NumberFieldsTakeOnlyNumbersAndADecimalCommaAndAnEmptyRate
     EXPECT_EQ(goal->text(), QStringLiteral("76.00")); // letters and a sign change nothing
     QTest::keyClicks(goal, QStringLiteral("80,5 kg"));
     EXPECT_EQ(goal->text(), QStringLiteral("80,5"));
-    QTest::keyClick(goal, Qt::Key_Return);
+    QTest::keyClick(goal, Qt::Key_Tab);
     EXPECT_EQ(m_dlg->WorkingProfile().GetGoalWeight(), 80.5);
 
     QLineEdit* rate = Find<QComboBox>("rateCombo")->lineEdit();
