@@ -12,6 +12,7 @@
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/TabContainer.h"
+#include "ui/HelpWindow.h"
 #include "weight/WeightMainView.h"
 
 #include <QAction>
@@ -119,7 +120,8 @@ CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(paren
     setUnifiedTitleAndToolBarOnMac(true);
     resize(960, 680);
 
-    m_hooks.help = [] { QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath())); };
+    // The program's own help window: it needs no web browser.
+    m_hooks.help = [this] { CHelpWindow::ShowHelp(this); };
 
     m_tabs = new CTabContainer(this);
     setCentralWidget(m_tabs);
@@ -168,8 +170,9 @@ QAction* CDietFrame::FindAction(int command) const {
 }
 
 void CDietFrame::UpdateTitle() {
-    setWindowTitle(FrameTitle(
-        m_doc ? ShownProfileName(m_doc->ProfileName(), m_doc->UserProfile().GetName()) : QString()));
+    setWindowTitle(
+        FrameTitle(m_doc ? ShownProfileName(m_doc->ProfileName(), m_doc->UserProfile().GetName())
+                         : QString()));
 }
 
 void CDietFrame::UpdateCommands() {
