@@ -11,16 +11,20 @@
 #include "shell/FrameTitle.h"
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
+#include "shell/StartupSettings.h"
 #include "shell/TabContainer.h"
 #include "ui/HelpWindow.h"
 #include "weight/WeightMainView.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -119,6 +123,7 @@ CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(paren
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
     setUnifiedTitleAndToolBarOnMac(true);
     resize(960, 680);
+    RestoreGeometry();
 
     // The program's own help window: it needs no web browser.
     m_hooks.help = [this] { CHelpWindow::ShowHelp(this); };
@@ -152,6 +157,23 @@ CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(paren
 }
 
 CDietFrame::~CDietFrame() = default;
+
+void CDietFrame::RestoreGeometry() {
+    if (!m_doc)
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    if (const std::optional<QRect> rect = RestorableWindowRect(m_doc->Startup(), screens))
+        setGeometry(*rect);
+}
+
+void CDietFrame::closeEvent(QCloseEvent* event) {
+    if (m_doc)
+        StoreWindowRect(m_doc->Startup(),
+                        isMaximized() || isFullScreen() ? normalGeometry() : geometry());
+    QMainWindow::closeEvent(event);
+}
 
 QWidget* CDietFrame::ActiveView() const {
     return m_tabs->ActiveView();

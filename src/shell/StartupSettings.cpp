@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -47,4 +48,30 @@ void StartupSettings::Write() const {
     s.setValue(QStringLiteral("UserProfileName"), userProfileName);
     // Written through at once, so that an abnormal end later still finds it.
     s.sync();
+}
+
+std::optional<QRect> RestorableWindowRect(const StartupSettings& settings,
+                                          const QList<QRect>& screens) {
+    if (settings.positionX == -1 || settings.positionY == -1 || settings.sizeX <= 0 ||
+        settings.sizeY <= 0)
+        return std::nullopt;
+    // The top edge, where the window is taken hold of, must be on a screen.
+    const QRect grip(settings.positionX, settings.positionY, std::min(settings.sizeX, 200), 20);
+    for (const QRect& screen : screens) {
+        if (!screen.intersects(grip))
+            continue;
+        const int width =
+            std::clamp(settings.sizeX, std::min(MinWindowWidth, screen.width()), screen.width());
+        const int height =
+            std::clamp(settings.sizeY, std::min(MinWindowHeight, screen.height()), screen.height());
+        return QRect(settings.positionX, settings.positionY, width, height);
+    }
+    return std::nullopt;
+}
+
+void StoreWindowRect(StartupSettings& settings, const QRect& rect) {
+    settings.positionX = rect.x();
+    settings.positionY = rect.y();
+    settings.sizeX = rect.width();
+    settings.sizeY = rect.height();
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -92,4 +93,58 @@ TEST_F(StartupValues, AProfileRememberedInAnotherCaseIsTitledWithItsOwnName) {
     }
     EXPECT_TRUE(prompt.Texts().isEmpty());
     SetVolumePathForTests(QString());
+}
+
+TEST(WindowPlacement, RestoredOnlyOntoAScreenThatExistsAndHeldToIt) {
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const struct {
+        int x, y, width, height;
+        std::optional<QRect> restored;
+    } cases[] = {
+        {-1, -1, -1, -1, std::nullopt},                             // never saved
+        {100, 80, 900, 700, QRect(100, 80, 900, 700)},              // on the first screen
+        {2000, 10, 800, 600, QRect(2000, 10, 800, 600)},            // on the second
+        {5000, 5000, 800, 600, std::nullopt},                       // off every screen
+        {-900, 20, 800, 600, std::nullopt},                         // a screen that is gone
+        {-100, 20, 800, 600, QRect(-100, 20, 800, 600)},            // its top still on one
+        {10, 10, 100000, 50, QRect(10, 10, 1920, MinWindowHeight)}, // held to the screen
+        {10, 10, 0, 600, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height);
+        StartupSettings s;
+        s.positionX = c.x;
+        s.positionY = c.y;
+        s.sizeX = c.width;
+        s.sizeY = c.height;
+        EXPECT_EQ(RestorableWindowRect(s, screens), c.restored);
+    }
+}
+
+TEST_F(StartupValues, TheFramesPlaceIsWrittenAtExitAndRestoredAtTheNextStart) {
+    CScriptedPrompt prompt;
+    CKelvraDietDoc doc;
+    {
+        CDietFrame frame(&doc);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.setGeometry(QRect(40, 30, 500, 400));
+        const QRect shown = frame.geometry();
+        frame.close();
+        EXPECT_EQ(doc.Startup().positionX, shown.x());
+        EXPECT_EQ(doc.Startup().positionY, shown.y());
+        EXPECT_EQ(doc.Startup().sizeX, shown.width());
+        EXPECT_EQ(doc.Startup().sizeY, shown.height());
+    }
+    {
+        CDietFrame frame(&doc);
+        EXPECT_EQ(frame.geometry().size(), QSize(doc.Startup().sizeX, doc.Startup().sizeY));
+        EXPECT_EQ(frame.geometry().topLeft(),
+                  QPoint(doc.Startup().positionX, doc.Startup().positionY));
+    }
+    // A place on a screen no longer there is not taken.
+    doc.Startup().positionX = 100000;
+    CDietFrame frame(&doc);
+    EXPECT_NE(frame.geometry().x(), 100000);
+    EXPECT_LT(frame.geometry().x(), 10000);
 }
