@@ -3,8 +3,9 @@
 
 #include <QString>
 
-// "KelvraDiet:" followed by the profile name; a title longer than 18 characters is cut to
-// its first 18 characters followed by "...".
+// "KelvraDiet: " followed by the whole profile name ("KelvraDiet: Alex"), or "KelvraDiet"
+// while no profile is open. A desktop title bar has room for every name a profile can have,
+// so the name is not cut as it was for the handheld's narrow caption.
 QString FrameTitle(const QString& profileName);
 
 // The name to show for the open profile. The volume finds a profile whatever the case of the

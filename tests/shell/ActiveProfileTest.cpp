@@ -219,7 +219,7 @@ TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce) {
     switchTo(QStringLiteral("Bob"));
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("Bob"));
     EXPECT_EQ(Store().value(QStringLiteral("UserProfileName")).toString(), QStringLiteral("Bob"));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Bob"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet: Bob"));
     EXPECT_EQ(doc.UserProfile().GetHeight(), 176.0);
 
     // A cancelled switch keeps Bob open, and the view reloads: the list may have closed

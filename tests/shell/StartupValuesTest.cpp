@@ -89,7 +89,7 @@ TEST_F(StartupValues, AProfileRememberedInAnotherCaseIsTitledWithItsOwnName) {
         CDietFrame frame(&doc);
         ASSERT_TRUE(doc.OnOpenDocument(QString()));
         frame.UpdateTitle();
-        EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Ann"));
+        EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet: Ann"));
     }
     EXPECT_TRUE(prompt.Texts().isEmpty());
     SetVolumePathForTests(QString());
