@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 // Sees the dialog's key presses before their receivers do, while the dialog is shown: by the
@@ -160,8 +162,10 @@ void CPocketDialog::FocusFirstField() {
     QWidget* focus = focusWidget();
     if (focus && m_content->isAncestorOf(focus) && IsFocusableField(focus))
         return;
+    // A row of tabs is passed over: the first field is what the user came to fill in.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (m_content->isAncestorOf(w) && IsFocusableField(w)) {
+        if (m_content->isAncestorOf(w) && IsFocusableField(w) && !qobject_cast<QTabBar*>(w) &&
+            !qobject_cast<QTabWidget*>(w)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }

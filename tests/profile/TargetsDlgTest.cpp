@@ -515,3 +515,16 @@ TEST_F(TargetsDlgTest, NumberFieldsTakeOnlyNumbersAndADecimalCommaAndAnEmptyRate
     EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct weekly rate."}));
     EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>("rateCombo"));
 }
+
+TEST_F(TargetsDlgTest, TheFirstFieldHasTheFocusAndTabGoesDownTheFields) {
+    Open();
+    m_dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QDateEdit>("startDateEdit"));
+    // (Tab first walks the date's day, month and year, as date fields do.)
+    Find<QLineEdit>("startWeightEdit")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("goalWeightEdit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(m_dlg->focusWidget(), Find<QComboBox>("rateCombo"));
+}
