@@ -12,6 +12,7 @@
 #include "storage/FoodsStore.h"
 #include "storage/ItemRowStore.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/NumberValidator.h"
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"
 
@@ -40,6 +41,7 @@ const char* const kFoodNotFound = "Food not found.";
 const char* const kCannotLoadFood = "Cannot load food.";
 const char* const kEnterFoodName = "Please enter food name";
 const char* const kEnterServingName = "Please enter serving name.";
+const char* const kEnterQuantity = "Please enter correct quantity.";
 
 const char* const kQuantities[] = {"0.125", "0.25", "0.50", "0.75", "1.00", "1.25",
                                    "1.50",  "1.75", "2.00", "2.50", "3.00", "4.00",
@@ -56,6 +58,11 @@ constexpr int kServingSlotRole = Qt::UserRole;
 constexpr int kPickDataRole = Qt::UserRole;
 // Id of the category an entry of the Category field stands for.
 constexpr int kCategoryIdRole = Qt::UserRole;
+
+// A quantity text whose number is beyond every meant quantity (or no finite number at all).
+bool QuantityTooLarge(const QString& text) {
+    return IsNonFiniteNumberText(text) || ReadNumberText(text) > CAddFoodDlg::MaxQuantity;
+}
 
 void Message(const char* text) {
     Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
@@ -188,6 +195,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     for (const char* q : kQuantities)
         m_quantityCombo->addItem(QString::fromLatin1(q));
     m_quantityCombo->setMinimumContentsLength(6);
+    m_quantityCombo->lineEdit()->setValidator(new CNumberValidator(m_quantityCombo->lineEdit()));
     grid->addWidget(label("Serving:"), 3, 0);
     grid->addWidget(m_servingCombo, 3, 1);
     auto* times = new QLabel(QStringLiteral("X"), Content());
@@ -213,6 +221,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     m_values->horizontalHeader()->setFont(headerFont);
     m_values->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
     m_values->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_values->SetNumberColumn(kValueColumn);
     m_values->SetColumnWidths(
         {m_settings.nutrientsListWidths[0], m_settings.nutrientsListWidths[1]});
     layout->addWidget(m_values, 1);
@@ -295,14 +304,26 @@ void CAddFoodDlg::FillNutrients() {
     m_listed.clear();
     m_values->DeleteAllRows();
     CNutrientNamesStore& names = m_doc->Db()->NutrientNames();
-    const CUserProfile& profile = m_doc->UserProfile();
     for (int i = 0; i < NutrientCount; ++i) {
+        m_portion[size_t(i)] = m_item.GetNutrientValue(i);
         if (!m_settings.nutrientSelected[size_t(i)])
             continue;
         m_listed.push_back(i);
+        m_values->AddRow({names.DisplayName(i), QString()});
+    }
+    ShowPortion();
+}
+
+void CAddFoodDlg::ShowPortion() {
+    const CUserProfile& profile = m_doc->UserProfile();
+    m_shownValues.clear();
+    for (int row = 0; row < int(m_listed.size()); ++row) {
+        const int nutrient = m_listed[size_t(row)];
         const double shown =
-            DisplayedNutrientValue(i, m_item.GetNutrientValue(i), profile.GetEnergyUnit());
-        m_values->AddRow({names.DisplayName(i), profile.FormatNumber(shown, true)});
+            DisplayedNutrientValue(nutrient, m_portion[size_t(nutrient)], profile.GetEnergyUnit());
+        const QString text = profile.FormatNumber(shown, true);
+        m_values->SetCellText(row, kValueColumn, text);
+        m_shownValues << text;
     }
 }
 
@@ -641,37 +662,56 @@ double CAddFoodDlg::ServingWeightOfField() const {
     return 0.0;
 }
 
-void CAddFoodDlg::ReadValuesIntoRecord() {
+bool CAddFoodDlg::TakeEditedValues(std::array<double, NutrientCount>& values, bool report) {
     const int unit = m_doc->UserProfile().GetEnergyUnit();
     for (int row = 0; row < int(m_listed.size()); ++row) {
+        const QString text = m_values->CellText(row, kValueColumn);
+        if (text == m_shownValues.value(row))
+            continue;
         const int nutrient = m_listed[size_t(row)];
-        const double typed = ReadNumberText(m_values->CellText(row, kValueColumn).trimmed());
-        m_item.SetNutrientValue(nutrient, StoredNutrientValue(nutrient, typed, unit));
+        const std::optional<double> typed =
+            ReadNumberInRange(text.trimmed(), MinTypedNutrientValue, MaxTypedNutrientValue);
+        if (!typed) {
+            if (!report)
+                continue;
+            Prompt().Message(NutrientValueMessage(m_values->CellText(row, kNutrientColumn)));
+            return false;
+        }
+        values[size_t(nutrient)] = StoredNutrientValue(nutrient, *typed, unit);
     }
+    return true;
 }
 
 void CAddFoodDlg::Recalculate() {
     m_recalcTimer.stop();
     const double weight = ServingWeightOfField();
     const QString text = m_quantityCombo->currentText();
-    const double quantity = PortionQuantity(text);
+    // A quantity too large to be meant is left as typed for OK to name, and the amounts
+    // stay those of the quantity before it.
+    const bool tooLarge = QuantityTooLarge(text);
+    const double quantity = tooLarge ? m_previousQuantity : PortionQuantity(text);
     const bool fix = m_fixQuantityText || !m_quantityCombo->lineEdit()->hasFocus();
     m_fixQuantityText = false;
-    if (ReadNumberText(text) <= SmallestQuantity && fix)
+    if (!tooLarge && ReadNumberText(text) <= SmallestQuantity && fix)
         SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(quantity, false));
 
+    // While editing, the record holds the amounts of the previous quantity, and amounts the
+    // user typed are scaled too.
+    std::array<double, NutrientCount> values;
+    for (int i = 0; i < NutrientCount; ++i)
+        values[size_t(i)] = m_item.GetNutrientValue(i);
     if (m_editing)
-        ReadValuesIntoRecord();
+        TakeEditedValues(values, false);
+    // Every nutrient is scaled, listed or not: a hidden one is still eaten.
     const bool food = CurrentKind() == ItemFlags::Food;
-    const CUserProfile& profile = m_doc->UserProfile();
-    for (int row = 0; row < int(m_listed.size()); ++row) {
-        const int nutrient = m_listed[size_t(row)];
-        const double value = DisplayedNutrientValue(nutrient, m_item.GetNutrientValue(nutrient),
-                                                    profile.GetEnergyUnit());
-        const double amount =
-            PortionAmount(value, food, m_editing, weight, quantity, m_previousQuantity);
-        m_values->SetCellText(row, kValueColumn, profile.FormatNumber(amount, true));
+    for (int i = 0; i < NutrientCount; ++i)
+        m_portion[size_t(i)] =
+            PortionAmount(values[size_t(i)], food, m_editing, weight, quantity, m_previousQuantity);
+    if (m_editing) {
+        for (int i = 0; i < NutrientCount; ++i)
+            m_item.SetNutrientValue(i, m_portion[size_t(i)]);
     }
+    ShowPortion();
     m_previousQuantity = quantity;
 }
 
@@ -683,18 +723,38 @@ void CAddFoodDlg::OnOK() {
         return;
     }
     m_values->CloseEditor();
-    // A change still waiting would leave the amounts of the previous quantity.
+    // A change still waiting would leave the amounts of the previous quantity; amounts the
+    // user typed since stay as typed (leaving the quantity field for OK posts one, too).
+    std::vector<std::pair<int, QString>> typed;
+    for (int row = 0; row < int(m_listed.size()); ++row) {
+        const QString text = m_values->CellText(row, kValueColumn);
+        if (text != m_shownValues.value(row))
+            typed.emplace_back(row, text);
+    }
     RecalculateNow();
+    for (const auto& [row, text] : typed)
+        m_values->SetCellText(row, kValueColumn, text);
 
-    const double quantity = PortionQuantity(m_quantityCombo->currentText());
+    const QString quantityText = m_quantityCombo->currentText();
+    if (QuantityTooLarge(quantityText)) {
+        m_quantityCombo->setFocus();
+        Message(kEnterQuantity);
+        return;
+    }
+    std::array<double, NutrientCount> amounts = m_portion;
+    if (!TakeEditedValues(amounts, true))
+        return;
+    const double quantity = PortionQuantity(quantityText);
     const QString name = m_nameCombo->currentText().trimmed();
     const QString type = m_typeCombo->currentText().trimmed();
     const QString serving = m_servingCombo->currentText().trimmed();
     if (name.isEmpty()) {
+        m_nameCombo->setFocus();
         Message(kEnterFoodName);
         return;
     }
     if (serving.isEmpty()) {
+        m_servingCombo->setFocus();
         Message(kEnterServingName);
         return;
     }
@@ -713,7 +773,8 @@ void CAddFoodDlg::OnOK() {
         m_item.SetServingName(slot, QString());
         m_item.SetServingWeight(slot, 0.0);
     }
-    ReadValuesIntoRecord();
+    for (int i = 0; i < NutrientCount; ++i)
+        m_item.SetNutrientValue(i, amounts[size_t(i)]);
     m_kindOut = CurrentKind();
     if (!m_editing)
         m_positionOut = -1;

@@ -8,17 +8,21 @@
 // only, except the item record, which the dialog fills while the user picks (a caller that
 // is cancelled discards it). On OK the record holds: the chosen category id (-1 for none),
 // the trimmed name and type, serving 0 = (the trimmed serving name, the quantity), servings
-// 1..9 empty, and for every listed nutrient the amount its Value cell shows (energy typed in
-// kJ stored in kcal); nutrients not listed keep the values the record had.
+// 1..9 empty, and the portion's amount of every nutrient, listed or not: the amount typed
+// into a Value cell the user edited (energy typed in kJ stored in kcal), else the computed
+// amount itself, not its text rounded to the decimal places.
 //
 // Editing mode (an item position of 0 or more) holds the amounts of the given quantity, so
 // a new quantity scales them; it ends when the user picks another item, switches tab or
 // uses Find. Otherwise a picked food holds its database values (per 100 g with weighted
 // servings) and the amounts are computed from them.
 
+#include "foods/NutrientTable.h"
 #include "shell/PocketDialog.h"
 
+#include <QStringList>
 #include <QTimer>
+#include <array>
 #include <vector>
 
 class CCategoriesStore;
@@ -40,6 +44,8 @@ class CAddFoodDlg : public CPocketDialog {
 public:
     // The texts of the Serving field and of the quantity it starts with for a new item.
     static constexpr const char* OneServing = "1 serving";
+    // The largest quantity taken (a serving of 1 g may be eaten by the gram).
+    static constexpr double MaxQuantity = 100000.0;
 
     // `offeredKinds` and `kind` are ItemFlags; `kind` is the tab shown first and, on OK, the
     // kind of the chosen item. `itemPosition` -1 picks a new item; 0 or more edits the item
@@ -69,6 +75,8 @@ public:
 protected:
     void OnOK() override;
     void OnCancel() override;
+    bool IsPickListOpen() const override { return m_pick != PickList::None; }
+    void ClosePickListByKey() override { ClosePickList(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -95,8 +103,12 @@ private:
     void PostRecalculate();
     void Recalculate();
     double ServingWeightOfField() const;
-    // The Value cells read into the record (empty = 0, kJ back to kcal).
-    void ReadValuesIntoRecord();
+    // The portion's amounts into the Value cells of the listed nutrients.
+    void ShowPortion();
+    // The Value cells the user edited (their text is not the one shown) whose numbers are in
+    // range, into `values` (empty = 0, kJ back to kcal). With `report`, the first cell out of
+    // range shows its message and the result is false; without, such a cell is passed over.
+    bool TakeEditedValues(std::array<double, NutrientCount>& values, bool report);
     qint32 SelectedCategoryId() const;
     CCategoriesStore& Categories() const;
 
@@ -116,6 +128,10 @@ private:
     // "0.5" is not broken off at the "0".
     bool m_fixQuantityText = false;
     std::vector<int> m_listed;
+    // The portion's amount of every nutrient in stored units, listed or not.
+    std::array<double, NutrientCount> m_portion{};
+    // The Value cells' texts as last shown.
+    QStringList m_shownValues;
     QTimer m_recalcTimer;
 
     QTabBar* m_kindTabs = nullptr;

@@ -32,11 +32,29 @@ void EntryFromItem(CCategoriesStore& categories, CDietEntry& entry, const QDate&
     entry.SetQuantity(item.GetServingWeight(0));
 }
 
+qint32 CategoryIdOfEntry(CCategoriesStore& categories, const CDietEntry& entry) {
+    const CategoryKind kind = CategoryKind(CategoryKindOfItem(entry.GetItemKind()));
+    const QString& name = entry.GetCategoryName();
+    const int pos = categories.PositionByName(kind, name);
+    if (pos >= 0)
+        return categories.IdAt(pos);
+    // A category name longer than the entry's text field was stored shortened: the
+    // category it was made from is the one whose name shortens to the same text.
+    if (name.isEmpty() || FitText64(name) != name || !name.endsWith(QLatin1String("...")))
+        return -1;
+    CategoryList list;
+    categories.BuildCategoryList(kind, list);
+    for (int i = 0; i < list.Count(); ++i) {
+        const QString full = list.NameAt(i);
+        if (full != name && FitText64(full) == name)
+            return list.IdAt(i);
+    }
+    return -1;
+}
+
 void ItemFromEntry(CCategoriesStore& categories, const CDietEntry& entry, CFoodRecord& item) {
     item.Clear();
-    const CategoryKind categoryKind = CategoryKind(CategoryKindOfItem(entry.GetItemKind()));
-    const int pos = categories.PositionByName(categoryKind, entry.GetCategoryName());
-    item.SetCategoryId(pos >= 0 ? categories.IdAt(pos) : -1);
+    item.SetCategoryId(CategoryIdOfEntry(categories, entry));
 
     item.SetName(entry.GetName());
     item.SetType(entry.GetType());

@@ -26,10 +26,13 @@ int CategoryKindOfItem(int itemKind);
 // name, type and the 54 amounts, serving name and quantity from serving 0.
 void EntryFromItem(CCategoriesStore& categories, CDietEntry& entry, const QDate& date,
                    const QTime& time, int meal, int kind, const CFoodRecord& item);
-// The reverse, for editing: clears `item` and gives it the id of the category of the
-// entry's kind whose name equals the entry's category name exactly (-1 when there is
-// none), name, type, the 54 amounts, serving 0 = (serving name, quantity).
+// The reverse, for editing: clears `item` and gives it the id of the entry's category
+// (CategoryIdOfEntry), name, type, the 54 amounts, serving 0 = (serving name, quantity).
 void ItemFromEntry(CCategoriesStore& categories, const CDietEntry& entry, CFoodRecord& item);
+// The id of the category of the entry's kind whose name equals the entry's category name
+// exactly; else, for a name the entry holds shortened (first 60 characters and "..."), the
+// first category whose name shortens to it; -1 when there is none.
+qint32 CategoryIdOfEntry(CCategoriesStore& categories, const CDietEntry& entry);
 
 // The entry list's texts. Name: the name, then "," and the type when there is one.
 QString EntryNameText(const CDietEntry& entry);

@@ -1,6 +1,7 @@
 #include "diet/DietNutrientList.h"
 
 #include "diet/TargetComparison.h"
+#include "profile/Units.h"
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
 #include "storage/NutrientNamesStore.h"
@@ -199,6 +200,8 @@ void CDietNutrientList::ApplyBackground() {
 
 void CDietNutrientList::Refresh() {
     m_model->Reset(false);
+    // New totals may need wider number columns.
+    UpdateColumnWidths();
     viewport()->update();
 }
 
@@ -222,8 +225,23 @@ void CDietNutrientList::UpdateColumnWidths() {
     }
     const int listWidth = contentsRect().width();
     const int name = std::min(widest + kNameMargin, listWidth / 3);
-    const int total = metrics.horizontalAdvance(QStringLiteral("9999/")) + 1;
-    const int percent = metrics.horizontalAdvance(QStringLiteral("999%")) + 1;
+    // The number columns show their widest text whole, with a gap of a digit before the
+    // next column: at least four digits, five for energy in kJ (a day's target of about
+    // 10000 kJ), and whatever the lines show now.
+    int numbers = metrics.horizontalAdvance(QStringLiteral("9999/"));
+    int percents = metrics.horizontalAdvance(QStringLiteral("999%"));
+    const bool kilojoules = m_doc && m_doc->UserProfile().GetEnergyUnit() == EnergyKj;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (kilojoules && m_model->NutrientAt(row) == NutrientIndex::Energy)
+            numbers = std::max(numbers, metrics.horizontalAdvance(QStringLiteral("99999/")));
+        const TargetComparison line = m_model->Compare(row);
+        numbers = std::max({numbers, metrics.horizontalAdvance(line.totalText),
+                            metrics.horizontalAdvance(line.targetText)});
+        percents = std::max(percents, metrics.horizontalAdvance(line.percentText));
+    }
+    const int gap = metrics.horizontalAdvance(QLatin1Char('0'));
+    const int total = numbers + gap;
+    const int percent = percents + gap;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 
     m_widths = ComputeNutrientColumnWidths(listWidth, scrollBar, name, total, total, percent);

@@ -1,5 +1,6 @@
 #include "foods/FoodDlg.h"
 
+#include "foods/FoodTwins.h"
 #include "foods/FoodsSettings.h"
 #include "profile/Units.h"
 #include "shell/KelvraDietDoc.h"
@@ -27,7 +28,6 @@ namespace {
 const char* const kNoCategory = "There is no category selected.";
 const char* const kEnterName = "Please enter food name";
 const char* const kEnterType = "Please enter food type";
-const char* const kFoodExists = "Food '%s, %s' already exists in category '%s'.";
 const char* const kEnterWeight = "Please enter weight in gm for serving %s";
 const char* const kEnterServing = "Please enter at least one serving.";
 const char* const kNoCategories = "There are no categories to select.";
@@ -116,6 +116,7 @@ CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings
     m_picker->setFrameShape(QFrame::Box);
     m_picker->hide();
     connect(m_picker, &QTreeWidget::itemClicked, this, &CFoodDlg::OnPickChosen);
+    connect(m_picker, &QTreeWidget::itemActivated, this, &CFoodDlg::OnPickChosen); // Enter
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CFoodDlg::OnTabChanged);
     connect(m_weighted, &QCheckBox::clicked, this, &CFoodDlg::OnWeightedClicked);
@@ -179,6 +180,7 @@ void CFoodDlg::BuildFoodTab(QWidget* page) {
     m_servings->SetServingWords(ServingWords());
     m_servings->AddColumn(QStringLiteral("Serving name"), 130);
     m_servings->AddColumn(QStringLiteral("Weight (gm)"), 80, Qt::AlignRight);
+    m_servings->SetNumberColumn(1);
     m_servings->SetColumnWidths(
         {m_settings.servingsListWidths[0], m_settings.servingsListWidths[1]});
     layout->addWidget(m_servings, 1);
@@ -195,6 +197,7 @@ void CFoodDlg::BuildNutrientsTab(QWidget* page) {
     m_nutrients->setObjectName(QStringLiteral("nutrientsList"));
     m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
     m_nutrients->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_nutrients->SetNumberColumn(1);
     m_nutrients->SetColumnWidths(
         {m_settings.nutrientsListWidths[0], m_settings.nutrientsListWidths[1]});
     layout->addWidget(m_nutrients, 1);
@@ -393,6 +396,8 @@ bool CFoodDlg::Validate() {
 
     const int entry = m_category->currentIndex() >= 0 ? m_category->currentData().toInt() : -1;
     if (entry < 0 || entry >= m_categories.Count()) {
+        SetTab(FoodTab);
+        m_category->setFocus();
         Say(kNoCategory);
         return false;
     }
@@ -400,12 +405,16 @@ bool CFoodDlg::Validate() {
 
     const QString name = m_name->currentText().trimmed();
     if (name.isEmpty()) {
+        SetTab(FoodTab);
+        m_name->setFocus();
         Say(kEnterName);
         return false;
     }
     food.SetName(name);
     const QString type = m_type->text().trimmed();
     if (type.isEmpty()) {
+        SetTab(FoodTab);
+        m_type->setFocus();
         Say(kEnterType);
         return false;
     }
@@ -413,8 +422,8 @@ bool CFoodDlg::Validate() {
 
     const int same = foods.FoodPosition(food.GetCategoryId(), food.GetName(), food.GetType());
     if (same >= 0 && same != m_position) {
-        Prompt().Message(FormatMessage(
-            kFoodExists, {food.GetName(), food.GetType(), m_categories.NameAt(entry)}));
+        Prompt().Message(
+            FoodExistsMessage(food.GetName(), food.GetType(), m_categories.NameAt(entry)));
         return false;
     }
 
@@ -439,8 +448,11 @@ bool CFoodDlg::Validate() {
             else
                 weight = ReadNumberText(text);
             // A weight that is not a positive number would turn a weighted food into a
-            // one-serving food whose values per 100 g are then read as values per serving.
-            if (text.isEmpty() || weight <= CFoodRecord::WeightedServingThreshold) {
+            // one-serving food whose values per 100 g are then read as values per serving;
+            // one beyond any serving (or no finite number) would make every portion of it
+            // infinite.
+            if (text.isEmpty() || weight <= CFoodRecord::WeightedServingThreshold ||
+                weight > MaxServingWeight || IsNonFiniteNumberText(text)) {
                 Prompt().Message(FormatMessage(kEnterWeight, {servingName}));
                 return false;
             }
@@ -468,8 +480,14 @@ bool CFoodDlg::Validate() {
             food.SetNutrientValue(nutrient, m_original.GetNutrientValue(nutrient));
             continue;
         }
-        food.SetNutrientValue(nutrient,
-                              StoredNutrientValue(nutrient, ReadNumberText(cell.trimmed()), unit));
+        const std::optional<double> typed =
+            ReadNumberInRange(cell.trimmed(), MinTypedNutrientValue, MaxTypedNutrientValue);
+        if (!typed) {
+            SetTab(NutrientsTab);
+            Prompt().Message(NutrientValueMessage(m_nutrients->CellText(r, 0)));
+            return false;
+        }
+        food.SetNutrientValue(nutrient, StoredNutrientValue(nutrient, *typed, unit));
     }
     return true;
 }

@@ -36,6 +36,8 @@ public:
     enum PickList { NoPickList = 0, CategoryPickList = 1, NamePickList = 2 };
     // Names and types of foods the dialog takes.
     static constexpr int MaxTextChars = 127;
+    // The heaviest serving the dialog takes, in grams.
+    static constexpr double MaxServingWeight = 100000.0;
 
     // The words the serving name drop-down offers, in order.
     static const QStringList& ServingWords();
@@ -62,6 +64,8 @@ public:
 protected:
     void OnOK() override;
     void OnCancel() override;
+    bool IsPickListOpen() const override { return m_pickList != NoPickList; }
+    void ClosePickListByKey() override { ClosePickList(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

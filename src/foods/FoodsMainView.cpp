@@ -1,5 +1,7 @@
 #include "foods/FoodsMainView.h"
 
+#include "foods/FoodTwins.h"
+
 #include "foods/CategoryTree.h"
 #include "foods/CsvCommands.h"
 #include "foods/FindFoodDlg.h"
@@ -636,6 +638,10 @@ void CFoodsMainView::OnLabelEdited(bool nameNode, int categoryIndex, const QStri
     }
     if (text == oldText)
         return;
+    if (const std::optional<QString> twin = RenameTwinType(db, categoryId, oldText, text)) {
+        Prompt().Message(FoodExistsMessage(text, *twin, categoryName));
+        return;
+    }
     if (db.Foods().RenameFood(categoryId, oldText, text) <= 0) {
         Say(kCannotRenameFoods);
         return;
@@ -859,7 +865,9 @@ void CFoodsMainView::OnMoveFood() {
         return;
     int moved = 0;
     for (const FoodListEntry& entry : chosen) {
-        if (foods.MoveFood(entry.categoryId, entry.name, entry.type, target))
+        if (MoveMakesTwin(foods, entry.categoryId, entry.name, entry.type, target))
+            Prompt().Message(FoodExistsMessage(entry.name, entry.type, targetName));
+        else if (foods.MoveFood(entry.categoryId, entry.name, entry.type, target))
             ++moved;
         else
             Say(kCannotMoveFood, {entry.name, entry.type, targetName});

@@ -64,7 +64,9 @@ CFoodsPrefsDlg::CFoodsPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettin
     m_nutrients->SetNameEditRows(StandardNutrientCount, NutrientCount - 1);
     CNutrientNamesStore& names = m_doc->Db()->NutrientNames();
     for (int i = 0; i < NutrientCount; ++i) {
-        m_nutrients->AddRow({names.DisplayName(i)});
+        const QString name = names.DisplayName(i);
+        m_nutrients->AddRow({name});
+        m_shownNames << name;
         m_nutrients->SetChecked(i, settings.nutrientSelected[size_t(i)] == 1);
     }
     nutrientsLayout->addWidget(m_nutrients, 1);
@@ -92,8 +94,11 @@ void CFoodsPrefsDlg::OnOK() {
     CNutrientNamesStore& names = m_doc->Db()->NutrientNames();
     for (int i = 0; i < NutrientCount; ++i) {
         m_settings.nutrientSelected[size_t(i)] = m_nutrients->IsChecked(i) ? 1 : 0;
-        if (IsUserDefinedNutrient(i))
-            names.SetName(i, i, m_nutrients->CellText(i, 0));
+        // Only renamed rows are written: a long stored name is shown shortened, and
+        // writing every row back would cut it for good.
+        const QString name = m_nutrients->CellText(i, 0);
+        if (IsUserDefinedNutrient(i) && name != m_shownNames.value(i))
+            names.SetName(i, i, name);
     }
     m_settings.showFoodNamesInTree = m_showNames->isChecked() ? 1 : 0;
     m_settings.confirmServingChange = m_confirm->isChecked() ? 1 : 0;

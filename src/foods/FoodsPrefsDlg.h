@@ -8,6 +8,8 @@
 
 #include "shell/PocketDialog.h"
 
+#include <QStringList>
+
 class CKelvraDietDoc;
 class CValuesList;
 class QCheckBox;
@@ -38,4 +40,6 @@ private:
     QCheckBox* m_showNames = nullptr;
     QCheckBox* m_confirm = nullptr;
     CValuesList* m_nutrients = nullptr;
+    // Each row's name as the dialog showed it.
+    QStringList m_shownNames;
 };

@@ -77,3 +77,7 @@ double StoredNutrientValue(int index, double typed, int energyUnit) {
         return typed * KcalPerKj;
     return typed;
 }
+
+QString NutrientValueMessage(const QString& displayName) {
+    return QStringLiteral("Please enter correct value for %1.").arg(displayName);
+}

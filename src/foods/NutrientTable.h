@@ -111,3 +111,12 @@ double DisplayedNutrientValue(int index, double stored, int energyUnit);
 // A value typed for slot `index` in `energyUnit` as it is stored: energy typed in kJ is
 // x 0.23923444976076558, every other slot as typed.
 double StoredNutrientValue(int index, double typed, int energyUnit);
+
+// The range of a nutrient value typed in a dialog (an amount, a value per 100 g or a daily
+// target, in the unit shown): no amount is negative, and no food holds more than a million
+// of any unit, so a wild number cannot make totals infinite.
+inline constexpr double MinTypedNutrientValue = 0.0;
+inline constexpr double MaxTypedNutrientValue = 1000000.0;
+// The message for a typed nutrient value out of that range, naming the nutrient by its
+// display name: "Please enter correct value for %s.".
+QString NutrientValueMessage(const QString& displayName);

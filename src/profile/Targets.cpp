@@ -159,6 +159,27 @@ double RateFromEdit(const QString& text, int weightUnit) {
     return weightUnit == WeightKilograms ? value : PoundsToKg(value);
 }
 
+std::optional<double> TypedWeight(const QString& first, const QString& second, int weightUnit) {
+    const bool twoEdits = weightUnit == WeightStonesPounds;
+    for (const QString* text : {&first, &second}) {
+        if (text == &second && !twoEdits)
+            break;
+        // Each edit in its own unit (pounds run to 2.2 times the kilograms).
+        if (!ReadNumberInRange(*text, 0.0, MaxTypedWeightKg * 3))
+            return std::nullopt;
+    }
+    const double kg = WeightFromEdits(first, second, weightUnit);
+    if (!(kg >= 0.0 && kg <= MaxTypedWeightKg))
+        return std::nullopt;
+    return kg;
+}
+
+std::optional<double> TypedRate(const QString& text, int weightUnit) {
+    if (!ReadRequiredNumber(text, 0.0, MaxTypedRate))
+        return std::nullopt;
+    return RateFromEdit(text, weightUnit);
+}
+
 double RoundHalfUp(double value) {
     return std::floor(value + 0.5);
 }
@@ -168,6 +189,8 @@ QString WeeksText(const CUserProfile& profile) {
     if (std::trunc(difference) == 0.0 || !(profile.GetWeeklyRate() > 0.001))
         return QString();
     const qint64 days = profile.GetStartDate().daysTo(profile.GetGoalDate());
+    if (days < 0)
+        return QString();
     return FormatMessage("%d wks", {QString::number(days / 7 + 1)});
 }
 
@@ -213,10 +236,14 @@ TargetsTexts TargetsGoalDateChanged(CUserProfile& profile, const QDate& today) {
 
 TargetsTexts TargetsGoalChanged(CUserProfile& profile, const QDate& today) {
     const double d = WeightDifference(profile);
-    if (profile.GetWeeklyRate() <= 0.01)
-        profile.SetGoalDate(profile.GetStartDate());
-    else if (DifferenceInRange(d))
-        profile.SetGoalDate(GoalDateForRate(profile.GetStartDate(), d, profile.GetWeeklyRate()));
+    // A goal date before the start date is left for OK to refuse, not replaced.
+    if (profile.GetGoalDate() >= profile.GetStartDate()) {
+        if (profile.GetWeeklyRate() <= 0.01)
+            profile.SetGoalDate(profile.GetStartDate());
+        else if (DifferenceInRange(d))
+            profile.SetGoalDate(
+                GoalDateForRate(profile.GetStartDate(), d, profile.GetWeeklyRate()));
+    }
     // The energy and the targets follow every change, also one that leaves no goal to
     // date (equal weights): otherwise they would keep the values of the previous weights.
     const TargetsTexts texts = RefreshTargets(profile, today);
@@ -256,15 +283,15 @@ TargetsAcceptResult AcceptTargets(CUserProfile& profile) {
     TargetsAcceptResult result;
     auto weightOk = [](double kg) { return kg >= MinTargetWeightKg && kg <= MaxTargetWeightKg; };
     if (!weightOk(profile.GetStartWeight())) {
-        result.message = QStringLiteral("Please enter correct start weight.");
+        result.message = QString::fromLatin1(StartWeightMessage);
         return result;
     }
     if (!weightOk(profile.GetGoalWeight())) {
-        result.message = QStringLiteral("Please enter correct goal weight.");
+        result.message = QString::fromLatin1(GoalWeightMessage);
         return result;
     }
     if (profile.GetStartDate() > profile.GetGoalDate()) {
-        result.message = QStringLiteral("Please enter correct start/goal date.");
+        result.message = QString::fromLatin1(DatesMessage);
         return result;
     }
     if (profile.GetTarget(NutrientIndex::Energy) < 0.001)

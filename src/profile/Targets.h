@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // --- Diet types ---------------------------------------------------------------------------
 
@@ -69,6 +70,19 @@ double WeightFromEdits(const QString& first, const QString& second, int weightUn
 QString RateToEdit(double kgPerWeek, int weightUnit, const CNumberFormatter& format);
 double RateFromEdit(const QString& text, int weightUnit);
 
+// Typed weights and rates the dialog takes into its computations: finite, not negative, a
+// weight of at most MaxTypedWeightKg and a rate of at most MaxTypedRate in the unit of its
+// label. None for anything else: the dialog keeps the text and OK shows the field's message
+// (a wild number would otherwise make the energy and every target infinite).
+inline constexpr double MaxTypedWeightKg = 1000.0;
+inline constexpr double MaxTypedRate = 50.0;
+std::optional<double> TypedWeight(const QString& first, const QString& second, int weightUnit);
+std::optional<double> TypedRate(const QString& text, int weightUnit);
+inline constexpr const char* StartWeightMessage = "Please enter correct start weight.";
+inline constexpr const char* GoalWeightMessage = "Please enter correct goal weight.";
+inline constexpr const char* RateMessage = "Please enter correct weekly rate.";
+inline constexpr const char* DatesMessage = "Please enter correct start/goal date.";
+
 // --- Refresh and the changes of the targets tab -------------------------------------------
 
 // What the targets tab shows after a change.
@@ -81,7 +95,8 @@ struct TargetsTexts {
 // Stores the daily energy need into the profile, sets the rate to 0 when the start and goal
 // weights are equal, and gives the texts to show.
 TargetsTexts RefreshTargets(CUserProfile& profile, const QDate& today = QDate::currentDate());
-// The weeks text for the profile's dates, weights and rate.
+// The weeks text for the profile's dates, weights and rate; empty for a goal date before
+// the start date.
 QString WeeksText(const CUserProfile& profile);
 
 // The start date was changed: moves the goal date to where the rate reaches the goal weight.
@@ -93,6 +108,8 @@ TargetsTexts TargetsGoalDateChanged(CUserProfile& profile,
                                     const QDate& today = QDate::currentDate());
 // A weight or the rate was edited, or a rate or diet type chosen: moves the goal date to
 // follow the rate and, unless the diet type is custom, recalculates the nutrient targets.
+// A goal date before the start date is one the user typed and OK refuses: it stays as it
+// is, so that the refusal names it instead of a date put in its place unseen.
 TargetsTexts TargetsGoalChanged(CUserProfile& profile, const QDate& today = QDate::currentDate());
 
 // The goal date for a weight difference and a rate: the start date plus

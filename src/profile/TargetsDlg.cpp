@@ -5,6 +5,7 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/NumberValidator.h"
 #include "ui/ValuesList.h"
 
 #include <QComboBox>
@@ -27,10 +28,12 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
     return edit;
 }
 
+// Stones too take a fraction as typed (it is then read as whole stones): dropping the
+// point of "11.9" would make it 119.
 QLineEdit* MakeNumberEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setAlignment(Qt::AlignRight);
+    MakeNumberField(edit);
     edit->setMinimumWidth(60);
     return edit;
 }
@@ -67,6 +70,15 @@ CTargetsDlg::CTargetsDlg(QWidget* parent, CKelvraDietDoc* doc, CUserProfile& pro
     m_updating = false;
 
     resize(380, 460);
+}
+
+CTargetsDlg::~CTargetsDlg() {
+    // An edit that has the focus reports the end of its editing while the widgets are
+    // destroyed, when this object is no longer a targets dialog.
+    for (QObject* sender : std::initializer_list<QObject*>{
+             m_startWeight.first, m_startWeight.second, m_goalWeight.first, m_goalWeight.second,
+             m_rate->lineEdit(), m_rate, m_startDate, m_goalDate})
+        sender->disconnect(this);
 }
 
 void CTargetsDlg::AddWeightRow(QGridLayout* grid, int row, const char* label, const char* name,
@@ -115,6 +127,7 @@ QWidget* CTargetsDlg::MakeTargetsPage() {
     m_rate->setObjectName(QStringLiteral("rateCombo"));
     m_rate->setEditable(true);
     m_rate->setInsertPolicy(QComboBox::NoInsert);
+    MakeNumberField(m_rate->lineEdit());
     for (int i = 0; i < RateChoiceCount; ++i)
         m_rate->addItem(RateChoiceText(i));
     grid->addWidget(m_rate, row++, 1, 1, 2);
@@ -161,6 +174,7 @@ QWidget* CTargetsDlg::MakeNutrientsPage() {
     TargetsListColumnWidths(m_work, nutrientWidth, valueWidth);
     m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), nutrientWidth);
     m_nutrients->AddColumn(QStringLiteral("Value"), valueWidth, Qt::AlignRight);
+    m_nutrients->SetNumberColumn(1);
 
     CNutrientNamesStore* names = m_doc && m_doc->Db() ? &m_doc->Db()->NutrientNames() : nullptr;
     for (int i = 0; i < NutrientCount; ++i) {
@@ -176,6 +190,7 @@ QWidget* CTargetsDlg::MakeNutrientsPage() {
         m_nutrients->AddRow({name, QString()});
         m_rowNutrient.push_back(i);
         m_shownValues.append(QString());
+        m_badValues.push_back(false);
     }
     layout->addWidget(m_nutrients, 1);
     return page;
@@ -186,25 +201,38 @@ void CTargetsDlg::TakeOverFields() {
     const int unit = m_work.GetWeightUnit();
     // A text once taken counts as shown: typing back the text first shown must be taken
     // too, not mistaken for the untouched value.
+    // A text that holds no weight or rate the dialog can take stays as typed, and OK names
+    // its field.
     auto takeWeight = [unit](WeightEdits& edits, double current) {
         if (edits.first->text() == edits.shownFirst && edits.second->text() == edits.shownSecond)
             return current;
         edits.shownFirst = edits.first->text();
         edits.shownSecond = edits.second->text();
-        return WeightFromEdits(edits.first->text(), edits.second->text(), unit);
+        const std::optional<double> typed =
+            TypedWeight(edits.first->text(), edits.second->text(), unit);
+        edits.bad = !typed;
+        return typed.value_or(current);
     };
     m_work.SetStartWeight(takeWeight(m_startWeight, m_work.GetStartWeight()));
     m_work.SetGoalWeight(takeWeight(m_goalWeight, m_work.GetGoalWeight()));
-    if (m_rate->currentText() != m_shownRate)
-        m_work.SetWeeklyRate(RateFromEdit(m_rate->currentText(), unit));
+    if (m_rate->currentText() != m_shownRate) {
+        m_shownRate = m_rate->currentText();
+        const std::optional<double> typed = TypedRate(m_shownRate, unit);
+        m_rateBad = !typed;
+        if (typed)
+            m_work.SetWeeklyRate(*typed);
+    }
     m_work.SetStartDate(m_startDate->date());
     m_work.SetGoalDate(m_goalDate->date());
     for (size_t row = 0; row < m_rowNutrient.size(); ++row) {
         const QString text = m_nutrients->CellText(int(row), 1);
         if (text != m_shownValues[qsizetype(row)]) {
-            m_work.SetTarget(m_rowNutrient[row],
-                             TargetFromText(text, m_rowNutrient[row], m_work.GetEnergyUnit()));
             m_shownValues[qsizetype(row)] = text;
+            m_badValues[row] =
+                !ReadNumberInRange(text, MinTypedNutrientValue, MaxTypedNutrientValue);
+            if (!m_badValues[row])
+                m_work.SetTarget(m_rowNutrient[row],
+                                 TargetFromText(text, m_rowNutrient[row], m_work.GetEnergyUnit()));
         }
     }
     // The daily energy shown is not read back: it is computed, and its rounded text would
@@ -230,6 +258,8 @@ void CTargetsDlg::ShowWeights() {
 }
 
 void CTargetsDlg::ShowRate() {
+    if (m_rateBad)
+        return; // the typed text stays for OK to name
     m_shownRate =
         RateToEdit(m_work.GetWeeklyRate(), m_work.GetWeightUnit(), m_work.NumberFormatter());
     const bool was = m_updating;
@@ -254,6 +284,8 @@ void CTargetsDlg::ShowTexts(const TargetsTexts& texts) {
 
 void CTargetsDlg::ShowNutrientValues() {
     for (size_t row = 0; row < m_rowNutrient.size(); ++row) {
+        if (m_badValues[row])
+            continue; // the typed text stays for OK to name
         const QString text = TargetToText(m_work, m_rowNutrient[row]);
         m_nutrients->SetCellText(int(row), 1, text);
         m_shownValues[qsizetype(row)] = text;
@@ -316,8 +348,21 @@ void CTargetsDlg::OnOK() {
     for (int slot = 0; slot < int(widths.size()); ++slot)
         m_work.SetColumnWidth(slot, widths[slot]);
     TakeOverFields();
+    const QString bad = BadFieldMessage();
+    if (!bad.isEmpty()) {
+        Prompt().Message(bad);
+        return;
+    }
     const TargetsAcceptResult result = AcceptTargets(m_work);
     if (!result.accepted) {
+        // Back to the field the message is about.
+        m_tabs->setCurrentIndex(TargetsPage);
+        if (result.message == QLatin1String(StartWeightMessage))
+            m_startWeight.first->setFocus();
+        else if (result.message == QLatin1String(GoalWeightMessage))
+            m_goalWeight.first->setFocus();
+        else
+            m_goalDate->setFocus();
         Prompt().Message(result.message, result.icon);
         return;
     }
@@ -325,6 +370,34 @@ void CTargetsDlg::OnOK() {
         Prompt().Message(result.message, result.icon);
     m_profile = m_work;
     accept();
+}
+
+QString CTargetsDlg::BadFieldMessage() {
+    if (m_startWeight.bad || m_goalWeight.bad || m_rateBad) {
+        m_tabs->setCurrentIndex(TargetsPage);
+        if (m_startWeight.bad) {
+            m_startWeight.first->setFocus();
+            return QString::fromLatin1(StartWeightMessage);
+        }
+        if (m_goalWeight.bad) {
+            m_goalWeight.first->setFocus();
+            return QString::fromLatin1(GoalWeightMessage);
+        }
+        m_rate->setFocus();
+        return QString::fromLatin1(RateMessage);
+    }
+    for (size_t row = 0; row < m_badValues.size(); ++row) {
+        // Also a stored target that no one typed: a damaged record may hold any number.
+        const int nutrient = m_rowNutrient[row];
+        const double shown =
+            DisplayedNutrientValue(nutrient, m_work.GetTarget(nutrient), m_work.GetEnergyUnit());
+        if (m_badValues[row] ||
+            !(shown >= MinTypedNutrientValue && shown <= MaxTypedNutrientValue)) {
+            m_tabs->setCurrentIndex(NutrientsPage);
+            return NutrientValueMessage(m_nutrients->CellText(int(row), 0));
+        }
+    }
+    return QString();
 }
 
 void CTargetsDlg::OnCancel() {

@@ -30,6 +30,7 @@ public:
     // storage) the nutrients are listed under their default names.
     CTargetsDlg(QWidget* parent, CKelvraDietDoc* doc, CUserProfile& profile,
                 DietViewSettings& dietSettings);
+    ~CTargetsDlg() override;
 
     // The dialog's working copy, as the controls last set it.
     const CUserProfile& WorkingProfile() const { return m_work; }
@@ -47,6 +48,8 @@ private:
         QLabel* secondUnit = nullptr;
         QString shownFirst;
         QString shownSecond;
+        // The texts hold no weight the dialog can take (see TypedWeight).
+        bool bad = false;
     };
 
     QWidget* MakeTargetsPage();
@@ -67,6 +70,9 @@ private:
     void ShowNutrientValues();
     // True when a weight or the rate shows other text than the dialog put there.
     bool GoalTextsChanged() const;
+    // The message of the first field whose typed text could not be taken, after moving the
+    // focus to it; empty when there is none.
+    QString BadFieldMessage();
 
     void OnStartDateChanged();
     void OnGoalDateChanged();
@@ -85,6 +91,7 @@ private:
     QLabel* m_rateLabel = nullptr;
     QComboBox* m_rate = nullptr;
     QString m_shownRate;
+    bool m_rateBad = false;
     QDateEdit* m_goalDate = nullptr;
     QLabel* m_weeks = nullptr;
     QLineEdit* m_dailyEnergy = nullptr;
@@ -94,6 +101,7 @@ private:
     CValuesList* m_nutrients = nullptr;
     std::vector<int> m_rowNutrient; // NutrientIndex of each list row
     QStringList m_shownValues;      // the value texts as last shown
+    std::vector<bool> m_badValues;  // rows whose typed text is no target in range
     // Set while the dialog itself moves a control, so that it is not taken for the user's.
     bool m_updating = false;
 };

@@ -46,7 +46,7 @@ int NumberPrefixLength(const QString& text, int start, bool allowFraction) {
     }
     if (!allowFraction)
         return digits ? i - start : 0;
-    if (i < n && text[i] == QLatin1Char('.')) {
+    if (i < n && (text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))) {
         ++i;
         while (i < n && IsDigit(text[i])) {
             ++i;
@@ -68,6 +68,13 @@ int NumberPrefixLength(const QString& text, int start, bool allowFraction) {
     return i - start;
 }
 
+// The number at `start` in the form toDouble reads: a decimal comma becomes the point.
+QString NumberAt(const QString& text, int start, int len) {
+    QString number = text.mid(start, len);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    return number;
+}
+
 int SkipBlanks(const QString& text) {
     int i = 0;
     while (i < text.size() && IsBlank(text[i]))
@@ -85,8 +92,44 @@ double ReadNumberText(const QString& text) {
     bool ok = false;
     // toDouble reads the C form whatever the locale; the prefix scan has already taken
     // the only form we accept (no "inf", "nan" or hexadecimal).
-    const double value = text.mid(start, len).toDouble(&ok);
+    const double value = NumberAt(text, start, len).toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
+}
+
+bool IsNonFiniteNumberText(const QString& text) {
+    int start = SkipBlanks(text);
+    const int len = NumberPrefixLength(text, start, true);
+    if (len) {
+        // Past the double range the conversion gives an infinity; below it a zero, which is
+        // harmless.
+        bool ok = false;
+        return std::isinf(NumberAt(text, start, len).toDouble(&ok));
+    }
+    if (start < text.size() && (text[start] == QLatin1Char('+') || text[start] == QLatin1Char('-')))
+        ++start;
+    int end = start;
+    while (end < text.size() && text[end].isLetter())
+        ++end;
+    const QString word = text.mid(start, end - start).toLower();
+    return word == QLatin1String("inf") || word == QLatin1String("infinity") ||
+           word == QLatin1String("nan");
+}
+
+std::optional<double> ReadNumberInRange(const QString& text, double min, double max) {
+    if (IsNonFiniteNumberText(text))
+        return std::nullopt;
+    const double value = ReadNumberText(text);
+    if (!(value >= min && value <= max))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ReadRequiredNumber(const QString& text, double min, double max) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || NumberPrefixLength(trimmed, 0, true) != trimmed.size() ||
+        trimmed.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return std::nullopt;
+    return ReadNumberInRange(trimmed, min, max);
 }
 
 int ReadIntegerText(const QString& text) {

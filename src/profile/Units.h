@@ -6,6 +6,7 @@
 #include "foods/NutrientTable.h"
 
 #include <QString>
+#include <optional>
 
 // The profile's unit fields, as stored.
 enum HeightUnit : int { HeightFeetInches = 0, HeightCentimeters = 1 };
@@ -40,9 +41,22 @@ private:
 
 // A decimal number as the dialogs read it: leading blanks skipped, then the longest prefix of
 // the form [sign]digits[.digits][e[sign]digits] ("12.5 kg" reads 12.5). Text that does not
-// start with a number, or whose number is not finite, reads as 0. The decimal point is always
-// '.', as the formatter writes it.
+// start with a number, or whose number is not finite, reads as 0. The decimal separator is
+// '.', as the formatter writes it, or ',' as some keyboards give it ("12,5" reads 12.5).
 double ReadNumberText(const QString& text);
+// True when the text starts with a number too large to hold ("1e309", "-1e400") or with a
+// word for a value that is no number at all ("inf", "infinity", "nan"), after blanks and a
+// sign: what ReadNumberText would quietly read as 0.
+bool IsNonFiniteNumberText(const QString& text);
+// A typed number checked against its field's range: the number ReadNumberText reads, when
+// the text is not IsNonFiniteNumberText and that number lies within min..max. Text without
+// a number reads as 0 and is checked as 0. None when the check fails: the caller shows the
+// field's message.
+std::optional<double> ReadNumberInRange(const QString& text, double min, double max);
+// A required number field: the text, without surrounding blanks, is a number and nothing
+// else (digits with at most one '.' or ',' and a leading sign), and it lies within
+// min..max. None for an empty field, for "abc" and for "12 kg": such text never becomes 0.
+std::optional<double> ReadRequiredNumber(const QString& text, double min, double max);
 // A whole number: the digits before any decimal point ("12.9" reads 12), 0 when unreadable;
 // values beyond the int range are held at its ends.
 int ReadIntegerText(const QString& text);

@@ -3,6 +3,7 @@
 #include "profile/ProfileName.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/Prompt.h"
+#include "ui/NumberValidator.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,6 +34,19 @@ double HeightFromEdits(const QString& first, const QString& second, int heightUn
     if (heightUnit == HeightCentimeters)
         return ReadNumberText(first);
     return FeetInchesToCm(ReadNumberText(first), ReadNumberText(second));
+}
+
+std::optional<double> TypedHeight(const QString& first, const QString& second, int heightUnit) {
+    const bool twoEdits = heightUnit != HeightCentimeters;
+    // Each edit in its own unit (inches run to 0.4 times the centimetres), and none empty:
+    // no text becomes a height of 0.
+    if (!ReadRequiredNumber(first, 0.0, MaxHeightCm) ||
+        (twoEdits && !ReadRequiredNumber(second, 0.0, MaxHeightCm)))
+        return std::nullopt;
+    const double cm = HeightFromEdits(first, second, heightUnit);
+    if (!(cm >= 0.0 && cm <= MaxHeightCm))
+        return std::nullopt;
+    return cm;
 }
 
 QString AgeText(const QDate& birthDate, const QDate& today) {
@@ -92,10 +106,12 @@ CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QString
     grid->addWidget(new QLabel(QStringLiteral("Height:"), Content()), row, 0);
     m_height = new QLineEdit(Content());
     m_height->setObjectName(QStringLiteral("heightEdit"));
+    MakeNumberField(m_height);
     m_heightUnit = new QLabel(Content());
     m_heightUnit->setObjectName(QStringLiteral("heightUnit"));
     m_inches = new QLineEdit(Content());
     m_inches->setObjectName(QStringLiteral("inchesEdit"));
+    MakeNumberField(m_inches);
     m_inchesUnit = new QLabel(Content());
     m_inchesUnit->setObjectName(QStringLiteral("inchesUnit"));
     grid->addWidget(m_height, row, 1);
@@ -154,10 +170,17 @@ void CUserInfoDlg::OnOK() {
         return;
     }
 
+    const std::optional<double> height =
+        TypedHeight(m_height->text(), m_inches->text(), m_profile.GetHeightUnit());
+    if (!height) {
+        m_height->setFocus();
+        Prompt().Message(QStringLiteral("Please enter correct height."), PromptIcon::None);
+        return;
+    }
+
     m_profile.SetName(name);
     m_profile.SetBirthDate(m_birthDate->date());
-    m_profile.SetHeight(
-        HeightFromEdits(m_height->text(), m_inches->text(), m_profile.GetHeightUnit()));
+    m_profile.SetHeight(*height);
     m_profile.SetActivityLevel(m_activity->currentIndex());
     accept();
 }

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -29,6 +30,10 @@ struct HeightEditTexts {
 HeightEditTexts HeightToEdits(double cm, int heightUnit, const CNumberFormatter& format);
 // The height in centimetres from the edits; unreadable text counts as 0.
 double HeightFromEdits(const QString& first, const QString& second, int heightUnit);
+// The height the dialog takes: the edits hold finite numbers that are not negative and the
+// height is at most MaxHeightCm; none otherwise ("Please enter correct height.").
+inline constexpr double MaxHeightCm = 300.0;
+std::optional<double> TypedHeight(const QString& first, const QString& second, int heightUnit);
 // "%d ys." with the age in whole years on `today`.
 QString AgeText(const QDate& birthDate, const QDate& today = QDate::currentDate());
 

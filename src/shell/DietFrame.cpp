@@ -12,15 +12,20 @@
 #include "shell/FrameView.h"
 #include "shell/HelpPage.h"
 #include "shell/KelvraDietDoc.h"
+#include "shell/StartupSettings.h"
 #include "shell/TabContainer.h"
+#include "ui/HelpWindow.h"
 #include "weight/WeightMainView.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -119,8 +124,10 @@ CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(paren
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
     setUnifiedTitleAndToolBarOnMac(true);
     resize(960, 680);
+    RestoreGeometry();
 
-    m_hooks.help = [] { QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath())); };
+    // The program's own help window: it needs no web browser.
+    m_hooks.help = [this] { CHelpWindow::ShowHelp(this); };
 
     m_tabs = new CTabContainer(this);
     setCentralWidget(m_tabs);
@@ -152,6 +159,23 @@ CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(paren
 
 CDietFrame::~CDietFrame() = default;
 
+void CDietFrame::RestoreGeometry() {
+    if (!m_doc)
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    if (const std::optional<QRect> rect = RestorableWindowRect(m_doc->Startup(), screens))
+        setGeometry(*rect);
+}
+
+void CDietFrame::closeEvent(QCloseEvent* event) {
+    if (m_doc)
+        StoreWindowRect(m_doc->Startup(),
+                        isMaximized() || isFullScreen() ? normalGeometry() : geometry());
+    QMainWindow::closeEvent(event);
+}
+
 QWidget* CDietFrame::ActiveView() const {
     return m_tabs->ActiveView();
 }
@@ -169,7 +193,9 @@ QAction* CDietFrame::FindAction(int command) const {
 }
 
 void CDietFrame::UpdateTitle() {
-    setWindowTitle(FrameTitle(m_doc ? m_doc->ProfileName() : QString()));
+    setWindowTitle(
+        FrameTitle(m_doc ? ShownProfileName(m_doc->ProfileName(), m_doc->UserProfile().GetName())
+                         : QString()));
 }
 
 void CDietFrame::UpdateCommands() {

@@ -79,7 +79,14 @@ Q_SIGNALS:
     // A tab switch completed; the profile remembers the command as its last tab.
     void TabSwitched(int command);
 
+protected:
+    // The window's place and size go into the start-up values the document writes at exit.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The place and size of the last run, when they lie on a screen that exists.
+    void RestoreGeometry();
+
     void SwitchTab(int command);
     bool BuildCommandBar(const CommandBarLayout& layout);
     IFrameView* FrameView() const;

@@ -6,17 +6,12 @@
 // OnOK() to validate and then call accept() (the default accepts at once); OnCancel() ends
 // the dialog with Cancel, also when the window is closed by its title bar.
 //
-// Keys. Enter, Delete, Escape, Tab, Up, Down and every key pressed with Ctrl never act as
-// dialog commands: Enter does not press a default button, Escape does not cancel, and Tab,
-// Backtab, Up and Down do not move the focus between controls. The keys are stopped at the
-// dialog level only, so a control still gets them first and may use them itself: a line
-// edit receives its typed characters, Delete and Ctrl+C; an in-place cell editor commits on
-// Enter and cancels on Escape (its delegate sees the keys before anything else). Only what
-// a control leaves unhandled reaches keyPressEvent() here and is swallowed. Focus moves by
-// Tab and by the arrow keys of push buttons are stopped in focusNextPrevChild(), through
-// which Qt routes them to the window; the push buttons of the dialog are made non-default,
-// so Enter on a focused button does not press it either (Space does). Radio buttons of one
-// group keep moving among themselves with the arrow keys, which is their own handling.
+// Keyboard, as on a desktop. Tab and Shift+Tab move the focus through the dialog's controls
+// in the order they were made, then through the bar's buttons. Enter presses OK (or the
+// focused button) and Escape Cancel, except while a cell editor or a pick list is open: then Enter
+// commits the editor or chooses the pick list's row, and Escape cancels the editor or closes the
+// pick list, and the dialog goes on. When the dialog opens, its first field has the focus (unless
+// the dialog gave it to another one). A dialog whose OK refuses a field gives that field the focus.
 
 #include <QDialog>
 
@@ -42,18 +37,30 @@ protected:
     virtual void OnOK();
     // Cancel pressed or the window closed: reject(). The default rejects.
     virtual void OnCancel();
+    // A dialog with a pick list of its own: whether it is shown, and closing it by Escape.
+    virtual bool IsPickListOpen() const { return false; }
+    virtual void ClosePickListByKey() {}
 
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class KeyWatch;
+    friend class KeyWatch;
+    // Called for every key press inside the dialog before its receiver sees it.
+    void NoteKeyPress(QObject* receiver);
+    void PutBarButtonsLastInTabOrder();
+    void FocusFirstField();
+
     QWidget* m_content = nullptr;
+    QWidget* m_barWidget = nullptr;
     QHBoxLayout* m_bar = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_okButton = nullptr;
+    KeyWatch* m_keyWatch = nullptr;
+    // The key being delivered began in a cell editor or an open pick list: if it comes back
+    // to the dialog unused, it is not OK or Cancel.
+    bool m_keyForEditor = false;
 };
-
-// True for the keys a dialog swallows (see CPocketDialog).
-bool IsDialogSwallowedKey(int key, Qt::KeyboardModifiers modifiers);

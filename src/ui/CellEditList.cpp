@@ -2,6 +2,7 @@
 
 #include "ui/InPlaceCellEdit.h"
 #include "ui/InPlaceList.h"
+#include "ui/NumberValidator.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -27,8 +28,11 @@ public:
         const Qt::Alignment alignment = m_list->ColumnAlignment(index.column());
         QWidget* editor = nullptr;
         if (request.offered.isEmpty()) {
-            editor =
+            auto* edit =
                 new CInPlaceCellEdit(parent, index.row(), index.column(), request.text, alignment);
+            if (m_list->IsNumberColumn(index.column()))
+                edit->setValidator(new CNumberValidator(edit));
+            editor = edit;
         } else {
             auto* list =
                 new CInPlaceList(parent, index.row(), index.column(), request.text, request.offered,
@@ -145,6 +149,8 @@ CCellEditList::CCellEditList(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(m_delegate);
     // Editors open only through EditCell(), which the derived lists call from a tap.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the dialog's next control, not to the next cell.
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);
@@ -273,6 +279,12 @@ void CCellEditList::SetCellEditingEnabled(bool enabled) {
     if (!enabled)
         CloseEditor();
     m_editingEnabled = enabled;
+}
+
+void CCellEditList::SetNumberColumn(int column, bool on) {
+    m_numberColumns.removeAll(column);
+    if (on)
+        m_numberColumns.append(column);
 }
 
 void CCellEditList::CloseEditor() {

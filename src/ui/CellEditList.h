@@ -56,6 +56,10 @@ public:
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);
 
+    // Columns whose edit boxes take only numbers (ui/NumberValidator.h).
+    void SetNumberColumn(int column, bool on = true);
+    bool IsNumberColumn(int column) const { return m_numberColumns.contains(column); }
+
     // Whether clicks may start editors at all (on by default).
     void SetCellEditingEnabled(bool enabled);
     bool IsCellEditingEnabled() const { return m_editingEnabled; }
@@ -102,6 +106,7 @@ private:
 
     CCellEditDelegate* m_delegate = nullptr;
     QList<Qt::Alignment> m_alignments;
+    QList<int> m_numberColumns;
     bool m_checkBoxes = false;
     bool m_editingEnabled = true;
     EditRequest m_request;

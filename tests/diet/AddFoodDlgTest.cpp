@@ -231,14 +231,19 @@ TEST_F(AddFoodDlgTest, EditingScalesTheShownAmountsByThePreviousQuantity) {
 TEST_F(AddFoodDlgTest, AQuantityOfZeroOrTextBecomesOne) {
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
-    for (const char* typed : {"0", "-2", "abc"}) {
+    for (const char* typed : {"0", "", "0,0005"}) {
         TypeInto(Quantity(), QStringLiteral("2"));
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
         TypeInto(Quantity(), QString::fromLatin1(typed));
-        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Return); // leaving the field
+        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Tab); // leaving the field
         EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00")) << typed;
         EXPECT_EQ(Quantity()->currentText(), QStringLiteral("1.00")) << typed;
     }
+    // The field takes numbers only: a sign or letters are not typed at all.
+    TypeInto(Quantity(), QStringLiteral("-2abc"));
+    EXPECT_EQ(Quantity()->currentText(), QStringLiteral("2"));
+    TypeInto(Quantity(), QStringLiteral("1,5"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("195.00"));
     // A burst of changes leaves one recalculation waiting.
     Quantity()->setEditText(QStringLiteral("3"));
     Quantity()->setEditText(QStringLiteral("4"));
@@ -283,7 +288,7 @@ TEST_F(AddFoodDlgTest, WithoutATimeTheTimeRowIsHidden) {
     EXPECT_EQ(m_time, QTime(9, 1, 2));
 }
 
-TEST_F(AddFoodDlgTest, ANutrientNotListedKeepsTheLoadedValue) {
+TEST_F(AddFoodDlgTest, ANutrientNotListedIsScaledWithThePortionToo) {
     m_doc->FoodSettings().nutrientSelected[NutrientIndex::Protein] = 0;
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
@@ -291,7 +296,90 @@ TEST_F(AddFoodDlgTest, ANutrientNotListedKeepsTheLoadedValue) {
     TypeInto(Quantity(), QStringLiteral("2"));
     PressOk();
     EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 260.0);
-    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 0.5); // per 100 g
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 2.5); // 0.5 x 2 x 250 g
+
+    // Editing such an entry scales it as well.
+    m_dlg.reset();
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 2.0);
+    TypeInto(Quantity(), QStringLiteral("3"));
+    PressOk();
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 390.0);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 3.75);
+}
+
+TEST_F(AddFoodDlgTest, OkKeepsTheAmountsThemselvesAndOnlyEditedCellsFromTheirText) {
+    m_doc->UserProfile().SetDecimalPlaces(0);
+    m_item.SetName(QStringLiteral("Trail mix"));
+    m_item.SetNutrientValue(NutrientIndex::Protein, 1.25);
+    m_item.SetNutrientValue(NutrientIndex::TotalLipid, 0.4);
+    m_item.SetNutrientValue(NutrientIndex::Carbohydrate, 7.5);
+    m_item.SetServingName(0, QStringLiteral("handful"));
+    m_item.SetServingWeight(0, 1.0);
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 1.0, false);
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("1"));
+    EXPECT_EQ(Value(NutrientIndex::TotalLipid), QStringLiteral("0"));
+    const auto row = [this](int nutrient) {
+        const std::vector<int>& listed = m_dlg->ListedNutrients();
+        return int(std::find(listed.begin(), listed.end(), nutrient) - listed.begin());
+    };
+    Values()->SetCellText(row(NutrientIndex::Carbohydrate), 1, QStringLiteral("9"));
+    PressOk();
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 1.25);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::TotalLipid), 0.4);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Carbohydrate), 9.0);
+
+    // A new quantity scales the exact amounts, not their rounded texts.
+    m_dlg.reset();
+    Open(ItemFlags::Food, ItemFlags::Food, 0, 1.0, false);
+    TypeInto(Quantity(), QStringLiteral("4"));
+    EXPECT_EQ(Value(NutrientIndex::Protein), QStringLiteral("5"));
+    PressOk();
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Protein), 5.0);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::TotalLipid), 1.6);
+}
+
+TEST_F(AddFoodDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheirFieldsMessage) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    // Typed digits past the largest quantity, or text put into the field directly (its
+    // validator refuses such keys).
+    const QString manyDigits = QStringLiteral("1") + QString(309, QLatin1Char('0'));
+    for (const QString& typed :
+         {QStringLiteral("100001"), manyDigits, QStringLiteral("1e308"), QStringLiteral("inf")}) {
+        SCOPED_TRACE(typed.left(12).toStdString());
+        m_prompt.Clear();
+        if (typed.contains(QLatin1Char('e')) || typed.contains(QLatin1Char('i')))
+            Quantity()->setEditText(typed);
+        else
+            TypeInto(Quantity(), typed);
+        QTest::keyClick(Quantity()->lineEdit(), Qt::Key_Tab);
+        // The amounts stay those of the last quantity, never infinite.
+        EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
+        EXPECT_EQ(Quantity()->currentText(), typed);
+        PressOk();
+        EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct quantity."}));
+        EXPECT_TRUE(m_dlg->isVisible());
+    }
+    TypeInto(Quantity(), QStringLiteral("2"));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));
+
+    const auto energyRow = 0;
+    for (const char* typed : {"1e309", "nan", "-5", "2e6"}) {
+        SCOPED_TRACE(typed);
+        m_prompt.Clear();
+        Values()->SetCellText(energyRow, 1, QString::fromLatin1(typed));
+        PressOk();
+        EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct value for Energy (kcal)."}));
+        EXPECT_TRUE(m_dlg->isVisible());
+    }
+    m_prompt.Clear();
+    Values()->SetCellText(energyRow, 1, QStringLiteral("250"));
+    PressOk();
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_quantity, 2.0);
+    EXPECT_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 250.0);
 }
 
 TEST_F(AddFoodDlgTest, OkChecksNameAndServingAndFirstClosesAPickList) {
@@ -404,4 +492,39 @@ TEST_F(AddFoodDlgTest, Screenshot) {
     Tap("nameCombo");
     EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"Banana", "Pineapple"}));
     SaveShot(m_dlg.get(), QStringLiteral("dialog-add-food-pick"));
+}
+
+TEST_F(AddFoodDlgTest, EnterAndEscapeServeAnOpenPickListOrEditorFirstThenTheDialog) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Category);
+    auto* pick = m_dlg->findChild<QListWidget*>(QStringLiteral("pickList"));
+    // Enter chooses the current row (Empty, then Fruit below it) and opens the next list.
+    QTest::keyClick(pick, Qt::Key_Down);
+    QTest::keyClick(pick, Qt::Key_Return);
+    EXPECT_EQ(Find<CTapPickCombo>("categoryCombo")->currentText(), QStringLiteral("Fruit"));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Name);
+    // Escape closes the list and leaves the dialog open.
+    QTest::keyClick(pick, Qt::Key_Escape);
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+
+    // In a value cell's editor Escape drops the edit only.
+    ASSERT_TRUE(Values()->EditCell(0, 1, QStringLiteral("5")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Values()->IsEditing());
+    EXPECT_TRUE(m_dlg->isVisible());
+
+    // Enter in a field is OK, with its checks: no name yet, and the focus goes to it.
+    QLineEdit* quantity = Quantity()->lineEdit();
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Return);
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter food name"}));
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->focusWidget(), Find<CTapPickCombo>("nameCombo"))
+        << m_dlg->focusWidget()->objectName().toStdString();
+    // Escape outside any list is Cancel.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }

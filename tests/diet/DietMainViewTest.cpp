@@ -149,6 +149,36 @@ TEST_F(DietViewTest, EntryFromItemNamesTheCategoryOfTheKindAndItemFromEntryFinds
     EXPECT_EQ(back.GetCategoryId(), -1);
 }
 
+TEST_F(DietViewTest, ACategoryNameTooLongForTheEntryIsFoundAgainFromItsShortenedForm) {
+    const QString longName = QStringLiteral("Breads, cereals and grains ") + QString(43, 'x');
+    ASSERT_EQ(longName.size(), 70);
+    AddCategory(CategoryKind::Foods, QStringLiteral("Fruit"));
+    const qint32 breads = AddCategory(CategoryKind::Foods, longName);
+    // A menu category of the same name is of another kind.
+    AddCategory(CategoryKind::Menus, longName);
+
+    CFoodRecord item;
+    item.SetCategoryId(breads);
+    item.SetName(QStringLiteral("Rye bread"));
+    CDietEntry entry;
+    EntryFromItem(Db().Categories(), entry, kDay, QTime(8, 0), Meal::Breakfast, ItemKind::Food,
+                  item);
+    ASSERT_EQ(entry.GetCategoryName(), longName.left(60) + QStringLiteral("..."));
+
+    // Editing takes it back to its category, and saving keeps the name.
+    CFoodRecord back;
+    ItemFromEntry(Db().Categories(), entry, back);
+    EXPECT_EQ(back.GetCategoryId(), breads);
+    CDietEntry saved;
+    EntryFromItem(Db().Categories(), saved, kDay, QTime(8, 0), Meal::Breakfast, ItemKind::Food,
+                  back);
+    EXPECT_EQ(saved.GetCategoryName(), entry.GetCategoryName());
+
+    // A shortened name whose category is gone finds none.
+    entry.SetCategoryName(longName.left(59) + QStringLiteral("y..."));
+    EXPECT_EQ(CategoryIdOfEntry(Db().Categories(), entry), -1);
+}
+
 TEST_F(DietViewTest, EntryListTexts) {
     CDietEntry entry;
     entry.SetName(QStringLiteral("Milk"));

@@ -131,6 +131,40 @@ TEST_F(DietNutrientListTest, TheListDrawsEachLinesBarFromTheDayTotals) {
               QString());
 }
 
+TEST_F(DietNutrientListTest, EveryNumberShowsWholeWithAGapInKilojoulesAndFourDigits) {
+    m_doc->UserProfile().SetEnergyUnit(EnergyKj);
+    m_doc->UserProfile().SetTarget(NutrientIndex::Energy, 10592 / KjPerKcal);
+    m_doc->UserProfile().SetTarget(NutrientIndex::Protein, 1000);
+    AddEntry(kDay, QTime(8, 0), Meal::Breakfast, QStringLiteral("Big breakfast"), 3791 / KjPerKcal,
+             1.0, ItemKind::Food, QString(), 1053);
+    auto& flags = m_doc->DietSettings().m_nutrientDisplayed;
+    flags.fill(0);
+    for (int n : {NutrientIndex::Energy, NutrientIndex::Protein})
+        flags[size_t(n)] = 1;
+    CDietMainView view(m_doc.get());
+    view.resize(300, 400);
+    view.show();
+    QApplication::processEvents();
+    CDietNutrientList* list = view.NutrientList();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    QAbstractItemModel* model = list->model();
+    const QFontMetrics metrics(list->font());
+    // Each text with at least a digit's gap to its column's left edge.
+    auto expectRoom = [&](int row, int column, const QString& text) {
+        EXPECT_EQ(model->data(model->index(row, column)).toString(), text);
+        EXPECT_GE(list->columnWidth(column) - metrics.horizontalAdvance(text),
+                  metrics.horizontalAdvance(QLatin1Char('0')))
+            << text.toStdString();
+    };
+    expectRoom(0, CDietNutrientList::TotalColumn, QStringLiteral("3791/"));
+    expectRoom(0, CDietNutrientList::TargetColumn, QStringLiteral("10592/"));
+    expectRoom(0, CDietNutrientList::PercentColumn, QStringLiteral("36%"));
+    expectRoom(1, CDietNutrientList::TotalColumn, QStringLiteral("1053/"));
+    expectRoom(1, CDietNutrientList::TargetColumn, QStringLiteral("1000/"));
+    expectRoom(1, CDietNutrientList::PercentColumn, QStringLiteral("105%"));
+    SaveShot(list, QStringLiteral("diet-nutrient-list-kj"));
+}
+
 TEST_F(DietNutrientListTest, FortyLinesScrollAndTheBarStaysAtLeastTenPixelsWide) {
     auto& flags = m_doc->DietSettings().m_nutrientDisplayed;
     flags.fill(0);

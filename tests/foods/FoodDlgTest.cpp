@@ -198,8 +198,10 @@ TEST_F(FoodDlgTest, AWeightedServingNeedsAWeightOfSomeGrams) {
         double stored;
     };
     const Case cases[] = {
-        {"", false, 0.0},  {"  ", false, 0.0},     {"cup", false, 0.0},
-        {"0", false, 0.0}, {" 240 ", true, 240.0}, {"12.5 g", true, 12.5},
+        {"", false, 0.0},         {"  ", false, 0.0},       {"cup", false, 0.0},
+        {"0", false, 0.0},        {" 240 ", true, 240.0},   {"12.5 g", true, 12.5},
+        {"100000", true, 100000}, {"100000.5", false, 0.0}, {"1e308", false, 0.0},
+        {"1e309", false, 0.0},    {"inf", false, 0.0},
     };
     for (const Case& c : cases) {
         m_doc->FoodSettings().confirmServingChange = 0;
@@ -284,6 +286,23 @@ TEST_F(FoodDlgTest, EnergyIsShownAndTypedInKilojoulesAndStoredInKcal) {
     ASSERT_TRUE(Accepted());
     EXPECT_NEAR(Working().GetNutrientValue(0), 200.0, 1e-9);
     EXPECT_EQ(Working().GetNutrientValue(1), 0.0); // not a number
+}
+
+TEST_F(FoodDlgTest, ANutrientValueNotFiniteOrOutOfRangeIsRefusedOnItsTab) {
+    for (const char* typed : {"1e309", "NaN", "-0.5", "1000001"}) {
+        SCOPED_TRACE(typed);
+        Open(m_applePos);
+        Nutrients()->SetCellText(NutrientRow(1), 1, QString::fromLatin1(typed));
+        m_prompt.Clear();
+        ClickOk();
+        EXPECT_FALSE(Accepted());
+        EXPECT_EQ(m_prompt.Texts(), QStringList{"Please enter correct value for Protein (g)."});
+        EXPECT_EQ(m_dlg->CurrentTab(), CFoodDlg::NutrientsTab);
+    }
+    Nutrients()->SetCellText(NutrientRow(1), 1, QStringLiteral("1000000"));
+    ClickOk();
+    ASSERT_TRUE(Accepted());
+    EXPECT_EQ(Working().GetNutrientValue(1), 1000000.0);
 }
 
 TEST_F(FoodDlgTest, ValuesLeftAsShownKeepTheirStoredPrecision) {

@@ -60,10 +60,12 @@ TEST(CsvFields, NumbersAndWrittenForms) {
     EXPECT_EQ(CsvReadNumber(QStringLiteral("1e999")), 0.0);
     // Below 20 characters a field reads as the dialogs read a typed number.
     for (const char* text : {"12.5 kg", "+3", "-.5", ".5", "5.", "1e", "1e+", "2E-3x", "abc", "-",
-                             "-.e5", "  7", "0x10", "inf", "1,5", "1e-400", "00012"})
+                             "-.e5", "  7", "0x10", "inf", "1e-400", "00012"})
         EXPECT_EQ(CsvReadNumber(QString::fromLatin1(text)),
                   ReadNumberText(QString::fromLatin1(text)))
             << text;
+    // A typed "1,5" is 1.5 in a dialog, but in a file the comma ends the number.
+    EXPECT_EQ(CsvReadNumber(QStringLiteral("1,5")), 1.0);
 
     EXPECT_EQ(CsvNumber(12.5), QStringLiteral("12.500,"));
     EXPECT_EQ(CsvNumber(0), QStringLiteral("0.000,"));

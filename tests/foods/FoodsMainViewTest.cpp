@@ -652,6 +652,52 @@ TEST_F(FoodsView, MovingFoodsAsksForTheTargetCategory) {
     EXPECT_EQ(FoodsOf(m_fruit).size(), 1u);
 }
 
+TEST_F(FoodsView, RenamingOrMovingAFoodOntoAnEqualOneIsRefused) {
+    AddFood(m_fruit, QStringLiteral("Pear"), QStringLiteral("raw"));
+    AddFood(m_fruit, QStringLiteral("Pear"), QStringLiteral("ripe"));
+    AddFood(m_veg, QStringLiteral("Apple"), QStringLiteral("raw"));
+    MakeView();
+
+    // Pear raw would become a second Apple raw: no pear is renamed.
+    Choose(QStringLiteral("Fruit"), QStringLiteral("Pear"));
+    SelectRows({0});
+    const auto fruit = FoodsOf(m_fruit);
+    EditLabel(Tree()->SelectedNode(), QStringLiteral("Apple"));
+    EXPECT_EQ(m_prompt.Texts(),
+              QStringList{QStringLiteral("Food 'Apple, raw' already exists in category 'Fruit'.")});
+    EXPECT_EQ(FoodsOf(m_fruit), fruit);
+    // A name that meets no equal food still renames.
+    m_prompt.Clear();
+    Choose(QStringLiteral("Fruit"), QStringLiteral("Pear"));
+    SelectRows({0});
+    EditLabel(Tree()->SelectedNode(), QStringLiteral("Quince"));
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    EXPECT_EQ(FoodsOf(m_fruit),
+              (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"), F("Banana", "ripe"),
+                                     F("Quince", "raw"), F("Quince", "ripe")}));
+
+    // Moving both apples to Vegetables: the raw one is already there and stays in Fruit.
+    m_prompt.Clear();
+    Choose(QStringLiteral("Fruit"), QStringLiteral("Apple"));
+    SelectRows({0, 1});
+    m_prompt.QueueAnswer(true);
+    WhenModal([](QWidget* dlg) {
+        auto* tree = dlg->findChild<CCategoryTree*>(QStringLiteral("categoryTree"));
+        tree->setCurrentItem(tree->CategoryNode(QStringLiteral("Vegetables")));
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    Command(CmdMoveFood);
+    ASSERT_TRUE(Drove());
+    EXPECT_EQ(m_prompt.Texts(),
+              (QStringList{
+                  QStringLiteral("Are you sure you want to move 2 foods to category 'Vegetables'?"),
+                  QStringLiteral("Food 'Apple, raw' already exists in category 'Vegetables'.")}));
+    EXPECT_EQ(FoodsOf(m_veg),
+              (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"), F("Carrot", "raw")}));
+    EXPECT_EQ(StoredFood(m_fruit, QStringLiteral("Apple"), QStringLiteral("raw")).GetCategoryId(),
+              m_fruit);
+}
+
 TEST_F(FoodsView, NewFoodIsWrittenAndSelected) {
     MakeView();
     m_prompt.Clear();

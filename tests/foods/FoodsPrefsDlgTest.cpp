@@ -29,6 +29,12 @@ protected:
         return *m_dlg;
     }
     CValuesList* List() { return m_dlg->findChild<CValuesList*>(QStringLiteral("nutrientsList")); }
+    // The name as the store holds it, not shortened for display.
+    QString StoredName(int index) {
+        CPropertyArray props;
+        Db().ReadChecked(DbId::NutrientNames, index, CNutrientNamesStore::PropertyCount, props);
+        return props.Count() == CNutrientNamesStore::PropertyCount ? props.Text(2) : QString();
+    }
     // Clicks the name cell of `row` and types `text` into its editor, without Enter.
     void TypeName(int row, const QString& text) {
         List()->scrollToItem(List()->item(row, 0));
@@ -115,18 +121,22 @@ TEST_F(FoodsPrefsDlgTest, CancelAfterRenamingKeepsTheOldNames) {
     EXPECT_EQ(m_doc->FoodSettings().showFoodNamesInTree, 1);
 }
 
-TEST_F(FoodsPrefsDlgTest, ALongUserNameIsStoredWholeAndShownShortened) {
+TEST_F(FoodsPrefsDlgTest, ALongUserNameIsStoredWholeAndKeptByAnOkThatDidNotRenameIt) {
     const QString longName(70, QLatin1Char('n'));
     CFoodsPrefsDlg& dlg = Open();
     dlg.SetTab(CFoodsPrefsDlg::NutrientsTab);
     List()->SetCellText(50, 0, longName);
     QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(StoredName(50), longName);
     EXPECT_EQ(Db().NutrientNames().DisplayName(50), QString(60, QLatin1Char('n')) + "...");
 
-    // The next OK stores the shortened text the list showed.
+    // The next OK shows it shortened and leaves it whole; a renamed row is still written.
     CFoodsPrefsDlg& again = Open();
+    EXPECT_EQ(List()->CellText(50, 0), QString(60, QLatin1Char('n')) + "...");
+    List()->SetCellText(51, 0, QStringLiteral("Lutein"));
     QTest::mouseClick(again.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(Db().NutrientNames().DisplayName(50), QString(60, QLatin1Char('n')) + "...");
+    EXPECT_EQ(StoredName(50), longName);
+    EXPECT_EQ(StoredName(51), QStringLiteral("Lutein"));
 }
 
 TEST_F(FoodsPrefsDlgTest, TheListWidthIsSavedWhenTheDialogCloses) {

@@ -175,8 +175,11 @@ TEST_P(InstalledProgramEnd, WritesTheSettingsBackAndClosesTheVolume) {
     ExpectVolumeClosed();
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("UserProfileName")).toString(), kProfile);
-    for (const char* key : {"PositionX", "PositionY", "SizeX", "SizeY"})
-        EXPECT_EQ(settings.value(QLatin1String(key)).toString(), QStringLiteral("-1")) << key;
+    // The window's place and size as it was when the signal came.
+    for (const char* key : {"SizeX", "SizeY"})
+        EXPECT_GT(settings.value(QLatin1String(key)).toInt(), 0) << key;
+    for (const char* key : {"PositionX", "PositionY"})
+        EXPECT_TRUE(settings.contains(QLatin1String(key))) << key;
     CDietDb db(VolumeFile());
     ASSERT_TRUE(db.OpenSharedDatabases());
     ASSERT_TRUE(db.Profiles().OpenProfileDatabases(kProfile, true));

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -64,13 +65,15 @@ protected:
     QStringList m_before;
 };
 
-// Drives the modal dialogs of the profile wizard: `step` is called with each new one.
+// Drives the modal dialogs of the profile wizard: `step` is called with each new one. The
+// last dialog is held by a QPointer: a raw pointer would take a new dialog allocated where
+// the last one was freed for that one, and never drive it.
 class CWizardDriver {
 public:
     explicit CWizardDriver(std::function<void(QWidget*)> step) : m_step(std::move(step)) {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || qobject_cast<CProfileDlg*>(modal))
+            if (!modal || modal == m_last.data() || qobject_cast<CProfileDlg*>(modal))
                 return;
             m_last = modal;
             m_seen << modal->metaObject()->className();
@@ -83,7 +86,7 @@ public:
 private:
     std::function<void(QWidget*)> m_step;
     QTimer m_timer;
-    QWidget* m_last = nullptr;
+    QPointer<QWidget> m_last;
     QStringList m_seen;
 };
 

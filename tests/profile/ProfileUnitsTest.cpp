@@ -63,7 +63,7 @@ TEST(NumberReading, ReadsTheLeadingDecimalNumber) {
     const ReadCase cases[] = {
         {"12.5", 12.5}, {"  12.5 kg", 12.5}, {"-3", -3.0},     {"+4.25", 4.25}, {".5", 0.5},
         {"5.", 5.0},    {"1e3", 1000.0},     {"2.5E-1", 0.25}, {"7e", 7.0},     {"7e+", 7.0},
-        {"12,5", 12.0}, {"3.4.5", 3.4},      {"", 0.0},        {"   ", 0.0},    {"abc", 0.0},
+        {"12,5", 12.5}, {"3.4.5", 3.4},      {"", 0.0},        {"   ", 0.0},    {"abc", 0.0},
         {".", 0.0},     {"-", 0.0},          {"kg 12", 0.0},   {"inf", 0.0},    {"nan", 0.0},
         {"0x10", 0.0},  {"1e999", 0.0},      {"-1e999", 0.0},
     };
@@ -71,6 +71,30 @@ TEST(NumberReading, ReadsTheLeadingDecimalNumber) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(ReadNumberText(QString::fromLatin1(c.text)), c.expected);
     }
+}
+
+TEST(NumberReading, NumbersInARangeAreFiniteAndWithinIt) {
+    const struct {
+        const char* text;
+        bool accepted;
+        double value;
+    } cases[] = {
+        {"250", true, 250.0}, {" 0.5 g", true, 0.5},   {"", true, 0.0},
+        {"abc", true, 0.0},   {"1000", true, 1000},    {"1000.01", false, 0},
+        {"-1", false, 0},     {"1e308", false, 0},     {"1e309", false, 0},
+        {"-1e309", false, 0}, {"inf", false, 0},       {"-Inf", false, 0},
+        {" NaN", false, 0},   {"+infinity", false, 0}, {"information", true, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> read = ReadNumberInRange(QString::fromLatin1(c.text), 0, 1000);
+        ASSERT_EQ(read.has_value(), c.accepted);
+        if (read) {
+            EXPECT_EQ(*read, c.value);
+        }
+    }
+    EXPECT_TRUE(IsNonFiniteNumberText(QStringLiteral("1e309")));
+    EXPECT_FALSE(IsNonFiniteNumberText(QStringLiteral("1e308")));
 }
 
 TEST(NumberReading, ReadsWholeNumbersBeforeTheDecimalPoint) {

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "ui/ValuesList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -48,12 +49,14 @@ protected:
             return edit->text();
         return Find<QLabel>(name)->text();
     }
-    // Types into an edit as the user does; Enter ends the typing as leaving the edit does.
+    // Types into an edit as the user does and leaves it with Tab (Enter would press OK).
     void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Tab);
     }
     void Type(const char* name, const QString& text) { Type(Find<QLineEdit>(name), text); }
     void TypeRate(const QString& text) { Type(Find<QComboBox>("rateCombo")->lineEdit(), text); }
@@ -154,6 +157,96 @@ TEST_F(TargetsDlgTest, TheGoalDateSetsTheRateAndTheEnergy) {
     EXPECT_TRUE(StillOpen());
     EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct start/goal date."}));
     EXPECT_EQ(m_profile.GetGoalDate(), QDate(2024, 3, 1));
+}
+
+TEST_F(TargetsDlgTest, AGoalDateTypedBeforeTheStartIsRefusedAndNeverReplaced) {
+    m_profile.SetGoalWeight(76);
+    m_profile.SetWeeklyRate(0.5);
+    Open();
+    Find<QDateEdit>("goalDateEdit")->setDate(QDate(2024, 2, 1));
+    EXPECT_TRUE(Text("weeksText").isEmpty()); // no negative weeks
+    // Leaving a weight edit (or a new rate) does not put a date of its own in its place.
+    Type("startWeightEdit", QStringLiteral("90"));
+    TypeRate(QStringLiteral("0.6"));
+    EXPECT_EQ(Find<QDateEdit>("goalDateEdit")->date(), QDate(2024, 2, 1));
+    Click("okButton");
+    EXPECT_TRUE(StillOpen());
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct start/goal date."}));
+    EXPECT_EQ(Find<QDateEdit>("goalDateEdit")->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(m_profile.GetWeeklyRate(), 0.5);
+
+    // Once the goal date is after the start again, the rate leads it as before.
+    Find<QDateEdit>("goalDateEdit")->setDate(QDate(2024, 3, 2));
+    TypeRate(QStringLiteral("0.5"));
+    EXPECT_EQ(Find<QDateEdit>("goalDateEdit")->date(), QDate(2024, 3, 1).addDays(196));
+}
+
+TEST_F(TargetsDlgTest, NumbersThatAreNotFiniteOrOutOfRangeAreKeptAndRefusedByTheirField) {
+    struct Case {
+        const char* field; // an edit, "rate" or "protein"
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"startWeightEdit", "1e309", "Please enter correct start weight."},
+        {"startWeightEdit", "inf", "Please enter correct start weight."},
+        {"goalWeightEdit", "1e308", "Please enter correct goal weight."},
+        {"goalWeightEdit", "-80", "Please enter correct goal weight."},
+        {"rate", "1e308", "Please enter correct weekly rate."},
+        {"rate", "nan", "Please enter correct weekly rate."},
+        {"protein", "1e309", "Please enter correct value for Protein (g)."},
+        {"protein", "-5", "Please enter correct value for Protein (g)."},
+    };
+    m_profile.SetGoalWeight(76);
+    m_profile.SetWeeklyRate(0.5);
+    m_profile.SetDietType(DietCustom);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_prompt.Clear();
+        const CUserProfile before = m_profile;
+        Open();
+        const QString energy = Text("dailyEnergyEdit");
+        if (QLatin1String(c.field) == QLatin1String("rate")) {
+            QLineEdit* edit = Find<QComboBox>("rateCombo")->lineEdit();
+            edit->setText(QLatin1String(c.typed));
+            Q_EMIT edit->editingFinished();
+        } else if (QLatin1String(c.field) == QLatin1String("protein")) {
+            List()->SetCellText(RowOf(NutrientIndex::Protein), 1, QLatin1String(c.typed));
+            TypeRate(QStringLiteral("0.4")); // a change that refreshes the list
+        } else {
+            // Put there directly: the field's validator would refuse these keys.
+            QLineEdit* edit = Find<QLineEdit>(c.field);
+            edit->setText(QLatin1String(c.typed));
+            Q_EMIT edit->editingFinished();
+        }
+        // Nothing infinite is computed or shown, and the text stays as typed.
+        EXPECT_TRUE(Text("dailyEnergyEdit") == energy ||
+                    QLatin1String(c.field) == QLatin1String("protein"));
+        EXPECT_TRUE(std::isfinite(m_dlg->WorkingProfile().GetDailyEnergy()));
+        Click("okButton");
+        EXPECT_TRUE(StillOpen());
+        EXPECT_EQ(m_prompt.Texts(), QStringList({QLatin1String(c.message)}));
+        EXPECT_EQ(m_profile, before);
+        if (QLatin1String(c.field) == QLatin1String("rate"))
+            EXPECT_EQ(Find<QComboBox>("rateCombo")->currentText(), QLatin1String(c.typed));
+        else if (QLatin1String(c.field) == QLatin1String("protein"))
+            EXPECT_EQ(Value(NutrientIndex::Protein), QLatin1String(c.typed));
+        else
+            EXPECT_EQ(Text(c.field), QLatin1String(c.typed));
+    }
+
+    // Numbers from the profile record are held to the same ranges at OK.
+    m_profile.SetStartWeight(std::numeric_limits<double>::infinity());
+    m_profile.SetTarget(NutrientIndex::Protein, std::nan(""));
+    for (const char* message :
+         {"Please enter correct value for Protein (g).", "Please enter correct start weight."}) {
+        m_prompt.Clear();
+        Open();
+        Click("okButton");
+        EXPECT_TRUE(StillOpen());
+        EXPECT_EQ(m_prompt.Texts(), QStringList({QLatin1String(message)}));
+        m_profile.SetTarget(NutrientIndex::Protein, 0.0);
+    }
 }
 
 TEST_F(TargetsDlgTest, EqualWeightsSetTheRateToZero) {
@@ -345,7 +438,7 @@ TEST_F(TargetsDlgTest, WeightsOutOfRangeAreRefusedAndTheDialogStaysOpen) {
     const Case cases[] = {
         {"startWeightEdit", "9.99", "Please enter correct start weight."},
         {"startWeightEdit", "250.01", "Please enter correct start weight."},
-        {"goalWeightEdit", "heavy", "Please enter correct goal weight."},
+        {"goalWeightEdit", "", "Please enter correct goal weight."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -400,4 +493,38 @@ TEST_F(TargetsDlgTest, CancelLeavesTheProfileUnchanged) {
     Click("cancelButton");
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_EQ(m_profile, before);
+}
+
+TEST_F(TargetsDlgTest, NumberFieldsTakeOnlyNumbersAndADecimalCommaAndAnEmptyRateIsRefused) {
+    m_profile.SetGoalWeight(76);
+    Open();
+    QLineEdit* goal = Find<QLineEdit>("goalWeightEdit");
+    goal->setFocus();
+    goal->selectAll();
+    QTest::keyClicks(goal, QStringLiteral("abc-"));
+    EXPECT_EQ(goal->text(), QStringLiteral("76.00")); // letters and a sign change nothing
+    QTest::keyClicks(goal, QStringLiteral("80,5 kg"));
+    EXPECT_EQ(goal->text(), QStringLiteral("80,5"));
+    QTest::keyClick(goal, Qt::Key_Tab);
+    EXPECT_EQ(m_dlg->WorkingProfile().GetGoalWeight(), 80.5);
+
+    QLineEdit* rate = Find<QComboBox>("rateCombo")->lineEdit();
+    Type(rate, QString());
+    Click("okButton");
+    EXPECT_TRUE(StillOpen());
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter correct weekly rate."}));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>("rateCombo"));
+}
+
+TEST_F(TargetsDlgTest, TheFirstFieldHasTheFocusAndTabGoesDownTheFields) {
+    Open();
+    m_dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QDateEdit>("startDateEdit"));
+    // (Tab first walks the date's day, month and year, as date fields do.)
+    Find<QLineEdit>("startWeightEdit")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("goalWeightEdit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(m_dlg->focusWidget(), Find<QComboBox>("rateCombo"));
 }

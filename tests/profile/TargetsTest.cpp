@@ -54,6 +54,13 @@ TEST(Targets, GoalDateBeforeTheStartLeavesTheRateAndIsRefusedAtOk) {
     p.SetGoalDate(kStart.addDays(-5));
     TargetsGoalDateChanged(p, kToday);
     EXPECT_EQ(p.GetWeeklyRate(), 0.5);
+    EXPECT_EQ(WeeksText(p), QString());
+    // A weight or rate change afterwards leaves the typed date for OK to refuse.
+    for (double rate : {0.5, 0.0}) {
+        p.SetWeeklyRate(rate);
+        EXPECT_EQ(TargetsGoalChanged(p, kToday).weeks, QString());
+        EXPECT_EQ(p.GetGoalDate(), kStart.addDays(-5));
+    }
     const TargetsAcceptResult result = AcceptTargets(p);
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.message, QStringLiteral("Please enter correct start/goal date."));

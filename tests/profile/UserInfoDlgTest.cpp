@@ -4,6 +4,7 @@
 #include "profile/UserInfoDlg.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -90,7 +91,7 @@ TEST_F(UserInfoDlgTest, HeightIsShownInTheProfileUnitAndReadBack) {
     }
 }
 
-TEST_F(UserInfoDlgTest, OkStoresTheTypedFieldsAndUnreadableHeightAsZero) {
+TEST_F(UserInfoDlgTest, OkStoresTheTypedFieldsAndRefusesAnEmptyHeight) {
     m_profile.SetHeightUnit(HeightFeetInches);
     Open();
     SetText("nameEdit", QStringLiteral("Bert"));
@@ -106,12 +107,54 @@ TEST_F(UserInfoDlgTest, OkStoresTheTypedFieldsAndUnreadableHeightAsZero) {
     EXPECT_NEAR(m_profile.GetHeight(), 6 * 30.48 + 1.5 * 2.54, 1e-9);
     EXPECT_EQ(m_profile.GetActivityLevel(), ActivityVery);
 
+    // Letters are not taken, and an emptied height is refused: no text becomes 0 cm.
     m_profile.SetHeightUnit(HeightCentimeters);
     Open();
+    const QString shown = Find<QLineEdit>("heightEdit")->text();
     SetText("heightEdit", QStringLiteral("tall"));
+    EXPECT_EQ(Find<QLineEdit>("heightEdit")->text(), shown);
+    SetText("heightEdit", QString());
+    Click("okButton");
+    EXPECT_TRUE(StillOpen());
+    EXPECT_EQ(m_prompt.Texts(), QStringList{"Please enter correct height."});
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("heightEdit"));
+    EXPECT_NEAR(m_profile.GetHeight(), 6 * 30.48 + 1.5 * 2.54, 1e-9);
+    SetText("heightEdit", QStringLiteral("172,5"));
     Click("okButton");
     ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(m_profile.GetHeight(), 0.0);
+    EXPECT_EQ(m_profile.GetHeight(), 172.5);
+}
+
+TEST_F(UserInfoDlgTest, AHeightNotFiniteOrOutOfRangeIsRefused) {
+    const struct {
+        int unit;
+        const char* first;
+        const char* second;
+        bool accepted;
+    } cases[] = {
+        {HeightFeetInches, "1e308", "0", false}, {HeightFeetInches, "5", "1e309", false},
+        {HeightFeetInches, "-1", "100", false},  {HeightFeetInches, "9", "10", true},
+        {HeightFeetInches, "9", "11", false},    {HeightCentimeters, "inf", "", false},
+        {HeightCentimeters, "300", "", true},    {HeightCentimeters, "301", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        m_prompt.Clear();
+        m_profile.SetHeightUnit(c.unit);
+        m_profile.SetHeight(176.0);
+        Open();
+        SetText("nameEdit", QStringLiteral("Bert"));
+        // Put there directly: the fields' validators would refuse these keys.
+        Find<QLineEdit>("heightEdit")->setText(QLatin1String(c.first));
+        if (c.unit == HeightFeetInches)
+            Find<QLineEdit>("inchesEdit")->setText(QLatin1String(c.second));
+        Click("okButton");
+        EXPECT_EQ(m_dlg->result() == QDialog::Accepted, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(m_prompt.Texts(), QStringList{"Please enter correct height."});
+            EXPECT_EQ(m_profile.GetHeight(), 176.0);
+        }
+    }
 }
 
 TEST_F(UserInfoDlgTest, AgeTextFollowsTheBirthDate) {
@@ -161,7 +204,7 @@ TEST_F(UserInfoDlgTest, NamesTheVolumeCannotHoldAreRefusedAndTheDialogStaysOpen)
         m_prompt.Clear();
         Open(c.taken);
         SetText("nameEdit", c.name);
-        SetText("heightEdit", QStringLiteral("150"));
+        SetText("heightEdit", QStringLiteral("5")); // feet
         Click("okButton");
         if (c.message.isEmpty()) {
             EXPECT_EQ(m_dlg->result(), QDialog::Accepted);

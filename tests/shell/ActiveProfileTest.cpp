@@ -219,7 +219,7 @@ TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce) {
     switchTo(QStringLiteral("Bob"));
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("Bob"));
     EXPECT_EQ(Store().value(QStringLiteral("UserProfileName")).toString(), QStringLiteral("Bob"));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Bob"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet: Bob"));
     EXPECT_EQ(doc.UserProfile().GetHeight(), 176.0);
 
     // A cancelled switch keeps Bob open, and the view reloads: the list may have closed
@@ -268,7 +268,7 @@ TEST_F(ActiveProfile, RenamingTheOpenProfileRenamesItsDatabasesTheSettingsAndThe
     }
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("Cleo"));
     EXPECT_EQ(Store().value(QStringLiteral("UserProfileName")).toString(), QStringLiteral("Cleo"));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet:Cleo"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KelvraDiet: Cleo"));
     EXPECT_EQ(doc.Db()->Db(DbId::Weight).Name(), QStringLiteral("Cleo_Weight"));
     EXPECT_EQ(doc.Db()->Profiles().WeightRecordCount(), 1);
 

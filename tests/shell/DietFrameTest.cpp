@@ -296,13 +296,13 @@ TEST_F(DietFrameTest, SettingsDialogsTellTheViewBeforeAndAfter) {
 TEST_F(DietFrameTest, OpenProfileUpdatesTheTitle) {
     m_doc.Startup().userProfileName = QStringLiteral("Anna");
     m_frame->UpdateTitle();
-    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("KelvraDiet:Anna"));
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("KelvraDiet: Anna"));
     m_frame->FrameHooks().openProfile = [&] {
         m_doc.Startup().userProfileName = QStringLiteral("Abcdefghijk");
         return true;
     };
     Trigger(CmdOpenProfileDiet);
-    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("KelvraDiet:Abcdefg..."));
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("KelvraDiet: Abcdefghijk"));
     EXPECT_EQ(g_log.events, (std::vector<std::string>{"store widths", "refresh"}));
 }
 

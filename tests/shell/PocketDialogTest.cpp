@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -22,6 +23,7 @@ public:
         m_other = new QLineEdit(Content());
         m_table = new QTableWidget(2, 1, Content());
         m_table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("old")));
+        m_table->setTabKeyNavigation(false); // as the program's lists: Tab leaves them
         layout->addWidget(m_name);
         layout->addWidget(m_other);
         layout->addWidget(m_table);
@@ -74,53 +76,60 @@ TEST_F(PocketDialogTest, HasCancelAndOkButtons) {
     EXPECT_LT(cancel->x(), ok->x());
 }
 
-TEST_F(PocketDialogTest, EnterEscapeAndDeleteInAnEditFieldDoNotCloseTheDialog) {
+TEST_F(PocketDialogTest, EnterInAFieldPressesOkAndEscapeCancels) {
     QLineEdit* edit = m_dlg.m_name;
+    // OK refuses the empty name: the dialog stays, and the field keeps its own keys.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(m_dlg.m_okCalls, 1);
+    EXPECT_TRUE(StillOpen());
     QTest::keyClicks(edit, QStringLiteral("Apple"));
-    const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                        Qt::Key_Delete, Qt::Key_Up,    Qt::Key_Down};
-    for (int key : keys) {
-        QTest::keyClick(edit, Qt::Key(key));
-        EXPECT_TRUE(StillOpen()) << "key " << key;
-    }
-    // The line edit still did its own editing: Delete removed the character after the
-    // cursor, which stood at the start after Home.
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClick(edit, Qt::Key_Delete);
     EXPECT_EQ(edit->text(), QStringLiteral("pple"));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); // its select-all
     EXPECT_EQ(edit->selectedText(), QStringLiteral("pple"));
-    EXPECT_TRUE(StillOpen());
-    EXPECT_EQ(m_dlg.m_okCalls, 0);
     EXPECT_EQ(m_dlg.m_cancelCalls, 0);
-}
 
-TEST_F(PocketDialogTest, TabAndArrowsDoNotMoveTheFocus) {
-    QTest::keyClick(m_dlg.m_name, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), m_dlg.m_name);
-    QTest::keyClick(m_dlg.m_name, Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), m_dlg.m_name);
-
-    QPushButton* cancel = m_dlg.CancelButton();
-    cancel->setFocus();
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Tab}) {
-        QTest::keyClick(cancel, key);
-        EXPECT_EQ(QApplication::focusWidget(), cancel) << "key " << key;
-    }
-    EXPECT_TRUE(StillOpen());
-}
-
-TEST_F(PocketDialogTest, EnterOnAFocusedButtonDoesNotPressIt) {
-    QPushButton* ok = m_dlg.OkButton();
-    m_dlg.m_name->setText(QStringLiteral("Apple"));
-    ok->setFocus();
-    QTest::keyClick(ok, Qt::Key_Return);
-    EXPECT_TRUE(StillOpen());
-    EXPECT_EQ(m_dlg.m_okCalls, 0);
-    // Space is how a focused button is pressed.
-    QTest::keyClick(ok, Qt::Key_Space);
-    EXPECT_EQ(m_dlg.m_okCalls, 1);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(m_dlg.m_okCalls, 2);
     EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
+
+    m_dlg.setResult(0);
+    m_dlg.show();
+    m_dlg.m_other->setFocus();
+    QTest::keyClick(m_dlg.m_other, Qt::Key_Escape);
+    EXPECT_EQ(m_dlg.m_cancelCalls, 1);
+    EXPECT_EQ(m_dlg.result(), QDialog::Rejected);
+}
+
+TEST_F(PocketDialogTest, TabMovesThroughTheFieldsAndThenTheBarsButtons) {
+    QWidget* const order[] = {m_dlg.m_name,         m_dlg.m_other,    m_dlg.m_table, m_dlg.m_extra,
+                              m_dlg.CancelButton(), m_dlg.OkButton(), m_dlg.m_name};
+    for (size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[i])
+            << i << " " << QApplication::focusWidget()->metaObject()->className();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), m_dlg.OkButton());
+    EXPECT_TRUE(StillOpen());
+}
+
+TEST_F(PocketDialogTest, TheFirstFieldHasTheFocusWhenTheDialogOpens) {
+    CNameDlg dlg;
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_EQ(QApplication::focusWidget(), dlg.m_name);
+}
+
+TEST_F(PocketDialogTest, EnterOnAFocusedButtonPressesThatButton) {
+    m_dlg.m_name->setText(QStringLiteral("Apple"));
+    m_dlg.CancelButton()->setFocus();
+    QTest::keyClick(m_dlg.CancelButton(), Qt::Key_Return);
+    EXPECT_EQ(m_dlg.m_okCalls, 0);
+    EXPECT_EQ(m_dlg.m_cancelCalls, 1);
+    EXPECT_EQ(m_dlg.result(), QDialog::Rejected);
 }
 
 TEST_F(PocketDialogTest, CellEditorCommitsOnEnterAndCancelsOnEscape) {

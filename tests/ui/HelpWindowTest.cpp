@@ -1,0 +1,42 @@
+// The help window: F1 in the main window opens the program's own page, without a browser.
+
+#include "support/TestSupport.h"
+
+#include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
+#include "shell/KelvraDietDoc.h"
+#include "ui/HelpWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+
+TEST(HelpWindow, F1InTheMainWindowShowsTheHelpPageInTheProgram) {
+    CScriptedPrompt prompt;
+    CKelvraDietDoc doc;
+    CDietFrame frame(&doc);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QAction* help = frame.FindAction(CmdHelp);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
+    QTest::keyClick(&frame, Qt::Key_F1);
+
+    auto* window = frame.findChild<CHelpWindow*>(QStringLiteral("CHelpWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("KelvraDiet help"));
+    QTextBrowser* browser = window->Browser();
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/KelvraDiet.htm")));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("KelvraDiet help"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("KelvraDiet")));
+    SaveShot(window, QStringLiteral("help-window"));
+
+    // Asked again, the same window comes up.
+    EXPECT_EQ(CHelpWindow::ShowHelp(&frame), window);
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    window->close();
+}
