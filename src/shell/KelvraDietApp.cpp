@@ -8,7 +8,8 @@
 CKelvraDietApp::CKelvraDietApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QString::fromLatin1(SettingsCompany));
     setApplicationName(QString::fromLatin1(SettingsSection));
-    setApplicationDisplayName(QStringLiteral("KelvraDiet"));
+    // No display name: the window system would append it to every title, and the frame's
+    // title already names the program ("KelvraDiet: Alex").
     SetPrompt(&m_prompt);
 }
 

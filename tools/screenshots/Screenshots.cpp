@@ -977,7 +977,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvra Software"));
     QCoreApplication::setApplicationName(QStringLiteral("KelvraDiet for PPC"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KelvraDiet"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     const QString output = QString::fromLocal8Bit(argv[1]);
