@@ -547,7 +547,7 @@ bool CVolume::Unmount() {
     m_path.clear();
     m_lock.reset();
     if (rc != SQLITE_OK) {
-        SetError(rc);
+        SetError(rc, SqliteErrorCause(rc, 0, QString()));
         return false;
     }
     return true;
@@ -904,8 +904,9 @@ bool CVolume::Release() {
     if (Exec("RELEASE kelvra_write"))
         return true;
     const int error = m_lastError;
+    const QString cause = m_lastCause;
     RollbackSavepoint();
-    SetError(error);
+    SetError(error, cause);
     return false;
 }
 
@@ -917,8 +918,9 @@ void CVolume::RollbackSavepoint() {
     for (sqlite3_stmt* st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
         if (sqlite3_stmt_busy(st))
             sqlite3_reset(st);
+    const QString cause = m_lastCause;
     sqlite3_exec(m_db, "ROLLBACK TO kelvra_write; RELEASE kelvra_write", nullptr, nullptr, nullptr);
-    m_lastError = error;
+    SetError(error, cause);
 }
 
 bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos) {
@@ -1077,9 +1079,10 @@ bool CVolume::CommitBatch() {
         return true;
     // The batch is lost as a whole: the indexes must forget its records too.
     const int error = m_lastError;
+    const QString cause = m_lastCause;
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     ReloadOpenIndexes();
-    SetError(error);
+    SetError(error, cause);
     return false;
 }
 
