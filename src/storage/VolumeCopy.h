@@ -4,16 +4,21 @@
 // has it open, and it is checked before it takes its place.
 
 #include <QString>
+#include <map>
 
 struct VolumeCounts {
     qint64 databases = 0;
     qint64 records = 0;
     qint64 properties = 0;
+    std::map<QString, qint64> recordsByDatabase; // every database by name, empty ones too
+
+    bool operator==(const VolumeCounts&) const = default;
 };
 
 // Copies the volume file `from` to `to` and checks the copy: SQLite's integrity check, this
 // program's application id and a format version it knows, and the same numbers of
-// databases, records and properties as the original. The copy is written beside `to` and
+// databases, properties and records of every database as the original; the check reads the
+// finished copy through a read-only connection of its own. The copy is written beside `to` and
 // renamed to it only when it passed, so `to` is either the whole checked copy or as it was.
 // `from` is only read, also while another connection of this process has it open. False
 // with the cause in words in `cause`.
@@ -22,3 +27,6 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause = 
 // The numbers of databases, records and properties of a volume file; false (with the cause)
 // when it cannot be read or is not a volume of a format this program knows.
 bool CountVolume(const QString& path, VolumeCounts& counts, QString* cause = nullptr);
+// As CountVolume, and the file must also pass SQLite's integrity check: what a backup must
+// be before anything is restored from it.
+bool CheckVolumeFile(const QString& path, VolumeCounts& counts, QString* cause = nullptr);
