@@ -3,6 +3,8 @@
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "shell/BackupCommands.h"
+#include "shell/CommandBars.h"
 #include "shell/DietFrame.h"
 #include "shell/KelvraDietDoc.h"
 #include "storage/ProfileStore.h"
@@ -53,6 +55,22 @@ void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc) {
         return dlg.exec() == QDialog::Accepted;
     };
     hooks.openProfile = [&doc] { return SwitchProfile(doc); };
+    hooks.backUp = [&doc] {
+        BackUpData(doc);
+        return false; // nothing on screen changed
+    };
+    hooks.restore = [&frame, &doc] {
+        bool profileOpen = true;
+        const bool restored = RestoreFromBackup(doc, &profileOpen);
+        if (!profileOpen) {
+            frame.close(); // the start's message has said why
+            return false;
+        }
+        // Every view shows the new data from the start.
+        if (restored)
+            frame.ShowTabGroup(TabGroupMonitors, 0);
+        return restored;
+    };
     QObject::connect(&frame, &CDietFrame::TabSwitched, &doc,
                      [&doc](int command) { doc.UserProfile().SetLastTab(command); });
     doc.SetDialogParent(&frame);
