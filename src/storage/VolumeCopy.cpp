@@ -103,7 +103,7 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
         ++counts.databases;
     }
     sqlite3_finalize(st);
-    ok = ok && rc == SQLITE_DONE && QueryInt(db, "SELECT count(*) FROM props", counts.properties);
+    ok = ok && rc == SQLITE_DONE;
     if (!ok && cause)
         *cause = CauseOf(db, SQLITE_ERROR, path);
     return ok;

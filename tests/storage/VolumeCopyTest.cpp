@@ -79,7 +79,7 @@ TEST(VolumeCopy, TheCopyIsWholeCheckedAndTheOriginalIsLeftAlone) {
     ASSERT_TRUE(CountVolume(to, copy));
     EXPECT_EQ(copy.databases, 6);
     EXPECT_EQ(copy.records, original.records);
-    EXPECT_EQ(copy.properties, original.properties);
+    EXPECT_TRUE(copy == original);
     EXPECT_EQ(FirstFoodName(to), QStringLiteral("Apple"));
     EXPECT_FALSE(QFile::exists(to + QStringLiteral(".part")));
 }
