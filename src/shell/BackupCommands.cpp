@@ -4,6 +4,7 @@
 #include "shell/Prompt.h"
 #include "storage/ProfileStore.h"
 #include "storage/VolumeBackup.h"
+#include "ui/ProgressWnd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,14 @@ const char* const kRestoreQuestion =
 const char* const kRestored = "The data was restored from %s. The data as it was before is kept "
                               "in %s.";
 const char* const kRestoreFailed = "The data could not be restored.\n%s";
+
+// The progress window's percentage, and its Cancel button as the copy's answer.
+CopyProgress ShowIn(CProgressWnd& window) {
+    return [&window](int percent) {
+        window.SetPos(percent);
+        return !window.Cancelled();
+    };
+}
 
 QString DocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -66,8 +75,11 @@ bool BackUpData(CKelvraDietDoc& doc) {
     bool saved = false;
     {
         CWaitCursor wait;
-        saved =
-            CopyVolumeChecked(db->VolumeFile(), path, &cause) && CountVolume(path, counts, &cause);
+        CProgressWnd window(nullptr, QStringLiteral("Back up data"));
+        window.SetRange(0, 100);
+        window.SetText(QStringLiteral("Copying and checking all data..."));
+        saved = CopyVolumeChecked(db->VolumeFile(), path, &cause, ShowIn(window)) &&
+                CountVolume(path, counts, &cause);
     }
     if (!saved) {
         Prompt().Message(FormatMessage(kBackupFailed, {cause}), PromptIcon::Stop);
@@ -113,7 +125,10 @@ bool RestoreFromBackup(CKelvraDietDoc& doc, bool* profileOpen) {
     bool restored = false;
     {
         CWaitCursor wait;
-        restored = doc.ReplaceVolume(path, before, &cause);
+        CProgressWnd window(nullptr, QStringLiteral("Restore from backup"));
+        window.SetRange(0, 100);
+        window.SetText(QStringLiteral("Copying and checking the data and the backup..."));
+        restored = doc.ReplaceVolume(path, before, &cause, ShowIn(window));
     }
     if (!restored)
         Prompt().Message(FormatMessage(kRestoreFailed, {cause}), PromptIcon::Stop);

@@ -214,12 +214,13 @@ QStringList CKelvraDietDoc::DatabaseNamesOfOthers() const {
     return names;
 }
 
-bool CKelvraDietDoc::ReplaceVolume(const QString& backup, const QString& before, QString* cause) {
+bool CKelvraDietDoc::ReplaceVolume(const QString& backup, const QString& before, QString* cause,
+                                   const std::function<bool(int)>& progress) {
     if (!m_db)
         return false;
     // Nothing of the old volume's profile may be written into the new one.
     m_settingsLoaded = false;
-    return RestoreVolume(*m_db, backup, before, cause);
+    return RestoreVolume(*m_db, backup, before, cause, progress);
 }
 
 bool CKelvraDietDoc::ReopenProfile() {

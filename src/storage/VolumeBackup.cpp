@@ -80,16 +80,22 @@ QString BeforeRestorePath(const QString& volumePath, const QDateTime& now) {
                       .arg(now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
 }
 
-bool RestoreVolume(CDietDb& db, const QString& backup, const QString& before, QString* cause) {
+bool RestoreVolume(CDietDb& db, const QString& backup, const QString& before, QString* cause,
+                   const CopyProgress& progress) {
     const QString volume = db.VolumeFile();
     VolumeCounts counts;
     if (!CheckVolumeFile(backup, counts, cause))
         return false;
-    if (!CopyVolumeChecked(volume, before, cause))
+    const auto half = [&progress](int offset) -> CopyProgress {
+        if (!progress)
+            return {};
+        return [&progress, offset](int percent) { return progress(offset + percent / 2); };
+    };
+    if (!CopyVolumeChecked(volume, before, cause, half(0)))
         return false;
     // The new volume is complete and checked beside the old one before the old one closes.
     const QString incoming = volume + QStringLiteral(".restore");
-    if (!CopyVolumeChecked(backup, incoming, cause))
+    if (!CopyVolumeChecked(backup, incoming, cause, half(50)))
         return false;
 
     db.CloseAll();

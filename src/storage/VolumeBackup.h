@@ -39,8 +39,10 @@ bool MakeAutomaticBackup(const QString& volumePath, const QString& folder, const
 // the new one whole under the volume's name. The profile databases are left closed; the
 // caller opens the profile it wants. False with the cause in words; after a failure the
 // old volume is open again when it could be.
+// `progress` follows the two copies (0..50, 50..100) and may cancel them; after the swap
+// has begun it is not asked any more.
 bool RestoreVolume(CDietDb& db, const QString& backup, const QString& before,
-                   QString* cause = nullptr);
+                   QString* cause = nullptr, const CopyProgress& progress = {});
 // The name of the copy made before a restore: "KelvraDietDb-before-restore-<date-time>.db"
 // beside the volume.
 QString BeforeRestorePath(const QString& volumePath,

@@ -136,7 +136,8 @@ bool CheckVolumeFile(const QString& path, VolumeCounts& counts, QString* cause) 
            IntegrityOk(db, path, cause);
 }
 
-bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
+bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause,
+                       const CopyProgress& progress) {
     CConnection source;
     VolumeCounts expected;
     if (!OpenForReading(from, source, cause) || !Counts(source, from, expected, cause))
@@ -163,8 +164,19 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
         if (!backup)
             return fail(CauseOf(copy, SQLITE_ERROR, to));
-        rc = sqlite3_backup_step(backup, -1);
+        // In steps, so that the window can show how far it is and the user can stop it.
+        constexpr int kPagesPerStep = 2048;
+        bool cancelled = false;
+        do {
+            rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
+            const int total = sqlite3_backup_pagecount(backup);
+            if (progress && rc == SQLITE_OK && total > 0)
+                cancelled =
+                    !progress(int(qint64(total - sqlite3_backup_remaining(backup)) * 80 / total));
+        } while (rc == SQLITE_OK && !cancelled);
         sqlite3_backup_finish(backup);
+        if (cancelled)
+            return fail(QStringLiteral("The copy was cancelled."));
         if (rc != SQLITE_DONE)
             return fail(rc == SQLITE_FULL ? QStringLiteral("The disk is full.")
                                           : CauseOf(copy, rc, to));
@@ -174,6 +186,8 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
             SQLITE_OK)
             return fail(CauseOf(copy, SQLITE_ERROR, to));
     }
+    if (progress && !progress(85))
+        return fail(QStringLiteral("The copy was cancelled."));
     {
         // Checked as it will be read: through a connection of its own that only reads.
         CConnection check;
@@ -191,5 +205,7 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
         return fail(ErrnoCause(errno, to));
     for (const char* suffix : {"-wal", "-shm"})
         QFile::remove(part + QLatin1String(suffix));
+    if (progress)
+        progress(100);
     return true;
 }

@@ -4,6 +4,7 @@
 // has it open, and it is checked before it takes its place.
 
 #include <QString>
+#include <functional>
 #include <map>
 
 struct VolumeCounts {
@@ -22,7 +23,11 @@ struct VolumeCounts {
 // renamed to it only when it passed, so `to` is either the whole checked copy or as it was.
 // `from` is only read, also while another connection of this process has it open. False
 // with the cause in words in `cause`.
-bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause = nullptr);
+// `progress`, when given, is told how far the copy is (0..100) every so often; returning
+// false cancels the copy (nothing is left; the cause says so).
+using CopyProgress = std::function<bool(int percent)>;
+bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause = nullptr,
+                       const CopyProgress& progress = {});
 
 // The numbers of databases and records of a volume file; false (with the cause)
 // when it cannot be read or is not a volume of a format this program knows.
