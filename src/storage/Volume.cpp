@@ -832,13 +832,16 @@ bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
                               int& propCount) {
     // One statement: the number of properties the record holds, and those of the range.
-    // The count is what is there, not the count stored with the record: a record whose
-    // properties were lost must not look whole to a reader that then indexes them.
+    // The count is what is there (one past the last property, found by one seek), not the
+    // count stored with the record: a record whose properties were lost must not look whole
+    // to a reader that then indexes them. A property missing inside the range shows as a
+    // gap in what is read, and the reader checks that.
     sqlite3_stmt* st =
-        Statement(StReadRange, "SELECT (SELECT count(*) FROM props c WHERE c.rec = r.oid), "
-                               "p.num, p.type, p.value FROM records r "
-                               "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
-                               "WHERE r.oid = ?1 ORDER BY p.idx");
+        Statement(StReadRange,
+                  "SELECT coalesce((SELECT max(c.idx) FROM props c WHERE c.rec = r.oid) + 1, 0), "
+                  "p.num, p.type, p.value FROM records r "
+                  "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
+                  "WHERE r.oid = ?1 ORDER BY p.idx");
     if (!st)
         return false;
     CStatementScope scope(st);
