@@ -6,6 +6,8 @@ namespace {
 
 constexpr CommandItem Separator{};
 constexpr CommandItem ExitItem{CmdExit, "&Exit"};
+constexpr CommandItem BackUpItem{CmdBackUpData, "Back up data..."};
+constexpr CommandItem RestoreItem{CmdRestoreFromBackup, "Restore from backup..."};
 constexpr CommandItem HelpItem{CmdHelp, "Help"};
 
 constexpr const char* IconAdd = ":/icons/tool-add.png";
@@ -22,6 +24,9 @@ const std::vector<CommandBarLayout>& Layouts() {
          {{CmdOpenProfileDiet, "Open profile..."},
           {CmdFoodsOpen, "Foods..."},
           {CmdReport, "Report..."},
+          Separator,
+          BackUpItem,
+          RestoreItem,
           Separator,
           ExitItem},
          {{CmdAddEntry, "Add entry..."},
@@ -41,7 +46,13 @@ const std::vector<CommandBarLayout>& Layouts() {
 
         {CmdWeightTab,
          "Weight monitor tab",
-         {{CmdOpenProfileWeight, "Open profile..."}, {CmdReport, "Report..."}, Separator, ExitItem},
+         {{CmdOpenProfileWeight, "Open profile..."},
+          {CmdReport, "Report..."},
+          Separator,
+          BackUpItem,
+          RestoreItem,
+          Separator,
+          ExitItem},
          {{CmdAddWeight, "Add weight..."},
           {CmdEditWeight, "Edit weight..."},
           {CmdDeleteWeight, "Delete weight..."}},
@@ -62,6 +73,9 @@ const std::vector<CommandBarLayout>& Layouts() {
           {CmdExlibOpen, "Exercises..."},
           {CmdReport, "Report..."},
           Separator,
+          BackUpItem,
+          RestoreItem,
+          Separator,
           ExitItem},
          {{CmdAddExercise, "Add exercise..."},
           {CmdEditExercise, "Edit exercise..."},
@@ -81,6 +95,9 @@ const std::vector<CommandBarLayout>& Layouts() {
          {{CmdImportFoods, "Import foods..."},
           {CmdExportFoods, "Export foods..."},
           {CmdCloseDatabases, "Close foods"},
+          Separator,
+          BackUpItem,
+          RestoreItem,
           Separator,
           ExitItem},
          {{CmdNewFoodsCategory, "New category"},
@@ -108,6 +125,9 @@ const std::vector<CommandBarLayout>& Layouts() {
           {CmdExportMenus, "Export menus..."},
           {CmdCloseDatabases, "Close menus"},
           Separator,
+          BackUpItem,
+          RestoreItem,
+          Separator,
           ExitItem},
          {{CmdNewMenusCategory, "New category"},
           {CmdRenameMenusCategory, "Rename category"},
@@ -133,6 +153,9 @@ const std::vector<CommandBarLayout>& Layouts() {
           {CmdExportRecipes, "Export recipes..."},
           {CmdCloseDatabases, "Close recipes"},
           Separator,
+          BackUpItem,
+          RestoreItem,
+          Separator,
           ExitItem},
          {{CmdNewRecipesCategory, "New category"},
           {CmdRenameRecipesCategory, "Rename category"},
@@ -157,6 +180,9 @@ const std::vector<CommandBarLayout>& Layouts() {
          {{CmdImportExlib, "Import exercises..."},
           {CmdExportExlib, "Export exercises..."},
           {CmdCloseExlib, "Close exercises"},
+          Separator,
+          BackUpItem,
+          RestoreItem,
           Separator,
           ExitItem},
          {{CmdNewExlibCategory, "New category"},

@@ -23,6 +23,8 @@ enum CommandId : int {
     CmdExlibOpen = 32902,      // "Exercises..."
     CmdCloseExlib = 32942,     // "Close exercises"
     CmdReport = 32951,
+    CmdBackUpData = 33281,        // "Back up data..."
+    CmdRestoreFromBackup = 33282, // "Restore from backup..."
     CmdHelp = 57670,
     CmdExit = 57665,
     // The same command in the diet, weight and exercises menus.

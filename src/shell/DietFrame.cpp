@@ -246,6 +246,10 @@ void CDietFrame::OnCommand(int command) {
         RunOperation(m_hooks.report);
     else if (IsPurge(command))
         RunOperation(m_hooks.purge);
+    else if (command == CmdBackUpData)
+        RunOperation(m_hooks.backUp);
+    else if (command == CmdRestoreFromBackup)
+        RunSettingsDialog(m_hooks.restore, true);
     else if (command == CmdHelp) {
         if (m_hooks.help)
             m_hooks.help();

@@ -36,7 +36,9 @@ public:
         std::function<bool()> openProfile; // save all settings, then select a profile
         std::function<bool()> report;
         std::function<bool()> purge;
-        std::function<void()> help; // opens the help page; set by the frame
+        std::function<bool()> backUp;  // "Back up data..."
+        std::function<bool()> restore; // "Restore from backup...": the data and the profile change
+        std::function<void()> help;    // opens the help page; set by the frame
     };
 
     explicit CDietFrame(CKelvraDietDoc* doc, QWidget* parent = nullptr);

@@ -5,6 +5,8 @@
 #include "profile/UserPrefsDlg.h"
 #include "reports/PurgeDlg.h"
 #include "reports/ReportDlg.h"
+#include "shell/BackupCommands.h"
+#include "shell/CommandBars.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
@@ -66,6 +68,22 @@ void ConnectFrameToDocument(CDietFrame& frame, CKelvraDietDoc& doc) {
                 view->Refresh();
         });
         return false;
+    };
+    hooks.backUp = [&doc] {
+        BackUpData(doc);
+        return false; // nothing on screen changed
+    };
+    hooks.restore = [&frame, &doc] {
+        bool profileOpen = true;
+        const bool restored = RestoreFromBackup(doc, &profileOpen);
+        if (!profileOpen) {
+            frame.close(); // the start's message has said why
+            return false;
+        }
+        // Every view shows the new data from the start.
+        if (restored)
+            frame.ShowTabGroup(TabGroupMonitors, 0);
+        return restored;
     };
     QObject::connect(&frame, &CDietFrame::TabSwitched, &doc,
                      [&doc](int command) { doc.UserProfile().SetLastTab(command); });

@@ -10,6 +10,7 @@
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsStore.h"
+#include "storage/VolumeBackup.h"
 #include "storage/VolumeCopy.h"
 
 #include <QDir>
@@ -211,6 +212,23 @@ QStringList CKelvraDietDoc::DatabaseNamesOfOthers() const {
         if (!own.contains(info.oid))
             names << info.name;
     return names;
+}
+
+bool CKelvraDietDoc::ReplaceVolume(const QString& backup, const QString& before, QString* cause,
+                                   const std::function<bool(int)>& progress) {
+    if (!m_db)
+        return false;
+    // Nothing of the old volume's profile may be written into the new one.
+    m_settingsLoaded = false;
+    return RestoreVolume(*m_db, backup, before, cause, progress);
+}
+
+bool CKelvraDietDoc::ReopenProfile() {
+    if (!m_db || !m_db->IsMounted())
+        return false;
+    if (m_db->Profiles().IsProfileOpen() && m_settingsLoaded)
+        return true;
+    return ActivateProfileAtStart();
 }
 
 void CKelvraDietDoc::LoadAllSettings() {

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -66,6 +67,14 @@ public:
     // The names of the volume's databases that are not the open profile's: what a new
     // name of the open profile must not clash with.
     QStringList DatabaseNamesOfOthers() const;
+    // Replaces the volume by a checked backup (storage's RestoreVolume), keeping the data as
+    // it was in `before`. The profile is left closed; ReopenProfile() opens one again.
+    bool ReplaceVolume(const QString& backup, const QString& before, QString* cause,
+                       const std::function<bool(int)>& progress = {});
+    // After the volume was replaced: makes a profile active as at start (the remembered
+    // one, one picked from the list, or a new one), with the saved tab posted. False, after
+    // the message of the start, when none could be.
+    bool ReopenProfile();
     void LoadAllSettings();
     void SaveAllSettings();
     bool SettingsLoaded() const { return m_settingsLoaded; }

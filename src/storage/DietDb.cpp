@@ -131,7 +131,10 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, P
                                         quint32 type, bool doNotCreate, qint64* oid) {
     CDatabase handle = m_volume.Open(name);
     if (!handle.IsOpen()) {
-        if (doNotCreate)
+        // A missing database is no error with `doNotCreate` (that is how a missing profile
+        // is told); a volume that could not be read is, and says why.
+        const bool missing = m_volume.LastError() == CVolume::ErrorNotFound;
+        if (doNotCreate && missing)
             return handle;
         if (m_volume.DamageSeen()) {
             // A damaged file is not a missing database: nothing is created over it.
@@ -140,6 +143,11 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, P
         }
         if (m_volume.LastError() == CVolume::ErrorNoMemory) {
             Prompt().Message(QStringLiteral("Not enough memory"), PromptIcon::Stop);
+            return handle;
+        }
+        if (!missing) {
+            Prompt().Message(ErrorMessage("ERROR: CeOpenDatabaseEx failed (%ld)"),
+                             PromptIcon::Stop);
             return handle;
         }
         if (m_volume.Create(name, type, sortProp, sortType))

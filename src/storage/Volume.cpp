@@ -563,7 +563,7 @@ bool CVolume::Unmount() {
     m_path.clear();
     m_lock.reset();
     if (rc != SQLITE_OK) {
-        SetError(rc);
+        SetError(rc, SqliteErrorCause(rc, 0, QString()));
         return false;
     }
     return true;
@@ -848,13 +848,16 @@ bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
                               int& propCount) {
     // One statement: the number of properties the record holds, and those of the range.
-    // The count is what is there, not the count stored with the record: a record whose
-    // properties were lost must not look whole to a reader that then indexes them.
+    // The count is what is there (one past the last property, found by one seek), not the
+    // count stored with the record: a record whose properties were lost must not look whole
+    // to a reader that then indexes them. A property missing inside the range shows as a
+    // gap in what is read, and the reader checks that.
     sqlite3_stmt* st =
-        Statement(StReadRange, "SELECT (SELECT count(*) FROM props c WHERE c.rec = r.oid), "
-                               "p.num, p.type, p.value FROM records r "
-                               "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
-                               "WHERE r.oid = ?1 ORDER BY p.idx");
+        Statement(StReadRange,
+                  "SELECT coalesce((SELECT max(c.idx) FROM props c WHERE c.rec = r.oid) + 1, 0), "
+                  "p.num, p.type, p.value FROM records r "
+                  "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
+                  "WHERE r.oid = ?1 ORDER BY p.idx");
     if (!st)
         return false;
     CStatementScope scope(st);
@@ -968,8 +971,9 @@ bool CVolume::Release() {
     if (Exec("RELEASE kelvra_write"))
         return true;
     const int error = m_lastError;
+    const QString cause = m_lastCause;
     RollbackSavepoint();
-    SetError(error);
+    SetError(error, cause);
     return false;
 }
 
@@ -981,8 +985,9 @@ void CVolume::RollbackSavepoint() {
     for (sqlite3_stmt* st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
         if (sqlite3_stmt_busy(st))
             sqlite3_reset(st);
+    const QString cause = m_lastCause;
     sqlite3_exec(m_db, "ROLLBACK TO kelvra_write; RELEASE kelvra_write", nullptr, nullptr, nullptr);
-    m_lastError = error;
+    SetError(error, cause);
 }
 
 bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos) {
@@ -1175,9 +1180,10 @@ bool CVolume::CommitBatch() {
         return true;
     // The batch is lost as a whole: the indexes must forget its records too.
     const int error = m_lastError;
+    const QString cause = m_lastCause;
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     ReloadOpenIndexes();
-    SetError(error);
+    SetError(error, cause);
     return false;
 }
 

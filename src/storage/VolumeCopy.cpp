@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,9 +42,13 @@ bool OpenForReading(const QString& path, CConnection& db, QString* cause) {
             *cause = ErrnoCause(ENOENT, path);
         return false;
     }
+    // Immutable only where nobody can be writing: a folder that cannot be written, with no
+    // journal beside the file. Elsewhere the file may be the volume this program has open.
     const bool hasWal = QFileInfo::exists(path + QStringLiteral("-wal"));
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const bool frozen = !hasWal && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") +
-                           (hasWal ? QByteArray("?mode=ro") : QByteArray("?mode=ro&immutable=1"));
+                           (frozen ? QByteArray("?mode=ro&immutable=1") : QByteArray("?mode=ro"));
     const int rc = sqlite3_open_v2(uri.constData(), &db.Handle(),
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
@@ -80,14 +86,27 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
                          .arg(QDir::toNativeSeparators(path));
         return false;
     }
-    if (!QueryInt(db, "SELECT count(*) FROM databases", counts.databases) ||
-        !QueryInt(db, "SELECT count(*) FROM records", counts.records) ||
-        !QueryInt(db, "SELECT count(*) FROM props", counts.properties)) {
-        if (cause)
-            *cause = CauseOf(db, SQLITE_ERROR, path);
-        return false;
+    counts = VolumeCounts();
+    sqlite3_stmt* st = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(db,
+                           "SELECT d.name, (SELECT count(*) FROM records r WHERE r.db = d.oid) "
+                           "FROM databases d",
+                           -1, &st, nullptr) == SQLITE_OK;
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QString name =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const qint64 records = sqlite3_column_int64(st, 1);
+        counts.recordsByDatabase[name] = records;
+        counts.records += records;
+        ++counts.databases;
     }
-    return true;
+    sqlite3_finalize(st);
+    ok = ok && rc == SQLITE_DONE;
+    if (!ok && cause)
+        *cause = CauseOf(db, SQLITE_ERROR, path);
+    return ok;
 }
 
 bool IntegrityOk(sqlite3* db, const QString& path, QString* cause) {
@@ -111,7 +130,14 @@ bool CountVolume(const QString& path, VolumeCounts& counts, QString* cause) {
     return OpenForReading(path, db, cause) && Counts(db, path, counts, cause);
 }
 
-bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
+bool CheckVolumeFile(const QString& path, VolumeCounts& counts, QString* cause) {
+    CConnection db;
+    return OpenForReading(path, db, cause) && Counts(db, path, counts, cause) &&
+           IntegrityOk(db, path, cause);
+}
+
+bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause,
+                       const CopyProgress& progress) {
     CConnection source;
     VolumeCounts expected;
     if (!OpenForReading(from, source, cause) || !Counts(source, from, expected, cause))
@@ -138,19 +164,39 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
         if (!backup)
             return fail(CauseOf(copy, SQLITE_ERROR, to));
-        rc = sqlite3_backup_step(backup, -1);
+        // In steps, so that the window can show how far it is and the user can stop it.
+        constexpr int kPagesPerStep = 2048;
+        bool cancelled = false;
+        do {
+            rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
+            const int total = sqlite3_backup_pagecount(backup);
+            if (progress && rc == SQLITE_OK && total > 0)
+                cancelled =
+                    !progress(int(qint64(total - sqlite3_backup_remaining(backup)) * 80 / total));
+        } while (rc == SQLITE_OK && !cancelled);
         sqlite3_backup_finish(backup);
+        if (cancelled)
+            return fail(QStringLiteral("The copy was cancelled."));
         if (rc != SQLITE_DONE)
             return fail(rc == SQLITE_FULL ? QStringLiteral("The disk is full.")
                                           : CauseOf(copy, rc, to));
-        // The copy keeps the original's journal mode; a checkpoint puts every page into the
-        // file itself before it is checked and renamed.
-        sqlite3_wal_checkpoint_v2(copy, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        // A copy is one file of its own, without a journal beside it (the program sets its
+        // own journal mode when it opens a volume).
+        if (sqlite3_exec(copy, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            return fail(CauseOf(copy, SQLITE_ERROR, to));
+    }
+    if (progress && !progress(85))
+        return fail(QStringLiteral("The copy was cancelled."));
+    {
+        // Checked as it will be read: through a connection of its own that only reads.
+        CConnection check;
         VolumeCounts found;
-        if (!IntegrityOk(copy, to, cause) || !Counts(copy, to, found, cause))
-            return fail(cause ? *cause : QString());
-        if (found.databases != expected.databases || found.records != expected.records ||
-            found.properties != expected.properties)
+        QString why;
+        if (!OpenForReading(part, check, &why) || !IntegrityOk(check, to, &why) ||
+            !Counts(check, to, found, &why))
+            return fail(why);
+        if (!(found == expected))
             return fail(QStringLiteral("The copy does not hold what the original holds: %1")
                             .arg(QDir::toNativeSeparators(to)));
     }
@@ -159,5 +205,7 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause) {
         return fail(ErrnoCause(errno, to));
     for (const char* suffix : {"-wal", "-shm"})
         QFile::remove(part + QLatin1String(suffix));
+    if (progress)
+        progress(100);
     return true;
 }

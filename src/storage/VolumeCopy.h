@@ -4,21 +4,34 @@
 // has it open, and it is checked before it takes its place.
 
 #include <QString>
+#include <functional>
+#include <map>
 
 struct VolumeCounts {
     qint64 databases = 0;
     qint64 records = 0;
-    qint64 properties = 0;
+    std::map<QString, qint64> recordsByDatabase; // every database by name, empty ones too
+
+    bool operator==(const VolumeCounts&) const = default;
 };
 
 // Copies the volume file `from` to `to` and checks the copy: SQLite's integrity check, this
 // program's application id and a format version it knows, and the same numbers of
-// databases, records and properties as the original. The copy is written beside `to` and
+// databases and records of every database as the original (the integrity check covers the
+// properties); the check reads the
+// finished copy through a read-only connection of its own. The copy is written beside `to` and
 // renamed to it only when it passed, so `to` is either the whole checked copy or as it was.
 // `from` is only read, also while another connection of this process has it open. False
 // with the cause in words in `cause`.
-bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause = nullptr);
+// `progress`, when given, is told how far the copy is (0..100) every so often; returning
+// false cancels the copy (nothing is left; the cause says so).
+using CopyProgress = std::function<bool(int percent)>;
+bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause = nullptr,
+                       const CopyProgress& progress = {});
 
-// The numbers of databases, records and properties of a volume file; false (with the cause)
+// The numbers of databases and records of a volume file; false (with the cause)
 // when it cannot be read or is not a volume of a format this program knows.
 bool CountVolume(const QString& path, VolumeCounts& counts, QString* cause = nullptr);
+// As CountVolume, and the file must also pass SQLite's integrity check: what a backup must
+// be before anything is restored from it.
+bool CheckVolumeFile(const QString& path, VolumeCounts& counts, QString* cause = nullptr);

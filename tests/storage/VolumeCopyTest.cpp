@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST(VolumeCopy, TheCopyIsWholeCheckedAndTheOriginalIsLeftAlone) {
     ASSERT_TRUE(CountVolume(to, copy));
     EXPECT_EQ(copy.databases, 6);
     EXPECT_EQ(copy.records, original.records);
-    EXPECT_EQ(copy.properties, original.properties);
+    EXPECT_TRUE(copy == original);
     EXPECT_EQ(FirstFoodName(to), QStringLiteral("Apple"));
     EXPECT_FALSE(QFile::exists(to + QStringLiteral(".part")));
 }
@@ -96,4 +97,26 @@ TEST(VolumeCopy, ACopyThatCannotBeMadeLeavesNothing) {
     EXPECT_FALSE(CopyVolumeChecked(top.filePath(QStringLiteral("missing.db")), to, &cause));
     EXPECT_TRUE(cause.startsWith(QStringLiteral("The file or its folder does not exist")));
     EXPECT_TRUE(QDir(top.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(VolumeCopy, ProgressIsReportedAndACancelledCopyLeavesNothing) {
+    QTemporaryDir top;
+    const QString from = top.filePath(QStringLiteral("KelvraDietDb.db"));
+    MakeVolume(from);
+    const QString to = top.filePath(QStringLiteral("copy.db"));
+    QList<int> seen;
+    ASSERT_TRUE(CopyVolumeChecked(from, to, nullptr, [&seen](int percent) {
+        seen << percent;
+        return true;
+    }));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.last(), 100);
+
+    QFile::remove(to);
+    QString cause;
+    EXPECT_FALSE(CopyVolumeChecked(from, to, &cause, [](int) { return false; }));
+    EXPECT_EQ(cause, QStringLiteral("The copy was cancelled."));
+    EXPECT_FALSE(QFile::exists(to));
+    EXPECT_FALSE(QFile::exists(to + QStringLiteral(".part")));
 }

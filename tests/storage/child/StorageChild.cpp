@@ -2,7 +2,11 @@
 //   kelvra_storage_child mount <volume>       exit 0 when the mount succeeded, 3 when refused
 //   kelvra_storage_child burst <volume> <db>  writes records until killed, printing the
 //                                             number of each write after it returned
+//   kelvra_storage_child restore <volume> <a> <b>  restores a, b, a, b ... until killed,
+//                                             printing a line after each restore
+#include "storage/DietDb.h"
 #include "storage/Volume.h"
+#include "storage/VolumeBackup.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -27,6 +31,18 @@ int main(int argc, char** argv) {
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString path = QString::fromLocal8Bit(argv[2]);
+    if (mode == QLatin1String("restore") && argc >= 5) {
+        CDietDb db(path);
+        if (!db.OpenSharedDatabases())
+            return 3;
+        for (int n = 0;; ++n) {
+            const QString backup = QString::fromLocal8Bit(argv[3 + n % 2]);
+            if (!RestoreVolume(db, backup, path + QStringLiteral(".before")))
+                return 5;
+            std::printf("%d\n", n);
+            std::fflush(stdout);
+        }
+    }
     CVolume volume;
     if (!volume.Mount(path))
         return 3;

@@ -1,0 +1,140 @@
+// "Back up data..." and "Restore from backup..." through the frame's commands: a backup is
+// checked and reported with its record count, a restore brings the backup's data back,
+// keeps the data as it was beside the volume and reopens the profile; a file that is not a
+// good backup changes nothing.
+
+#include "profile/UserProfile.h"
+#include "shell/CommandIds.h"
+#include "shell/DietFrame.h"
+#include "shell/FrameCommands.h"
+#include "shell/KelvraDietDoc.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsStore.h"
+#include "storage/VolumeCopy.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"));
+}
+
+class BackupCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Store().clear();
+        SetVolumePathForTests(m_vol.Path());
+        {
+            CDietDb db(m_vol.Path());
+            ASSERT_TRUE(db.OpenSharedDatabases());
+            ASSERT_TRUE(db.Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
+            CUserProfile ann;
+            ann.SetName(QStringLiteral("Ann"));
+            ASSERT_TRUE(db.Settings().Save(ann));
+        }
+        Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+        CDietFrame::SetViewFactoryForTests(
+            [](int, CKelvraDietDoc*, QWidget* parent) { return new QWidget(parent); });
+        // The document reads the remembered profile when it is made.
+        m_docHolder = std::make_unique<CKelvraDietDoc>();
+        m_frame = std::make_unique<CDietFrame>(m_docHolder.get());
+        ConnectFrameToDocument(*m_frame, Doc());
+        ASSERT_TRUE(Doc().OnOpenDocument(QString()));
+        QTest::qWait(20);
+    }
+    void TearDown() override {
+        m_frame.reset();
+        m_docHolder.reset();
+        CDietFrame::SetViewFactoryForTests({});
+        SetVolumePathForTests(QString());
+    }
+    void AddWeight(double kg) {
+        CWeightEntry entry;
+        entry.SetWeight(kg);
+        ASSERT_TRUE(Doc().Db()->Profiles().WriteWeightEntry(-1, entry));
+    }
+    int Weights() { return Doc().Db()->Profiles().WeightRecordCount(); }
+
+    CTempVolume m_vol;
+    CScriptedPrompt m_prompt;
+    std::unique_ptr<CKelvraDietDoc> m_docHolder;
+    std::unique_ptr<CDietFrame> m_frame;
+    CKelvraDietDoc& Doc() { return *m_docHolder; }
+};
+
+} // namespace
+
+TEST_F(BackupCommands, ABackupIsCheckedAndARestoreBringsItsDataBack) {
+    AddWeight(61.0);
+    AddWeight(60.5);
+    const QString backup = QDir(m_vol.Folder()).filePath(QStringLiteral("KelvraDiet-backup.db"));
+    m_prompt.QueueFileName(backup);
+    m_frame->OnCommand(CmdBackUpData);
+    VolumeCounts counts;
+    ASSERT_TRUE(CheckVolumeFile(backup, counts));
+    EXPECT_EQ(
+        m_prompt.Texts(),
+        QStringList(
+            QStringLiteral("Backup saved: %1 (%2 records).").arg(backup).arg(counts.records)));
+    EXPECT_EQ(counts.recordsByDatabase[QStringLiteral("Ann_Weight")], 2);
+
+    // A month is purged (here: the entries deleted), then the backup is restored.
+    ASSERT_TRUE(Doc().Db()->Db(DbId::Weight).DeleteAt(0));
+    ASSERT_TRUE(Doc().Db()->Db(DbId::Weight).DeleteAt(0));
+    AddWeight(59.0);
+    m_prompt.Clear();
+    m_prompt.QueueFileName(backup);
+    m_prompt.QueueAnswer(true);
+    m_frame->OnCommand(CmdRestoreFromBackup);
+    const QStringList shown = m_prompt.Texts();
+    ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Replace all data by the backup '" + backup + "' of "));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("It holds %1 records in 10 databases (1 user "
+                                                 "profiles).")
+                                      .arg(counts.records)))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("The data was restored from " + backup + "."));
+    EXPECT_EQ(Weights(), 2);
+    EXPECT_TRUE(Doc().Db()->Profiles().IsProfileOpen());
+    EXPECT_EQ(Doc().ProfileName(), QStringLiteral("Ann"));
+
+    // The data as it was before the restore is kept beside the volume.
+    const QStringList before =
+        QDir(m_vol.Folder()).entryList({QStringLiteral("KelvraDietDb-before-restore-*.db")});
+    ASSERT_EQ(before.size(), 1);
+    ASSERT_TRUE(CheckVolumeFile(QDir(m_vol.Folder()).filePath(before[0]), counts));
+    EXPECT_EQ(counts.recordsByDatabase[QStringLiteral("Ann_Weight")], 1);
+}
+
+TEST_F(BackupCommands, AFileThatIsNotAGoodBackupIsRefusedAndNothingChanges) {
+    AddWeight(61.0);
+    const QString damaged = QDir(m_vol.Folder()).filePath(QStringLiteral("damaged.db"));
+    ASSERT_TRUE(CopyVolumeChecked(m_vol.Path(), damaged));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+    }
+    m_prompt.QueueFileName(damaged);
+    m_frame->OnCommand(CmdRestoreFromBackup);
+    ASSERT_EQ(m_prompt.Texts().size(), 1);
+    EXPECT_TRUE(m_prompt.LastText().startsWith(QStringLiteral("This file cannot be restored.\n")))
+        << m_prompt.LastText().toStdString();
+    EXPECT_EQ(Weights(), 1);
+    EXPECT_TRUE(QDir(m_vol.Folder()).entryList({QStringLiteral("*before-restore*")}).isEmpty());
+
+    // Cancelling the question changes nothing either.
+    const QString good = QDir(m_vol.Folder()).filePath(QStringLiteral("good.db"));
+    ASSERT_TRUE(CopyVolumeChecked(m_vol.Path(), good));
+    AddWeight(60.0);
+    m_prompt.Clear();
+    m_prompt.QueueFileName(good);
+    m_frame->OnCommand(CmdRestoreFromBackup);
+    EXPECT_EQ(m_prompt.Texts().size(), 1);
+    EXPECT_EQ(Weights(), 2);
+}
