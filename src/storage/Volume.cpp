@@ -1,6 +1,7 @@
 #include "storage/Volume.h"
 
 #include "storage/FileTime.h"
+#include "storage/RecordCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ using volume_detail::IndexEntry;
 namespace {
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 enum StatementId {
     StOpenDb,
@@ -31,14 +32,10 @@ enum StatementId {
     StEnumType,
     StCountDb,
     StLoadIndex,
-    StReadProps,
-    StReadRange,
+    StReadRecord,
     StInsertRecord,
     StUpdateRecord,
-    StDeleteProps,
-    StInsertProp,
     StDeleteRecord,
-    StDeleteDbProps,
     StDeleteDbRecords,
     StDeleteDb,
     StRenameDb,
@@ -479,12 +476,22 @@ bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
         !value("SELECT count(*) FROM sqlite_master", objects))
         return false;
     const QString where = QDir::toNativeSeparators(path);
-    if (appId == kApplicationId && version >= 1 && version <= kFormatVersion)
+    // Only this format is read: the record rows of format 1 are laid out otherwise.
+    if (appId == kApplicationId && version == kFormatVersion)
         return true;
     if (appId == 0 && version == 0 && objects == 0)
         return true; // empty: a new volume, or one whose first transaction never ended
     if (appId == kApplicationId && version > kFormatVersion) {
         SetError(ErrorNotOurs, QStringLiteral("The file was written by a newer version of "
+                                              "KelvraDiet (format %1; this version reads format "
+                                              "%2): %3")
+                                   .arg(version)
+                                   .arg(kFormatVersion)
+                                   .arg(where));
+        return false;
+    }
+    if (appId == kApplicationId && version >= 1) {
+        SetError(ErrorNotOurs, QStringLiteral("The file was written by an older version of "
                                               "KelvraDiet (format %1; this version reads format "
                                               "%2): %3")
                                    .arg(version)
@@ -521,15 +528,9 @@ bool CVolume::CreateSchema() {
                 " oid INTEGER PRIMARY KEY,"
                 " db INTEGER NOT NULL REFERENCES databases(oid),"
                 " sort_key,"
-                " prop_count INTEGER NOT NULL)") &&
+                " types BLOB NOT NULL,"
+                " props TEXT NOT NULL)") &&
            Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
-           Exec("CREATE TABLE IF NOT EXISTS props("
-                " rec INTEGER NOT NULL,"
-                " idx INTEGER NOT NULL,"
-                " num INTEGER NOT NULL,"
-                " type INTEGER NOT NULL,"
-                " value,"
-                " PRIMARY KEY(rec, idx)) WITHOUT ROWID") &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
@@ -742,7 +743,6 @@ bool CVolume::DeleteDatabase(qint64 oid) {
     if (!IsMounted() || !Savepoint())
         return false;
     const std::pair<int, const char*> steps[] = {
-        {StDeleteDbProps, "DELETE FROM props WHERE rec IN (SELECT oid FROM records WHERE db = ?1)"},
         {StDeleteDbRecords, "DELETE FROM records WHERE db = ?1"},
         {StDeleteDb, "DELETE FROM databases WHERE oid = ?1"},
     };
@@ -819,87 +819,56 @@ bool CVolume::RenameDatabases(const std::vector<std::pair<qint64, QString>>& ren
 }
 
 bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
-    sqlite3_stmt* st =
-        Statement(StReadProps, "SELECT num, type, value FROM props WHERE rec = ?1 ORDER BY idx");
-    if (!st)
-        return false;
-    CStatementScope scope(st);
-    sqlite3_bind_int64(st, 1, oid);
-    out.Clear();
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        out.Append(ColumnProperty(st, 0));
-    if (rc != SQLITE_DONE) {
-        SetSqliteError();
-        return false;
+    int propCount = 0;
+    if (ReadRecordRange(oid, 0, std::numeric_limits<int>::max(), out, propCount))
+        return true;
+    // A record whose row is gone reads as a record without properties, which its reader
+    // then reports as one of the wrong shape.
+    if (m_lastError == ErrorNotFound) {
+        out.Clear();
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
                               int& propCount) {
-    // One statement: the number of properties the record holds, and those of the range.
-    // The count is what is there, not the count stored with the record: a record whose
-    // properties were lost must not look whole to a reader that then indexes them.
-    sqlite3_stmt* st =
-        Statement(StReadRange, "SELECT (SELECT count(*) FROM props c WHERE c.rec = r.oid), "
-                               "p.num, p.type, p.value FROM records r "
-                               "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
-                               "WHERE r.oid = ?1 ORDER BY p.idx");
+    sqlite3_stmt* st = Statement(StReadRecord, "SELECT types, props FROM records WHERE oid = ?1");
     if (!st)
         return false;
     CStatementScope scope(st);
     sqlite3_bind_int64(st, 1, oid);
-    sqlite3_bind_int(st, 2, first);
-    sqlite3_bind_int(st, 3, last);
     out.Clear();
     propCount = 0;
-    bool found = false;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        found = true;
-        propCount = sqlite3_column_int(st, 0);
-        if (sqlite3_column_type(st, 1) != SQLITE_NULL)
-            out.Append(ColumnProperty(st, 1));
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) {
+        SetError(ErrorNotFound);
+        return false;
     }
-    if (rc != SQLITE_DONE) {
+    if (rc != SQLITE_ROW) {
         SetSqliteError();
         return false;
     }
-    if (!found)
-        SetError(ErrorNotFound);
-    return found;
+    return UnpackColumns(st, 0, first, last, out, propCount);
 }
 
-CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col) {
-    // Columns col, col + 1, col + 2: property number, type, value.
-    CProperty p;
-    p.number = quint16(sqlite3_column_int(st, col));
-    p.type = PropType(sqlite3_column_int(st, col + 1));
-    const int value = col + 2;
-    switch (p.type) {
-    case PropType::I2:
-    case PropType::I4:
-    case PropType::DateTime:
-        p.integer = sqlite3_column_int64(st, value);
-        break;
-    case PropType::R8:
-        // SQLite keeps a NaN as NULL.
-        p.real = sqlite3_column_type(st, value) == SQLITE_NULL
-                     ? std::numeric_limits<double>::quiet_NaN()
-                     : sqlite3_column_double(st, value);
-        break;
-    case PropType::Text:
-        p.text = ColumnText(st, value);
-        break;
-    case PropType::Blob: {
-        const void* data = sqlite3_column_blob(st, value);
-        const int bytes = sqlite3_column_bytes(st, value);
-        p.blob = data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
-        break;
+bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
+                            int& propCount) {
+    // Columns col, col + 1: the type bytes and the JSON text of the values.
+    const auto* types = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
+    const int typeCount = sqlite3_column_bytes(st, col);
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(st, col + 1));
+    const int length = sqlite3_column_bytes16(st, col + 1) / int(sizeof(char16_t));
+    propCount = typeCount;
+    if (sqlite3_column_type(st, col) != SQLITE_BLOB || !text ||
+        !record_codec::Unpack(text, length, types, typeCount, first, last, out)) {
+        out.Clear();
+        propCount = 0;
+        SetError(SQLITE_CORRUPT, SqliteErrorCause(SQLITE_CORRUPT, 0, m_path));
+        NoteDamage();
+        return false;
     }
-    }
-    return p;
+    return true;
 }
 
 bool CVolume::Savepoint() {
@@ -953,72 +922,37 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
             sqlite3_bind_int64(st, col, entry.key);
     };
 
+    QByteArray types;
+    QString values;
+    record_codec::Pack(props, types, values);
+    auto bindRecord = [&](sqlite3_stmt* st) {
+        bindKey(st, 2);
+        sqlite3_bind_blob(st, 3, types.constData(), int(types.size()), SQLITE_STATIC);
+        BindText(st, 4, values);
+    };
     if (oid == 0) {
-        sqlite3_stmt* st = Statement(
-            StInsertRecord, "INSERT INTO records(db, sort_key, prop_count) VALUES(?1, ?2, ?3)");
+        sqlite3_stmt* st =
+            Statement(StInsertRecord,
+                      "INSERT INTO records(db, sort_key, types, props) VALUES(?1, ?2, ?3, ?4)");
         if (!st)
             return fail();
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
-        bindKey(st, 2);
-        sqlite3_bind_int(st, 3, props.Count());
+        bindRecord(st);
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
         oid = sqlite3_last_insert_rowid(m_db);
         entry.oid = oid;
     } else {
-        sqlite3_stmt* st = Statement(
-            StUpdateRecord, "UPDATE records SET sort_key = ?2, prop_count = ?3 WHERE oid = ?1");
-        sqlite3_stmt* del = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
-        if (!st || !del)
+        sqlite3_stmt* st =
+            Statement(StUpdateRecord,
+                      "UPDATE records SET sort_key = ?2, types = ?3, props = ?4 WHERE oid = ?1");
+        if (!st)
             return fail();
         CStatementScope scope(st);
-        CStatementScope delScope(del);
         sqlite3_bind_int64(st, 1, oid);
-        bindKey(st, 2);
-        sqlite3_bind_int(st, 3, props.Count());
+        bindRecord(st);
         if (sqlite3_step(st) != SQLITE_DONE)
-            return fail();
-        sqlite3_bind_int64(del, 1, oid);
-        if (sqlite3_step(del) != SQLITE_DONE)
-            return fail();
-    }
-
-    sqlite3_stmt* ins = Statement(
-        StInsertProp, "INSERT INTO props(rec, idx, num, type, value) VALUES(?1, ?2, ?3, ?4, ?5)");
-    if (!ins)
-        return fail();
-    for (int i = 0; i < props.Count(); ++i) {
-        const CProperty& p = props.At(i);
-        CStatementScope scope(ins);
-        sqlite3_bind_int64(ins, 1, oid);
-        sqlite3_bind_int(ins, 2, i);
-        sqlite3_bind_int(ins, 3, p.number);
-        sqlite3_bind_int(ins, 4, int(p.type));
-        switch (p.type) {
-        case PropType::I2:
-            sqlite3_bind_int64(ins, 5, qint16(p.integer));
-            break;
-        case PropType::I4:
-            sqlite3_bind_int64(ins, 5, qint32(p.integer));
-            break;
-        case PropType::DateTime:
-            sqlite3_bind_int64(ins, 5, p.integer);
-            break;
-        case PropType::R8:
-            sqlite3_bind_double(ins, 5, p.real);
-            break;
-        case PropType::Text:
-            BindText(ins, 5, p.text);
-            break;
-        case PropType::Blob:
-            if (p.blob.isEmpty())
-                sqlite3_bind_zeroblob(ins, 5, 0);
-            else
-                sqlite3_bind_blob(ins, 5, p.blob.constData(), int(p.blob.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        if (sqlite3_step(ins) != SQLITE_DONE)
             return fail();
     }
     if (!Release())
@@ -1082,13 +1016,12 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
 bool CVolume::DeleteRecordRows(qint64 oid) {
     if (!Savepoint())
         return false;
-    sqlite3_stmt* delProps = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
     sqlite3_stmt* delRecord = Statement(StDeleteRecord, "DELETE FROM records WHERE oid = ?1");
-    if (!delProps || !delRecord) {
+    if (!delRecord) {
         RollbackSavepoint();
         return false;
     }
-    for (sqlite3_stmt* st : {delProps, delRecord}) {
+    for (sqlite3_stmt* st : {delRecord}) {
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, oid);
         if (sqlite3_step(st) != SQLITE_DONE) {

@@ -160,7 +160,10 @@ private:
     bool LoadIndex(Index& index);
     bool ReadRecord(qint64 oid, CPropertyArray& out);
     bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
-    static CProperty ColumnProperty(sqlite3_stmt* st, int col);
+    // Decodes the type bytes and values of a record row; a row that does not decode is
+    // reported as damage (SQLITE_CORRUPT).
+    bool UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
+                       int& propCount);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);
     bool DeleteRecordRows(qint64 oid);

@@ -73,7 +73,7 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
             *cause = CauseOf(db, SQLITE_ERROR, path);
         return false;
     }
-    if (appId != kApplicationId || version < 1 || version > CVolume::FormatVersion()) {
+    if (appId != kApplicationId || version != CVolume::FormatVersion()) {
         if (cause)
             *cause = QStringLiteral("The file is not a KelvraDiet data file of a format this "
                                     "version reads: %1")
@@ -82,7 +82,7 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
     }
     if (!QueryInt(db, "SELECT count(*) FROM databases", counts.databases) ||
         !QueryInt(db, "SELECT count(*) FROM records", counts.records) ||
-        !QueryInt(db, "SELECT count(*) FROM props", counts.properties)) {
+        !QueryInt(db, "SELECT coalesce(sum(length(types)), 0) FROM records", counts.properties)) {
         if (cause)
             *cause = CauseOf(db, SQLITE_ERROR, path);
         return false;

@@ -90,6 +90,15 @@ TEST(Volume, EveryPropertyTypeRoundTripsExactly) {
     r.SetBlob(13, QByteArray());
     r.SetBlob(14, QByteArray("\0\1\2\xff", 4));
     r.SetText(15, QString::fromUtf16(u"a\0b", 3));
+    // What the packed values must escape or spell out: quotes, backslashes, controls,
+    // infinities, a low surrogate without its pair.
+    r.Append(PropType::Text);
+    r.SetText(16,
+              QStringLiteral("\"q\" \\ \n\t\x1f ]") + QString(QChar(0xDC00)) + QStringLiteral(","));
+    r.Append(PropType::R8);
+    r.SetR8(17, -std::numeric_limits<double>::infinity());
+    r.Append(PropType::R8);
+    r.SetR8(18, std::numeric_limits<double>::max());
 
     {
         auto db = vol.OpenDb();
