@@ -124,6 +124,10 @@ qint64 CDatabase::KeyAt(int pos) const {
     return m_index->entries[size_t(pos)].key;
 }
 
+volume_detail::DbIndex::~DbIndex() {
+    sqlite3_finalize(cursor);
+}
+
 bool CDatabase::Read(int pos, CPropertyArray& out) const {
     const qint64 oid = Seek(pos);
     if (!oid) {
@@ -131,7 +135,16 @@ bool CDatabase::Read(int pos, CPropertyArray& out) const {
             m_index->volume->SetError(CVolume::ErrorNotFound);
         return false;
     }
-    return m_index->volume->ReadRecord(oid, out);
+    int propCount = 0;
+    if (m_index->volume->ReadAt(*m_index, pos, 0, std::numeric_limits<int>::max(), out, propCount))
+        return true;
+    // A record whose row is gone reads as a record without properties, which its reader
+    // then reports as one of the wrong shape.
+    if (m_index->volume->LastError() == CVolume::ErrorNotFound) {
+        out.Clear();
+        return true;
+    }
+    return false;
 }
 
 bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const {
@@ -141,7 +154,7 @@ bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out, int
             m_index->volume->SetError(CVolume::ErrorNotFound);
         return false;
     }
-    return m_index->volume->ReadRecordRange(oid, first, last, out, propCount);
+    return m_index->volume->ReadAt(*m_index, pos, first, last, out, propCount);
 }
 
 bool CDatabase::Write(int pos, const CPropertyArray& props) {
@@ -644,6 +657,10 @@ CDatabase CVolume::Open(const QString& name) {
 }
 
 bool CVolume::LoadIndex(Index& index) {
+    if (index.cursor)
+        sqlite3_reset(index.cursor);
+    index.cursorNext = -1;
+    index.lastRead = -2;
     sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1");
     if (!st)
         return false;
@@ -676,6 +693,7 @@ bool CVolume::Create(const QString& name, quint32 type, quint16 sortProp, PropTy
         SetError(ErrorNotFound);
         return false;
     }
+    StopCursors();
     sqlite3_stmt* st =
         Statement(StCreateDb,
                   "INSERT INTO databases(name, type, sort_prop, sort_type) VALUES(?1, ?2, ?3, ?4)");
@@ -772,6 +790,8 @@ bool CVolume::DeleteDatabase(qint64 oid) {
     auto open = m_open.find(oid);
     if (open != m_open.end()) {
         if (auto index = open->second.lock()) {
+            sqlite3_finalize(index->cursor);
+            index->cursor = nullptr;
             index->volume = nullptr;
             index->entries.clear();
         }
@@ -852,6 +872,73 @@ bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& o
     return UnpackColumns(st, 0, first, last, out, propCount);
 }
 
+bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out,
+                     int& propCount) {
+    const bool inOrder = pos == index.lastRead + 1 ||
+                         (index.cursor && pos >= index.cursorNext && pos < index.cursorNext + 64);
+    index.lastRead = pos;
+    // Text keys sort differently in SQL (NOCASE) and in the index; no database of the
+    // program has them, and they are read record by record.
+    if (!inOrder || index.sortType == PropType::Text || !StepCursorTo(index, pos))
+        return ReadRecordRange(index.entries[size_t(pos)].oid, first, last, out, propCount);
+    out.Clear();
+    if (!UnpackColumns(index.cursor, 1, first, last, out, propCount)) {
+        StopCursors();
+        return false;
+    }
+    ++index.cursorNext;
+    return true;
+}
+
+bool CVolume::StepCursorTo(Index& index, int pos) {
+    const qint64 oid = index.entries[size_t(pos)].oid;
+    if (!index.cursor || index.cursorNext < 0 || pos < index.cursorNext) {
+        if (!index.cursor &&
+            sqlite3_prepare_v3(m_db,
+                               "SELECT oid, types, props FROM records WHERE db = ?1 AND "
+                               "(sort_key, oid) >= (?2, ?3) ORDER BY sort_key, oid",
+                               -1, SQLITE_PREPARE_PERSISTENT, &index.cursor,
+                               nullptr) != SQLITE_OK) {
+            index.cursor = nullptr;
+            return false;
+        }
+        sqlite3_reset(index.cursor);
+        sqlite3_bind_int64(index.cursor, 1, index.oid);
+        sqlite3_bind_int64(index.cursor, 2, index.entries[size_t(pos)].key);
+        sqlite3_bind_int64(index.cursor, 3, oid);
+        index.cursorNext = pos;
+    }
+    // Steps over the records a scan passes by (those of another category) without reading
+    // them; the row at `pos` must be the record the index has there.
+    while (index.cursorNext <= pos) {
+        if (sqlite3_step(index.cursor) != SQLITE_ROW) {
+            sqlite3_reset(index.cursor);
+            index.cursorNext = -1;
+            return false;
+        }
+        if (index.cursorNext < pos)
+            ++index.cursorNext;
+        else
+            break;
+    }
+    if (sqlite3_column_int64(index.cursor, 0) != oid) {
+        sqlite3_reset(index.cursor);
+        index.cursorNext = -1;
+        return false;
+    }
+    return true;
+}
+
+void CVolume::StopCursors() {
+    for (auto& [oid, weak] : m_open)
+        if (auto index = weak.lock()) {
+            if (index->cursor)
+                sqlite3_reset(index->cursor);
+            index->cursorNext = -1;
+            index->lastRead = -2;
+        }
+}
+
 bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
                             int& propCount) {
     // Columns col, col + 1: the type bytes and the JSON text of the values.
@@ -872,6 +959,7 @@ bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPro
 }
 
 bool CVolume::Savepoint() {
+    StopCursors();
     return Exec("SAVEPOINT kelvra_write");
 }
 
@@ -988,11 +1076,16 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     end = std::min(end, int(index.entries.size()));
     if (first >= end)
         return 0;
+    // Every record is looked at before the first is deleted, so that the reads run as one
+    // scan over the range.
+    std::vector<char> taken(size_t(end - first), 0);
+    for (int pos = first; pos < end; ++pos)
+        taken[size_t(pos - first)] = take(pos) ? 1 : 0;
     std::vector<char> gone(size_t(end - first), 0);
     std::vector<int> errors;
     int deleted = 0;
     for (int pos = first; pos < end; ++pos) {
-        if (!take(pos))
+        if (!taken[size_t(pos - first)])
             continue;
         if (DeleteRecordRows(index.entries[size_t(pos)].oid)) {
             gone[size_t(pos - first)] = 1;
@@ -1036,6 +1129,7 @@ bool CVolume::DeleteRecordRows(qint64 oid) {
 bool CVolume::BeginBatch() {
     if (!IsMounted())
         return false;
+    StopCursors();
     if (m_batchDepth == 0 && !Exec("BEGIN IMMEDIATE"))
         return false;
     ++m_batchDepth;
@@ -1047,6 +1141,7 @@ bool CVolume::CommitBatch() {
         return false;
     if (--m_batchDepth > 0)
         return true;
+    StopCursors();
     if (Exec("COMMIT"))
         return true;
     // The batch is lost as a whole: the indexes must forget its records too.
@@ -1066,6 +1161,8 @@ void CVolume::ReloadOpenIndexes() {
 void CVolume::InvalidateAll() {
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock()) {
+            sqlite3_finalize(index->cursor);
+            index->cursor = nullptr;
             index->volume = nullptr;
             index->entries.clear();
         }

@@ -39,6 +39,15 @@ struct DbIndex {
     quint16 sortProp = 0;
     PropType sortType = PropType::I4;
     std::vector<IndexEntry> entries;
+    // A scan in position order reads through one statement over the rest of the key range
+    // (`cursor`, whose next row is the record at `cursorNext`) instead of one per record.
+    sqlite3_stmt* cursor = nullptr;
+    int cursorNext = -1;
+    int lastRead = -2;
+    DbIndex() = default;
+    DbIndex(const DbIndex&) = delete;
+    DbIndex& operator=(const DbIndex&) = delete;
+    ~DbIndex();
 };
 } // namespace volume_detail
 
@@ -160,6 +169,14 @@ private:
     bool LoadIndex(Index& index);
     bool ReadRecord(qint64 oid, CPropertyArray& out);
     bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
+    // Reads the record at `pos` of `index` (an existing position): through the index's
+    // cursor when the reads go in position order, else by the record's id. Gives
+    // ReadRecordRange's result.
+    bool ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out, int& propCount);
+    bool StepCursorTo(Index& index, int pos);
+    // Ends every open scan: before each write (a pending read must not hold back a commit,
+    // and positions move) and whenever an index is loaded again.
+    void StopCursors();
     // Decodes the type bytes and values of a record row; a row that does not decode is
     // reported as damage (SQLITE_CORRUPT).
     bool UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,

@@ -381,3 +381,41 @@ TEST(Volume, AFailedWriteOrDeleteLeavesNoTransactionOpen) {
         EXPECT_EQ(Keys(db->Db(DbId::Foods)), (QList<qint32>{1, 2})) << c.what;
     }
 }
+
+// Reads in position order go through one statement over the rest of the range; writes,
+// deletes and other databases' reads between them must not make a read give another
+// position's record.
+TEST(Volume, ReadsInOrderGiveTheRecordAtEachPositionWhateverHappensBetween) {
+    CTempVolume vol;
+    auto db = vol.OpenDb();
+    CDatabase& foods = db->Db(DbId::Foods);
+    CDatabase& exlib = db->Db(DbId::Exlib);
+    for (int key : {10, 20, 20, 30, 40, 50})
+        ASSERT_TRUE(foods.Write(-1, KeyRecord(key, QString::number(key))));
+    ASSERT_TRUE(exlib.Write(-1, KeyRecord(1, QStringLiteral("other"))));
+    auto textAt = [&](CDatabase& d, int pos) {
+        CPropertyArray r;
+        return d.Read(pos, r) && r.Count() == 2 ? r.Text(1) : QStringLiteral("?");
+    };
+    EXPECT_EQ(textAt(foods, 0), "10");
+    EXPECT_EQ(textAt(foods, 1), "20");
+    EXPECT_EQ(textAt(exlib, 0), "other");
+    EXPECT_EQ(textAt(foods, 2), "20");
+    ASSERT_TRUE(foods.Write(-1, KeyRecord(5, QStringLiteral("5")))); // every position moves
+    EXPECT_EQ(textAt(foods, 3), "20");
+    EXPECT_EQ(textAt(foods, 4), "30");
+    ASSERT_TRUE(foods.DeleteAt(5));
+    EXPECT_EQ(textAt(foods, 5), "50");
+    // Skipping ahead and going back.
+    EXPECT_EQ(textAt(foods, 1), "10");
+    CPropertyArray range;
+    int count = 0;
+    ASSERT_TRUE(foods.ReadRange(2, 1, 1, range, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(range.Text(0), "20");
+    EXPECT_EQ(textAt(foods, 5), "50");
+    EXPECT_EQ(textAt(foods, 4), "30");
+    // From the start again.
+    EXPECT_EQ(textAt(foods, 0), "5");
+    EXPECT_EQ(textAt(foods, 1), "10");
+}
