@@ -101,6 +101,19 @@ public:
         return m_p == m_end;
     }
 
+    // Passes over a number that is not wanted: its characters are checked, not converted.
+    bool SkipNumber(bool real) {
+        char buf[48];
+        int n = 0;
+        SkipBlanks();
+        if (real && m_end - m_p >= 4 && m_p[0] == u'n' && m_p[1] == u'u' && m_p[2] == u'l' &&
+            m_p[3] == u'l') {
+            m_p += 4;
+            return true;
+        }
+        return Token(buf, n, real);
+    }
+
     bool ReadInteger(qint64& v) {
         char buf[32];
         int n = 0;
@@ -312,10 +325,10 @@ bool Unpack(const char16_t* text, int length, const unsigned char* types, int ty
         case PropType::I2:
         case PropType::I4:
         case PropType::DateTime:
-            ok = reader.ReadInteger(p.integer);
+            ok = keep ? reader.ReadInteger(p.integer) : reader.SkipNumber(false);
             break;
         case PropType::R8:
-            ok = reader.ReadReal(p.real);
+            ok = keep ? reader.ReadReal(p.real) : reader.SkipNumber(true);
             break;
         case PropType::Text:
             ok = reader.ReadText(keep ? &p.text : nullptr);

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
 constexpr int kFormatVersion = 2;
+// How many records a scan's cursor steps over without reading them (a scan that passes by
+// other categories) before it is started again at the record wanted.
+constexpr int kCursorSkip = 64;
 
 enum StatementId {
     StOpenDb,
@@ -46,9 +49,14 @@ bool IsIntegerType(PropType t) {
     return t == PropType::I2 || t == PropType::I4 || t == PropType::DateTime;
 }
 
-bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys) {
-    if (textKeys) {
-        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+// Position order: by key, then by record id. `aText` is the text key of `a` (text-sorted
+// databases only).
+bool EntryLess(const DbIndex& index, const IndexEntry& a, const QString* aText,
+               const IndexEntry& b) {
+    if (index.sortType == PropType::Text) {
+        const auto bText = index.textKeys.find(b.oid);
+        const int c = aText->compare(bText == index.textKeys.end() ? QString() : bText->second,
+                                     Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
     } else if (a.key != b.key) {
@@ -57,10 +65,12 @@ bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys) {
     return a.oid < b.oid;
 }
 
-// The sort key of a record: its property numbered like the database's sort property.
-IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid) {
+// The sort key of a record: its property numbered like the database's sort property (the
+// text of a text key into `text`).
+IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid, QString& text) {
     IndexEntry e;
     e.oid = oid;
+    text.clear();
     for (int i = 0; i < props.Count(); ++i) {
         const CProperty& p = props.At(i);
         if (p.number != index.sortProp)
@@ -70,7 +80,7 @@ IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid) 
         else if (p.type == PropType::R8)
             e.key = std::isfinite(p.real) ? qint64(p.real) : 0;
         else if (p.type == PropType::Text)
-            e.text = p.text;
+            text = p.text;
         break;
     }
     return e;
@@ -112,14 +122,22 @@ private:
 // ---------------------------------------------------------------------------------------
 // CDatabase
 
+bool CDatabase::Ready() const {
+    return IsOpen() && m_index->volume->EnsureLoaded(*m_index);
+}
+
+int CDatabase::RecordCount() const {
+    return Ready() ? int(m_index->entries.size()) : 0;
+}
+
 qint64 CDatabase::Seek(int pos) const {
-    if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
         return 0;
     return m_index->entries[size_t(pos)].oid;
 }
 
 qint64 CDatabase::KeyAt(int pos) const {
-    if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
         return 0;
     return m_index->entries[size_t(pos)].key;
 }
@@ -162,26 +180,26 @@ bool CDatabase::Write(int pos, const CPropertyArray& props) {
 }
 
 bool CDatabase::Write(int pos, const CPropertyArray& props, int* newPos) {
-    if (!IsOpen())
+    if (!Ready())
         return false;
     return m_index->volume->WriteRecord(*m_index, pos, props, newPos);
 }
 
 bool CDatabase::DeleteAt(int pos) {
-    if (!IsOpen())
+    if (!Ready())
         return false;
     return m_index->volume->DeleteRecord(*m_index, pos);
 }
 
 int CDatabase::DeleteIf(int first, int end, const std::function<bool(int)>& take,
                         const std::function<void(int)>& failed) {
-    if (!IsOpen())
+    if (!Ready())
         return 0;
     return m_index->volume->DeleteRecords(*m_index, first, end, take, failed);
 }
 
 int CDatabase::LowerBound(qint64 key) const {
-    if (!IsOpen())
+    if (!Ready())
         return 0;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), key,
@@ -197,7 +215,7 @@ int CDatabase::FindFirstKey(qint64 key) const {
 }
 
 int CDatabase::FindFirstDay(qint64 day) const {
-    if (!IsOpen())
+    if (!Ready())
         return -1;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), day, [](const IndexEntry& e, qint64 d) {
@@ -525,12 +543,10 @@ bool CVolume::CreateSchema() {
     // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
     if (!Exec("PRAGMA encoding = 'UTF-16le'"))
         return false;
-    // Reads go through memory-mapped pages and a larger page cache, so that reading a record
-    // at a random position costs about the same in a log of a thousand records and in one of
-    // twenty years.
+    // No memory map: it kept tens of megabytes of the file resident from the start, and day
+    // loads, food lists and weight periods measured the same (within 5%) without it.
     return Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = FULL") &&
-           Exec("PRAGMA mmap_size = 268435456") && Exec("PRAGMA cache_size = -32768") &&
-           Exec("BEGIN IMMEDIATE") &&
+           Exec("PRAGMA cache_size = -32768") && Exec("BEGIN IMMEDIATE") &&
            Exec("CREATE TABLE IF NOT EXISTS databases("
                 " oid INTEGER PRIMARY KEY,"
                 " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
@@ -648,8 +664,6 @@ CDatabase CVolume::Open(const QString& name) {
     index->sortProp = quint16(sqlite3_column_int(st, 3));
     index->sortType = PropType(sqlite3_column_int(st, 4));
     sqlite3_reset(st);
-    if (!LoadIndex(*index))
-        return handle;
     index->volume = this;
     m_open[oid] = index;
     handle.m_index = index;
@@ -661,30 +675,49 @@ bool CVolume::LoadIndex(Index& index) {
         sqlite3_reset(index.cursor);
     index.cursorNext = -1;
     index.lastRead = -2;
-    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1");
+    index.loaded = false;
+    index.entries.clear();
+    index.textKeys.clear();
+    // The key index holds the rows in position order already (integer keys).
+    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1 "
+                                              "ORDER BY sort_key, oid");
     if (!st)
         return false;
     CStatementScope scope(st);
     sqlite3_bind_int64(st, 1, index.oid);
-    index.entries.clear();
     const bool textKeys = index.sortType == PropType::Text;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         IndexEntry e;
         e.oid = sqlite3_column_int64(st, 0);
         if (textKeys)
-            e.text = ColumnText(st, 1);
+            index.textKeys[e.oid] = ColumnText(st, 1);
         else
             e.key = sqlite3_column_int64(st, 1);
-        index.entries.push_back(std::move(e));
+        index.entries.push_back(e);
     }
     if (rc != SQLITE_DONE) {
+        index.entries.clear();
+        index.textKeys.clear();
         SetSqliteError();
         return false;
     }
-    std::sort(
-        index.entries.begin(), index.entries.end(),
-        [textKeys](const IndexEntry& a, const IndexEntry& b) { return EntryLess(a, b, textKeys); });
+    // Keys written by another program may be of another SQL type, which SQL orders
+    // otherwise.
+    if (!textKeys && !std::is_sorted(index.entries.begin(), index.entries.end(),
+                                     [&index](const IndexEntry& a, const IndexEntry& b) {
+                                         return EntryLess(index, a, nullptr, b);
+                                     }))
+        std::sort(index.entries.begin(), index.entries.end(),
+                  [&index](const IndexEntry& a, const IndexEntry& b) {
+                      return EntryLess(index, a, nullptr, b);
+                  });
+    if (textKeys)
+        std::sort(index.entries.begin(), index.entries.end(),
+                  [&index](const IndexEntry& a, const IndexEntry& b) {
+                      return EntryLess(index, a, &index.textKeys[a.oid], b);
+                  });
+    index.loaded = true;
     return true;
 }
 
@@ -741,7 +774,7 @@ std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const {
     for (DatabaseInfo& info : result) {
         auto open = m_open.find(info.oid);
         if (open != m_open.end())
-            if (auto index = open->second.lock()) {
+            if (auto index = open->second.lock(); index && index->loaded) {
                 info.recordCount = int(index->entries.size());
                 continue;
             }
@@ -874,8 +907,8 @@ bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& o
 
 bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out,
                      int& propCount) {
-    const bool inOrder = pos == index.lastRead + 1 ||
-                         (index.cursor && pos >= index.cursorNext && pos < index.cursorNext + 64);
+    const bool inOrder = pos == index.lastRead + 1 || (index.cursor && pos >= index.cursorNext &&
+                                                       pos < index.cursorNext + kCursorSkip);
     index.lastRead = pos;
     // Text keys sort differently in SQL (NOCASE) and in the index; no database of the
     // program has them, and they are read record by record.
@@ -892,7 +925,9 @@ bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray&
 
 bool CVolume::StepCursorTo(Index& index, int pos) {
     const qint64 oid = index.entries[size_t(pos)].oid;
-    if (!index.cursor || index.cursorNext < 0 || pos < index.cursorNext) {
+    // A scan that comes back, or one far ahead of the cursor, starts it again at `pos`.
+    if (!index.cursor || index.cursorNext < 0 || pos < index.cursorNext ||
+        pos >= index.cursorNext + kCursorSkip) {
         if (!index.cursor &&
             sqlite3_prepare_v3(m_db,
                                "SELECT oid, types, props FROM records WHERE db = ?1 AND "
@@ -994,7 +1029,8 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
             return false;
         }
     }
-    IndexEntry entry = KeyOf(index, props, oid);
+    QString textKey;
+    IndexEntry entry = KeyOf(index, props, oid, textKey);
     if (!Savepoint())
         return false;
 
@@ -1005,7 +1041,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     };
     auto bindKey = [&](sqlite3_stmt* st, int col) {
         if (index.sortType == PropType::Text)
-            BindText(st, col, entry.text);
+            BindText(st, col, textKey);
         else
             sqlite3_bind_int64(st, col, entry.key);
     };
@@ -1047,13 +1083,16 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         return false;
 
     // The file holds the record now; bring the index up to date.
-    const bool textKeys = index.sortType == PropType::Text;
     if (pos >= 0)
         index.entries.erase(index.entries.begin() + pos);
+    if (index.sortType == PropType::Text)
+        index.textKeys.erase(entry.oid);
     auto at = std::upper_bound(
         index.entries.begin(), index.entries.end(), entry,
-        [textKeys](const IndexEntry& a, const IndexEntry& b) { return EntryLess(a, b, textKeys); });
-    at = index.entries.insert(at, std::move(entry));
+        [&](const IndexEntry& a, const IndexEntry& b) { return EntryLess(index, a, &textKey, b); });
+    at = index.entries.insert(at, entry);
+    if (index.sortType == PropType::Text)
+        index.textKeys[entry.oid] = textKey;
     if (newPos)
         *newPos = int(at - index.entries.begin());
     return true;
@@ -1153,9 +1192,13 @@ bool CVolume::CommitBatch() {
 }
 
 void CVolume::ReloadOpenIndexes() {
+    // Each is loaded again when next used.
     for (auto& [oid, weak] : m_open)
-        if (auto index = weak.lock())
-            LoadIndex(*index);
+        if (auto index = weak.lock()) {
+            index->loaded = false;
+            index->entries.clear();
+            index->textKeys.clear();
+        }
 }
 
 void CVolume::InvalidateAll() {

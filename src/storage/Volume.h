@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -26,9 +27,10 @@ struct DatabaseInfo {
 };
 
 namespace volume_detail {
+// 16 bytes a record: the integer sort key (I2, I4, date-time) and the record's id. A
+// database sorted on text keeps its keys beside, in DbIndex::textKeys.
 struct IndexEntry {
-    qint64 key = 0; // integer sort keys (I2, I4, date-time)
-    QString text;   // text sort keys, compared without regard to case
+    qint64 key = 0;
     qint64 oid = 0;
 };
 struct DbIndex {
@@ -38,7 +40,11 @@ struct DbIndex {
     quint32 type = 0;
     quint16 sortProp = 0;
     PropType sortType = PropType::I4;
+    // Loaded when the database is first used, not when it is opened: mounting and opening
+    // cost the same whatever the number of records.
+    bool loaded = false;
     std::vector<IndexEntry> entries;
+    std::unordered_map<qint64, QString> textKeys; // record id -> key, text-sorted only
     // A scan in position order reads through one statement over the rest of the key range
     // (`cursor`, whose next row is the record at `cursorNext`) instead of one per record.
     sqlite3_stmt* cursor = nullptr;
@@ -62,7 +68,7 @@ public:
     quint32 Type() const { return m_index ? m_index->type : 0; }
     void Close() { m_index.reset(); }
 
-    int RecordCount() const { return IsOpen() ? int(m_index->entries.size()) : 0; }
+    int RecordCount() const;
     // The id of the record at `pos`, 0 when there is none (a failed seek).
     qint64 Seek(int pos) const;
     // Integer sort key of the record at `pos` (0 when there is none).
@@ -98,6 +104,8 @@ public:
 
 private:
     friend class CVolume;
+    // Open, with the position index loaded (it is, from the first call on).
+    bool Ready() const;
     std::shared_ptr<volume_detail::DbIndex> m_index;
 };
 
@@ -167,6 +175,7 @@ private:
     bool CheckFormat(sqlite3* db, const QString& path);
     bool CreateSchema();
     bool LoadIndex(Index& index);
+    bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
     bool ReadRecord(qint64 oid, CPropertyArray& out);
     bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
     // Reads the record at `pos` of `index` (an existing position): through the index's
