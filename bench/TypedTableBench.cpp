@@ -120,7 +120,6 @@ bool WriteTypedFile(Fixture& f) {
     sqlite3* typed = nullptr;
     if (sqlite3_open(partial.toUtf8().constData(), &typed) != SQLITE_OK)
         return false;
-    Exec(typed, QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
     bool ok = Exec(typed, QStringLiteral("BEGIN"));
     ok = ok && CopyRecords(typed, f.db->Db(DbId::Diet), QStringLiteral("diet"),
                            CDietDb::RecordShape(DbId::Diet));

@@ -85,9 +85,9 @@ void AppendBlob(QString& out, const QByteArray& blob) {
 }
 
 // A cursor over the JSON text; every Read* is false on text that is not what was written.
-class CReader {
+template <class Char> class CReader {
 public:
-    CReader(const char16_t* text, int length) : m_p(text), m_end(text + length) {}
+    CReader(const Char* text, int length) : m_p(text), m_end(text + length) {}
 
     bool Expect(char16_t c) {
         SkipBlanks();
@@ -148,65 +148,62 @@ public:
     bool ReadText(QString* out) {
         if (!Expect(u'"'))
             return false;
-        const char16_t* start = m_p;
-        // The common case: no escapes, one copy of the characters.
-        while (m_p < m_end && *m_p != u'"' && *m_p != u'\\')
-            ++m_p;
-        if (m_p < m_end && *m_p == u'"') {
-            if (out)
-                *out = QString(reinterpret_cast<const QChar*>(start), int(m_p - start));
-            ++m_p;
-            return true;
-        }
-        QString text(reinterpret_cast<const QChar*>(start), int(m_p - start));
-        while (m_p < m_end && *m_p != u'"') {
-            char16_t c = *m_p++;
-            if (c == u'\\') {
-                if (m_p >= m_end)
+        QString text;
+        for (;;) {
+            // A run of plain characters, then an escape or the end of the string.
+            const Char* start = m_p;
+            while (m_p < m_end && *m_p != Char('"') && *m_p != Char('\\'))
+                ++m_p;
+            if (out && m_p > start)
+                text.append(Segment(start, int(m_p - start)));
+            if (m_p >= m_end)
+                return false;
+            if (*m_p++ == Char('"'))
+                break;
+            if (m_p >= m_end)
+                return false;
+            char16_t c = 0;
+            switch (char16_t(*m_p++)) {
+            case u'"':
+                c = u'"';
+                break;
+            case u'\\':
+                c = u'\\';
+                break;
+            case u'/':
+                c = u'/';
+                break;
+            case u'b':
+                c = u'\b';
+                break;
+            case u'f':
+                c = u'\f';
+                break;
+            case u'n':
+                c = u'\n';
+                break;
+            case u'r':
+                c = u'\r';
+                break;
+            case u't':
+                c = u'\t';
+                break;
+            case u'u':
+                if (m_end - m_p < 4)
                     return false;
-                const char16_t e = *m_p++;
-                switch (e) {
-                case u'"':
-                case u'\\':
-                case u'/':
-                    c = e;
-                    break;
-                case u'b':
-                    c = u'\b';
-                    break;
-                case u'f':
-                    c = u'\f';
-                    break;
-                case u'n':
-                    c = u'\n';
-                    break;
-                case u'r':
-                    c = u'\r';
-                    break;
-                case u't':
-                    c = u'\t';
-                    break;
-                case u'u': {
-                    if (m_end - m_p < 4)
+                for (int k = 0; k < 4; ++k) {
+                    const int d = HexDigit(char16_t(*m_p++));
+                    if (d < 0)
                         return false;
-                    c = 0;
-                    for (int k = 0; k < 4; ++k) {
-                        const int d = HexDigit(*m_p++);
-                        if (d < 0)
-                            return false;
-                        c = char16_t((c << 4) | d);
-                    }
-                    break;
+                    c = char16_t((c << 4) | d);
                 }
-                default:
-                    return false;
-                }
+                break;
+            default:
+                return false;
             }
-            text.append(QChar(c));
+            if (out)
+                text.append(QChar(c));
         }
-        if (m_p >= m_end)
-            return false;
-        ++m_p;
         if (out)
             *out = std::move(text);
         return true;
@@ -231,8 +228,14 @@ public:
     }
 
 private:
+    static QString Segment(const char* p, int n) { return QString::fromUtf8(p, n); }
+    static QString Segment(const char16_t* p, int n) {
+        return QString(reinterpret_cast<const QChar*>(p), n);
+    }
+
     void SkipBlanks() {
-        while (m_p < m_end && (*m_p == u' ' || *m_p == u'\n' || *m_p == u'\r' || *m_p == u'\t'))
+        while (m_p < m_end && (*m_p == Char(' ') || *m_p == Char('\n') || *m_p == Char('\r') ||
+                               *m_p == Char('\t')))
             ++m_p;
     }
 
@@ -265,8 +268,8 @@ private:
         return -1;
     }
 
-    const char16_t* m_p;
-    const char16_t* m_end;
+    const Char* m_p;
+    const Char* m_end;
 };
 
 } // namespace
@@ -305,10 +308,11 @@ void Pack(const CPropertyArray& props, QByteArray& types, QString& values) {
     values.append(QLatin1Char(']'));
 }
 
-bool Unpack(const char16_t* text, int length, const unsigned char* types, int typeCount, int first,
-            int last, CPropertyArray& out) {
+template <class Char>
+bool UnpackText(const Char* text, int length, const unsigned char* types, int typeCount, int first,
+                int last, CPropertyArray& out) {
     out.Clear();
-    CReader reader(text, length);
+    CReader<Char> reader(text, length);
     if (!reader.Expect(u'['))
         return false;
     for (int i = 0; i < typeCount; ++i) {
@@ -343,6 +347,16 @@ bool Unpack(const char16_t* text, int length, const unsigned char* types, int ty
             out.Append(p);
     }
     return reader.Expect(u']') && reader.AtEnd();
+}
+
+bool Unpack(const char16_t* text, int length, const unsigned char* types, int typeCount, int first,
+            int last, CPropertyArray& out) {
+    return UnpackText(text, length, types, typeCount, first, last, out);
+}
+
+bool Unpack(const char* text, int length, const unsigned char* types, int typeCount, int first,
+            int last, CPropertyArray& out) {
+    return UnpackText(text, length, types, typeCount, first, last, out);
 }
 
 } // namespace record_codec

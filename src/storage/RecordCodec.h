@@ -22,5 +22,8 @@ void Pack(const CPropertyArray& props, QByteArray& types, QString& values);
 // one value of each type in order (a record damaged outside the program).
 bool Unpack(const char16_t* text, int length, const unsigned char* types, int typeCount, int first,
             int last, CPropertyArray& out);
+// The same, from the text as UTF-8 of `length` bytes.
+bool Unpack(const char* text, int length, const unsigned char* types, int typeCount, int first,
+            int last, CPropertyArray& out);
 
 } // namespace record_codec

@@ -540,8 +540,9 @@ bool CVolume::CreateSchema() {
     // since the look before opening.
     if (!CheckFormat(m_db, m_path))
         return false;
-    // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
-    if (!Exec("PRAGMA encoding = 'UTF-16le'"))
+    // A new file keeps its text as UTF-8: the record values are packed with every lone
+    // surrogate escaped, and database names are profile names, which have none.
+    if (!Exec("PRAGMA encoding = 'UTF-8'"))
         return false;
     // No memory map: it kept tens of megabytes of the file resident from the start, and day
     // loads, food lists and weight periods measured the same (within 5%) without it.
@@ -979,8 +980,8 @@ bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPro
     // Columns col, col + 1: the type bytes and the JSON text of the values.
     const auto* types = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
     const int typeCount = sqlite3_column_bytes(st, col);
-    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(st, col + 1));
-    const int length = sqlite3_column_bytes16(st, col + 1) / int(sizeof(char16_t));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col + 1));
+    const int length = sqlite3_column_bytes(st, col + 1);
     propCount = typeCount;
     if (sqlite3_column_type(st, col) != SQLITE_BLOB || !text ||
         !record_codec::Unpack(text, length, types, typeCount, first, last, out)) {
@@ -1049,10 +1050,12 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     QByteArray types;
     QString values;
     record_codec::Pack(props, types, values);
+    // Lossless: the packed text escapes every lone surrogate.
+    const QByteArray utf8 = values.toUtf8();
     auto bindRecord = [&](sqlite3_stmt* st) {
         bindKey(st, 2);
         sqlite3_bind_blob(st, 3, types.constData(), int(types.size()), SQLITE_STATIC);
-        BindText(st, 4, values);
+        sqlite3_bind_text(st, 4, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     };
     if (oid == 0) {
         sqlite3_stmt* st =
