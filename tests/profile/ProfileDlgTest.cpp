@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -83,7 +84,8 @@ public:
 private:
     std::function<void(QWidget*)> m_step;
     QTimer m_timer;
-    QWidget* m_last = nullptr;
+    // Guarded: the next dialog may be made at the address of the last one, once that is gone.
+    QPointer<QWidget> m_last;
     QStringList m_seen;
 };
 
