@@ -131,10 +131,10 @@ void LoadDietDay(benchmark::State& state) {
         return;
     CProfileStore& profiles = f->db->Profiles();
     // Every property the day list and the totals are made of: 0..5 and the 54 amounts.
-    sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.oid, p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid AND p.idx < 60 "
-        "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 ORDER BY r.sort_key, r.oid, "
-        "p.idx");
+    sqlite3_stmt* st =
+        f->plain->Prepare("SELECT r.oid, p.key, p.value FROM records r, json_each(r.props) p "
+                          "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.key < 60 "
+                          "ORDER BY r.sort_key, r.oid, p.key");
     DietDayList list;
     DayTotals totals{};
     auto plain = [&](int pick) {
@@ -221,7 +221,7 @@ void WeekEnergySums(benchmark::State& state) {
         return;
     CProfileStore& profiles = f->db->Profiles();
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT p.value FROM records r JOIN props p ON p.rec = r.oid AND p.idx = ?4 "
+        "SELECT r.props ->> ?4 FROM records r "
         "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 ORDER BY r.sort_key, r.oid");
     using Sums = std::array<double, 14>;
     Sums plainSums{};
@@ -285,7 +285,7 @@ void GetWeightOnDate(benchmark::State& state) {
     CProfileStore& profiles = f->db->Profiles();
     // The last entry before the next day, in database order.
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT p.value FROM records r JOIN props p ON p.rec = r.oid AND p.idx = 1 "
+        "SELECT r.props ->> 1 FROM records r "
         "WHERE r.db = ?1 AND r.sort_key < ?2 ORDER BY r.sort_key DESC, r.oid DESC LIMIT 1");
     double plainWeight = 0;
     double ourWeight = 0;
@@ -323,10 +323,10 @@ void LoadWeightsYear(benchmark::State& state) {
     if (!f)
         return;
     CProfileStore& profiles = f->db->Profiles();
-    sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.oid, p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid AND p.idx < 2 "
-        "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 ORDER BY r.sort_key, r.oid, "
-        "p.idx");
+    sqlite3_stmt* st =
+        f->plain->Prepare("SELECT r.oid, p.key, p.value FROM records r, json_each(r.props) p "
+                          "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.key < 2 "
+                          "ORDER BY r.sort_key, r.oid, p.key");
     WeightList list;
     auto period = [&](int pick) {
         const QDate from = f->counts.firstDay.addDays(pick % (f->days - 365));
@@ -406,8 +406,7 @@ void LoadFoodList(benchmark::State& state) {
     CFoodsStore& foods = f->db->Foods();
     const qint32 category = qint32(state.range(0));
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.sort_key, n.value, t.value FROM records r "
-        "JOIN props n ON n.rec = r.oid AND n.idx = 1 JOIN props t ON t.rec = r.oid AND t.idx = 2 "
+        "SELECT r.sort_key, r.props ->> 1, r.props ->> 2 FROM records r "
         "WHERE r.db = ?1 AND r.sort_key = ?2 ORDER BY r.sort_key, r.oid LIMIT ?3");
     std::vector<FoodListEntry> list;
     auto plain = [&](int) {
@@ -455,10 +454,9 @@ void FindFood(benchmark::State& state) {
         name = last.GetName().toLower();
         type = last.GetType().toLower();
     }
-    sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.oid, n.value, t.value FROM records r "
-        "JOIN props n ON n.rec = r.oid AND n.idx = 1 JOIN props t ON t.rec = r.oid AND t.idx = 2 "
-        "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid");
+    sqlite3_stmt* st =
+        f->plain->Prepare("SELECT r.oid, r.props ->> 1, r.props ->> 2 FROM records r "
+                          "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid");
     const QString nameTerm = name.toUpper();
     const QString typeTerm = type.toUpper();
     qint64 plainFound = 0;
@@ -505,11 +503,9 @@ void FillArrayWithUniqueFoodNames(benchmark::State& state) {
     CFoodsStore& foods = f->db->Foods();
     const qint32 category = qint32(state.range(0));
     sqlite3_stmt* st = f->plain->Prepare(
-        category >= 0 ? "SELECT r.sort_key, n.value FROM records r "
-                        "JOIN props n ON n.rec = r.oid AND n.idx = 1 "
+        category >= 0 ? "SELECT r.sort_key, r.props ->> 1 FROM records r "
                         "WHERE r.db = ?1 AND r.sort_key = ?2 ORDER BY r.sort_key, r.oid"
-                      : "SELECT r.sort_key, n.value FROM records r "
-                        "JOIN props n ON n.rec = r.oid AND n.idx = 1 "
+                      : "SELECT r.sort_key, r.props ->> 1 FROM records r "
                         "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid");
     std::vector<UniqueFoodName> list;
     auto plain = [&](int) {

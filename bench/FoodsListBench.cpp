@@ -82,16 +82,17 @@ int ReadCells(CFoodsListModel& model, int first, int last) {
 // nutrients of the category's foods in database order, `limit` property rows at most.
 sqlite3_stmt* PlainRows(Fixture& f) {
     return f.plain->Prepare(
-        "SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
-        "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.idx IN (1, 2, 57, 58, 3, 4, 5, 6, 8, 9, 13) "
-        "ORDER BY r.sort_key, r.oid, p.idx LIMIT ?3");
+        "SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.key IN (1, 2, 57, 58, 3, 4, 5, 6, 8, 9, 13) "
+        "ORDER BY r.sort_key, r.oid, p.key LIMIT ?3");
 }
 
 // The plain side of the list itself: every food's name and type.
 sqlite3_stmt* PlainNames(Fixture& f) {
     return f.plain->Prepare(
-        "SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
-        "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.idx IN (1, 2) ORDER BY r.sort_key, r.oid");
+        "SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.key IN (1, 2) ORDER BY r.sort_key, r.oid, "
+        "p.key");
 }
 
 int PlainQuery(Fixture& f, sqlite3_stmt* st, int limit) {

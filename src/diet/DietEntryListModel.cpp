@@ -5,18 +5,27 @@
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 
+#include <array>
+
 CDietEntryListModel::CDietEntryListModel(CKelvraDietDoc* doc, const std::vector<int>& displayed,
                                          QObject* parent)
     : QAbstractTableModel(parent), m_doc(doc), m_displayed(displayed) {}
 
 QIcon CDietEntryListModel::KindIcon(int kind) {
+    // Made once: a new icon from the PNG on every call made the list slow to paint and filled
+    // the pixmap cache with copies. Never freed, so that no icon outlives the application
+    // object in a static destructor.
+    static const auto* icons =
+        new std::array<QIcon, 3>{QIcon(QStringLiteral(":/icons/tab-foods.png")),
+                                 QIcon(QStringLiteral(":/icons/tab-menus.png")),
+                                 QIcon(QStringLiteral(":/icons/tab-recipes.png"))};
     switch (kind) {
     case ItemKind::Food:
-        return QIcon(QStringLiteral(":/icons/tab-foods.png"));
+        return (*icons)[0];
     case ItemKind::Menu:
-        return QIcon(QStringLiteral(":/icons/tab-menus.png"));
+        return (*icons)[1];
     case ItemKind::Recipe:
-        return QIcon(QStringLiteral(":/icons/tab-recipes.png"));
+        return (*icons)[2];
     default:
         return QIcon();
     }

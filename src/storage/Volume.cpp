@@ -1,6 +1,7 @@
 #include "storage/Volume.h"
 
 #include "storage/FileTime.h"
+#include "storage/RecordCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,10 @@ using volume_detail::IndexEntry;
 namespace {
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
+// How many records a scan's cursor steps over without reading them (a scan that passes by
+// other categories) before it is started again at the record wanted.
+constexpr int kCursorSkip = 64;
 
 enum StatementId {
     StOpenDb,
@@ -31,15 +35,10 @@ enum StatementId {
     StEnumType,
     StCountDb,
     StLoadIndex,
-    StReadProps,
-    StReadRange,
-    StScanRange,
+    StReadRecord,
     StInsertRecord,
     StUpdateRecord,
-    StDeleteProps,
-    StInsertProp,
     StDeleteRecord,
-    StDeleteDbProps,
     StDeleteDbRecords,
     StDeleteDb,
     StRenameDb,
@@ -50,9 +49,14 @@ bool IsIntegerType(PropType t) {
     return t == PropType::I2 || t == PropType::I4 || t == PropType::DateTime;
 }
 
-bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys) {
-    if (textKeys) {
-        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+// Position order: by key, then by record id. `aText` is the text key of `a` (text-sorted
+// databases only).
+bool EntryLess(const DbIndex& index, const IndexEntry& a, const QString* aText,
+               const IndexEntry& b) {
+    if (index.sortType == PropType::Text) {
+        const auto bText = index.textKeys.find(b.oid);
+        const int c = aText->compare(bText == index.textKeys.end() ? QString() : bText->second,
+                                     Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
     } else if (a.key != b.key) {
@@ -61,10 +65,12 @@ bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys) {
     return a.oid < b.oid;
 }
 
-// The sort key of a record: its property numbered like the database's sort property.
-IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid) {
+// The sort key of a record: its property numbered like the database's sort property (the
+// text of a text key into `text`).
+IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid, QString& text) {
     IndexEntry e;
     e.oid = oid;
+    text.clear();
     for (int i = 0; i < props.Count(); ++i) {
         const CProperty& p = props.At(i);
         if (p.number != index.sortProp)
@@ -74,7 +80,7 @@ IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid) 
         else if (p.type == PropType::R8)
             e.key = std::isfinite(p.real) ? qint64(p.real) : 0;
         else if (p.type == PropType::Text)
-            e.text = p.text;
+            text = p.text;
         break;
     }
     return e;
@@ -116,16 +122,28 @@ private:
 // ---------------------------------------------------------------------------------------
 // CDatabase
 
+bool CDatabase::Ready() const {
+    return IsOpen() && m_index->volume->EnsureLoaded(*m_index);
+}
+
+int CDatabase::RecordCount() const {
+    return Ready() ? int(m_index->entries.size()) : 0;
+}
+
 qint64 CDatabase::Seek(int pos) const {
-    if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
         return 0;
     return m_index->entries[size_t(pos)].oid;
 }
 
 qint64 CDatabase::KeyAt(int pos) const {
-    if (!IsOpen() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
         return 0;
     return m_index->entries[size_t(pos)].key;
+}
+
+volume_detail::DbIndex::~DbIndex() {
+    sqlite3_finalize(cursor);
 }
 
 bool CDatabase::Read(int pos, CPropertyArray& out) const {
@@ -135,7 +153,16 @@ bool CDatabase::Read(int pos, CPropertyArray& out) const {
             m_index->volume->SetError(CVolume::ErrorNotFound);
         return false;
     }
-    return m_index->volume->ReadRecord(oid, out);
+    int propCount = 0;
+    if (m_index->volume->ReadAt(*m_index, pos, 0, std::numeric_limits<int>::max(), out, propCount))
+        return true;
+    // A record whose row is gone reads as a record without properties, which its reader
+    // then reports as one of the wrong shape.
+    if (m_index->volume->LastError() == CVolume::ErrorNotFound) {
+        out.Clear();
+        return true;
+    }
+    return false;
 }
 
 bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const {
@@ -145,15 +172,24 @@ bool CDatabase::ReadRange(int pos, int first, int last, CPropertyArray& out, int
             m_index->volume->SetError(CVolume::ErrorNotFound);
         return false;
     }
-    return m_index->volume->ReadRecordRange(oid, first, last, out, propCount);
+    return m_index->volume->ReadAt(*m_index, pos, first, last, out, propCount);
 }
 
 bool CDatabase::ScanRange(int from, int first, int last, const RangeVisitor& visit) const {
     if (!IsOpen() || from < 0 || m_index->sortType == PropType::Text)
         return false;
-    if (from >= RecordCount())
-        return true;
-    return m_index->volume->ScanRecordRange(*m_index, from, first, last, visit);
+    // Reads in position order go through the index's cursor, one statement over the key
+    // range, so this is the scan that statement makes.
+    const int count = RecordCount();
+    CPropertyArray props;
+    for (int pos = from; pos < count; ++pos) {
+        int propCount = 0;
+        if (!m_index->volume->ReadAt(*m_index, pos, first, last, props, propCount))
+            return false;
+        if (!visit(pos, props, propCount))
+            return true;
+    }
+    return true;
 }
 
 bool CDatabase::Write(int pos, const CPropertyArray& props) {
@@ -161,26 +197,26 @@ bool CDatabase::Write(int pos, const CPropertyArray& props) {
 }
 
 bool CDatabase::Write(int pos, const CPropertyArray& props, int* newPos) {
-    if (!IsOpen())
+    if (!Ready())
         return false;
     return m_index->volume->WriteRecord(*m_index, pos, props, newPos);
 }
 
 bool CDatabase::DeleteAt(int pos) {
-    if (!IsOpen())
+    if (!Ready())
         return false;
     return m_index->volume->DeleteRecord(*m_index, pos);
 }
 
 int CDatabase::DeleteIf(int first, int end, const std::function<bool(int)>& take,
                         const std::function<void(int)>& failed) {
-    if (!IsOpen())
+    if (!Ready())
         return 0;
     return m_index->volume->DeleteRecords(*m_index, first, end, take, failed);
 }
 
 int CDatabase::LowerBound(qint64 key) const {
-    if (!IsOpen())
+    if (!Ready())
         return 0;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), key,
@@ -196,7 +232,7 @@ int CDatabase::FindFirstKey(qint64 key) const {
 }
 
 int CDatabase::FindFirstDay(qint64 day) const {
-    if (!IsOpen())
+    if (!Ready())
         return -1;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), day, [](const IndexEntry& e, qint64 d) {
@@ -488,12 +524,22 @@ bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
         !value("SELECT count(*) FROM sqlite_master", objects))
         return false;
     const QString where = QDir::toNativeSeparators(path);
-    if (appId == kApplicationId && version >= 1 && version <= kFormatVersion)
+    // Only this format is read: the record rows of format 1 are laid out otherwise.
+    if (appId == kApplicationId && version == kFormatVersion)
         return true;
     if (appId == 0 && version == 0 && objects == 0)
         return true; // empty: a new volume, or one whose first transaction never ended
     if (appId == kApplicationId && version > kFormatVersion) {
         SetError(ErrorNotOurs, QStringLiteral("The file was written by a newer version of "
+                                              "KelvraDiet (format %1; this version reads format "
+                                              "%2): %3")
+                                   .arg(version)
+                                   .arg(kFormatVersion)
+                                   .arg(where));
+        return false;
+    }
+    if (appId == kApplicationId && version >= 1) {
+        SetError(ErrorNotOurs, QStringLiteral("The file was written by an older version of "
                                               "KelvraDiet (format %1; this version reads format "
                                               "%2): %3")
                                    .arg(version)
@@ -511,15 +557,14 @@ bool CVolume::CreateSchema() {
     // since the look before opening.
     if (!CheckFormat(m_db, m_path))
         return false;
-    // A new file gets UTF-16 text, so that any text is stored exactly as the program holds it.
-    if (!Exec("PRAGMA encoding = 'UTF-16le'"))
+    // A new file keeps its text as UTF-8: the record values are packed with every lone
+    // surrogate escaped, and database names are profile names, which have none.
+    if (!Exec("PRAGMA encoding = 'UTF-8'"))
         return false;
-    // Reads go through memory-mapped pages and a larger page cache, so that reading a record
-    // at a random position costs about the same in a log of a thousand records and in one of
-    // twenty years.
+    // No memory map: it kept tens of megabytes of the file resident from the start, and day
+    // loads, food lists and weight periods measured the same (within 5%) without it.
     return Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = FULL") &&
-           Exec("PRAGMA mmap_size = 268435456") && Exec("PRAGMA cache_size = -32768") &&
-           Exec("BEGIN IMMEDIATE") &&
+           Exec("PRAGMA cache_size = -32768") && Exec("BEGIN IMMEDIATE") &&
            Exec("CREATE TABLE IF NOT EXISTS databases("
                 " oid INTEGER PRIMARY KEY,"
                 " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
@@ -530,15 +575,9 @@ bool CVolume::CreateSchema() {
                 " oid INTEGER PRIMARY KEY,"
                 " db INTEGER NOT NULL REFERENCES databases(oid),"
                 " sort_key,"
-                " prop_count INTEGER NOT NULL)") &&
+                " types BLOB NOT NULL,"
+                " props TEXT NOT NULL)") &&
            Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
-           Exec("CREATE TABLE IF NOT EXISTS props("
-                " rec INTEGER NOT NULL,"
-                " idx INTEGER NOT NULL,"
-                " num INTEGER NOT NULL,"
-                " type INTEGER NOT NULL,"
-                " value,"
-                " PRIMARY KEY(rec, idx)) WITHOUT ROWID") &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
@@ -643,8 +682,6 @@ CDatabase CVolume::Open(const QString& name) {
     index->sortProp = quint16(sqlite3_column_int(st, 3));
     index->sortType = PropType(sqlite3_column_int(st, 4));
     sqlite3_reset(st);
-    if (!LoadIndex(*index))
-        return handle;
     index->volume = this;
     m_open[oid] = index;
     handle.m_index = index;
@@ -652,30 +689,53 @@ CDatabase CVolume::Open(const QString& name) {
 }
 
 bool CVolume::LoadIndex(Index& index) {
-    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1");
+    if (index.cursor)
+        sqlite3_reset(index.cursor);
+    index.cursorNext = -1;
+    index.lastRead = -2;
+    index.loaded = false;
+    index.entries.clear();
+    index.textKeys.clear();
+    // The key index holds the rows in position order already (integer keys).
+    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1 "
+                                              "ORDER BY sort_key, oid");
     if (!st)
         return false;
     CStatementScope scope(st);
     sqlite3_bind_int64(st, 1, index.oid);
-    index.entries.clear();
     const bool textKeys = index.sortType == PropType::Text;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         IndexEntry e;
         e.oid = sqlite3_column_int64(st, 0);
         if (textKeys)
-            e.text = ColumnText(st, 1);
+            index.textKeys[e.oid] = ColumnText(st, 1);
         else
             e.key = sqlite3_column_int64(st, 1);
-        index.entries.push_back(std::move(e));
+        index.entries.push_back(e);
     }
     if (rc != SQLITE_DONE) {
+        index.entries.clear();
+        index.textKeys.clear();
         SetSqliteError();
         return false;
     }
-    std::sort(
-        index.entries.begin(), index.entries.end(),
-        [textKeys](const IndexEntry& a, const IndexEntry& b) { return EntryLess(a, b, textKeys); });
+    // Keys written by another program may be of another SQL type, which SQL orders
+    // otherwise.
+    if (!textKeys && !std::is_sorted(index.entries.begin(), index.entries.end(),
+                                     [&index](const IndexEntry& a, const IndexEntry& b) {
+                                         return EntryLess(index, a, nullptr, b);
+                                     }))
+        std::sort(index.entries.begin(), index.entries.end(),
+                  [&index](const IndexEntry& a, const IndexEntry& b) {
+                      return EntryLess(index, a, nullptr, b);
+                  });
+    if (textKeys)
+        std::sort(index.entries.begin(), index.entries.end(),
+                  [&index](const IndexEntry& a, const IndexEntry& b) {
+                      return EntryLess(index, a, &index.textKeys[a.oid], b);
+                  });
+    index.loaded = true;
     return true;
 }
 
@@ -684,6 +744,7 @@ bool CVolume::Create(const QString& name, quint32 type, quint16 sortProp, PropTy
         SetError(ErrorNotFound);
         return false;
     }
+    StopCursors();
     sqlite3_stmt* st =
         Statement(StCreateDb,
                   "INSERT INTO databases(name, type, sort_prop, sort_type) VALUES(?1, ?2, ?3, ?4)");
@@ -731,7 +792,7 @@ std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const {
     for (DatabaseInfo& info : result) {
         auto open = m_open.find(info.oid);
         if (open != m_open.end())
-            if (auto index = open->second.lock()) {
+            if (auto index = open->second.lock(); index && index->loaded) {
                 info.recordCount = int(index->entries.size());
                 continue;
             }
@@ -751,7 +812,6 @@ bool CVolume::DeleteDatabase(qint64 oid) {
     if (!IsMounted() || !Savepoint())
         return false;
     const std::pair<int, const char*> steps[] = {
-        {StDeleteDbProps, "DELETE FROM props WHERE rec IN (SELECT oid FROM records WHERE db = ?1)"},
         {StDeleteDbRecords, "DELETE FROM records WHERE db = ?1"},
         {StDeleteDb, "DELETE FROM databases WHERE oid = ?1"},
     };
@@ -781,6 +841,8 @@ bool CVolume::DeleteDatabase(qint64 oid) {
     auto open = m_open.find(oid);
     if (open != m_open.end()) {
         if (auto index = open->second.lock()) {
+            sqlite3_finalize(index->cursor);
+            index->cursor = nullptr;
             index->volume = nullptr;
             index->entries.clear();
         }
@@ -828,141 +890,129 @@ bool CVolume::RenameDatabases(const std::vector<std::pair<qint64, QString>>& ren
 }
 
 bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
-    sqlite3_stmt* st =
-        Statement(StReadProps, "SELECT num, type, value FROM props WHERE rec = ?1 ORDER BY idx");
-    if (!st)
-        return false;
-    CStatementScope scope(st);
-    sqlite3_bind_int64(st, 1, oid);
-    out.Clear();
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        out.Append(ColumnProperty(st, 0));
-    if (rc != SQLITE_DONE) {
-        SetSqliteError();
-        return false;
+    int propCount = 0;
+    if (ReadRecordRange(oid, 0, std::numeric_limits<int>::max(), out, propCount))
+        return true;
+    // A record whose row is gone reads as a record without properties, which its reader
+    // then reports as one of the wrong shape.
+    if (m_lastError == ErrorNotFound) {
+        out.Clear();
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
                               int& propCount) {
-    // One statement: the number of properties the record holds, and those of the range.
-    // The count is what is there (one past the last property, found by one seek), not the
-    // count stored with the record: a record whose properties were lost must not look whole
-    // to a reader that then indexes them. A property missing inside the range shows as a
-    // gap in what is read, and the reader checks that.
-    sqlite3_stmt* st =
-        Statement(StReadRange,
-                  "SELECT coalesce((SELECT max(c.idx) FROM props c WHERE c.rec = r.oid) + 1, 0), "
-                  "p.num, p.type, p.value FROM records r "
-                  "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
-                  "WHERE r.oid = ?1 ORDER BY p.idx");
+    sqlite3_stmt* st = Statement(StReadRecord, "SELECT types, props FROM records WHERE oid = ?1");
     if (!st)
         return false;
     CStatementScope scope(st);
     sqlite3_bind_int64(st, 1, oid);
-    sqlite3_bind_int(st, 2, first);
-    sqlite3_bind_int(st, 3, last);
     out.Clear();
     propCount = 0;
-    bool found = false;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        found = true;
-        propCount = sqlite3_column_int(st, 0);
-        if (sqlite3_column_type(st, 1) != SQLITE_NULL)
-            out.Append(ColumnProperty(st, 1));
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) {
+        SetError(ErrorNotFound);
+        return false;
     }
-    if (rc != SQLITE_DONE) {
+    if (rc != SQLITE_ROW) {
         SetSqliteError();
         return false;
     }
-    if (!found)
-        SetError(ErrorNotFound);
-    return found;
+    return UnpackColumns(st, 0, first, last, out, propCount);
 }
 
-bool CVolume::ScanRecordRange(const Index& index, int from, int first, int last,
-                              const CDatabase::RangeVisitor& visit) {
-    // The index orders records by (sort key, oid), as this statement does; each record met
-    // is checked against the index entry of its position all the same.
-    sqlite3_stmt* st = Statement(
-        StScanRange, "SELECT r.oid, r.prop_count, p.num, p.type, p.value FROM records r "
-                     "LEFT JOIN props p ON p.rec = r.oid AND p.idx BETWEEN ?2 AND ?3 "
-                     "WHERE r.db = ?1 AND (r.sort_key > ?4 OR (r.sort_key = ?4 AND r.oid >= ?5)) "
-                     "ORDER BY r.sort_key, r.oid, p.idx");
-    if (!st || sqlite3_stmt_busy(st))
-        return false; // a scan inside a scan reads record by record
-    CStatementScope scope(st);
-    const IndexEntry& start = index.entries[size_t(from)];
-    sqlite3_bind_int64(st, 1, index.oid);
-    sqlite3_bind_int(st, 2, first);
-    sqlite3_bind_int(st, 3, last);
-    sqlite3_bind_int64(st, 4, start.key);
-    sqlite3_bind_int64(st, 5, start.oid);
-    const int count = int(index.entries.size());
-    int pos = from - 1;
-    qint64 current = 0;
-    int propCount = 0;
-    CPropertyArray props;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const qint64 oid = sqlite3_column_int64(st, 0);
-        if (oid != current) {
-            if (current != 0 && !visit(pos, props, propCount))
-                return true;
-            ++pos;
-            if (pos >= count || index.entries[size_t(pos)].oid != oid)
-                return false;
-            current = oid;
-            propCount = sqlite3_column_int(st, 1);
-            props.Clear();
-        }
-        if (sqlite3_column_type(st, 2) != SQLITE_NULL)
-            props.Append(ColumnProperty(st, 2));
-    }
-    if (rc != SQLITE_DONE) {
-        SetSqliteError();
+bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out,
+                     int& propCount) {
+    const bool inOrder = pos == index.lastRead + 1 || (index.cursor && pos >= index.cursorNext &&
+                                                       pos < index.cursorNext + kCursorSkip);
+    index.lastRead = pos;
+    // Text keys sort differently in SQL (NOCASE) and in the index; no database of the
+    // program has them, and they are read record by record.
+    if (!inOrder || index.sortType == PropType::Text || !StepCursorTo(index, pos))
+        return ReadRecordRange(index.entries[size_t(pos)].oid, first, last, out, propCount);
+    out.Clear();
+    if (!UnpackColumns(index.cursor, 1, first, last, out, propCount)) {
+        StopCursors();
         return false;
     }
-    if (current != 0)
-        visit(pos, props, propCount);
+    ++index.cursorNext;
     return true;
 }
 
-CProperty CVolume::ColumnProperty(sqlite3_stmt* st, int col) {
-    // Columns col, col + 1, col + 2: property number, type, value.
-    CProperty p;
-    p.number = quint16(sqlite3_column_int(st, col));
-    p.type = PropType(sqlite3_column_int(st, col + 1));
-    const int value = col + 2;
-    switch (p.type) {
-    case PropType::I2:
-    case PropType::I4:
-    case PropType::DateTime:
-        p.integer = sqlite3_column_int64(st, value);
-        break;
-    case PropType::R8:
-        // SQLite keeps a NaN as NULL.
-        p.real = sqlite3_column_type(st, value) == SQLITE_NULL
-                     ? std::numeric_limits<double>::quiet_NaN()
-                     : sqlite3_column_double(st, value);
-        break;
-    case PropType::Text:
-        p.text = ColumnText(st, value);
-        break;
-    case PropType::Blob: {
-        const void* data = sqlite3_column_blob(st, value);
-        const int bytes = sqlite3_column_bytes(st, value);
-        p.blob = data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
-        break;
+bool CVolume::StepCursorTo(Index& index, int pos) {
+    const qint64 oid = index.entries[size_t(pos)].oid;
+    // A scan that comes back, or one far ahead of the cursor, starts it again at `pos`.
+    if (!index.cursor || index.cursorNext < 0 || pos < index.cursorNext ||
+        pos >= index.cursorNext + kCursorSkip) {
+        if (!index.cursor &&
+            sqlite3_prepare_v3(m_db,
+                               "SELECT oid, types, props FROM records WHERE db = ?1 AND "
+                               "(sort_key, oid) >= (?2, ?3) ORDER BY sort_key, oid",
+                               -1, SQLITE_PREPARE_PERSISTENT, &index.cursor,
+                               nullptr) != SQLITE_OK) {
+            index.cursor = nullptr;
+            return false;
+        }
+        sqlite3_reset(index.cursor);
+        sqlite3_bind_int64(index.cursor, 1, index.oid);
+        sqlite3_bind_int64(index.cursor, 2, index.entries[size_t(pos)].key);
+        sqlite3_bind_int64(index.cursor, 3, oid);
+        index.cursorNext = pos;
     }
+    // Steps over the records a scan passes by (those of another category) without reading
+    // them; the row at `pos` must be the record the index has there.
+    while (index.cursorNext <= pos) {
+        if (sqlite3_step(index.cursor) != SQLITE_ROW) {
+            sqlite3_reset(index.cursor);
+            index.cursorNext = -1;
+            return false;
+        }
+        if (index.cursorNext < pos)
+            ++index.cursorNext;
+        else
+            break;
     }
-    return p;
+    if (sqlite3_column_int64(index.cursor, 0) != oid) {
+        sqlite3_reset(index.cursor);
+        index.cursorNext = -1;
+        return false;
+    }
+    return true;
+}
+
+void CVolume::StopCursors() {
+    for (auto& [oid, weak] : m_open)
+        if (auto index = weak.lock()) {
+            if (index->cursor)
+                sqlite3_reset(index->cursor);
+            index->cursorNext = -1;
+            index->lastRead = -2;
+        }
+}
+
+bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
+                            int& propCount) {
+    // Columns col, col + 1: the type bytes and the JSON text of the values.
+    const auto* types = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
+    const int typeCount = sqlite3_column_bytes(st, col);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col + 1));
+    const int length = sqlite3_column_bytes(st, col + 1);
+    propCount = typeCount;
+    if (sqlite3_column_type(st, col) != SQLITE_BLOB || !text ||
+        !record_codec::Unpack(text, length, types, typeCount, first, last, out)) {
+        out.Clear();
+        propCount = 0;
+        SetError(SQLITE_CORRUPT, SqliteErrorCause(SQLITE_CORRUPT, 0, m_path));
+        NoteDamage();
+        return false;
+    }
+    return true;
 }
 
 bool CVolume::Savepoint() {
+    StopCursors();
     return Exec("SAVEPOINT kelvra_write");
 }
 
@@ -999,7 +1049,8 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
             return false;
         }
     }
-    IndexEntry entry = KeyOf(index, props, oid);
+    QString textKey;
+    IndexEntry entry = KeyOf(index, props, oid, textKey);
     if (!Savepoint())
         return false;
 
@@ -1010,90 +1061,60 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     };
     auto bindKey = [&](sqlite3_stmt* st, int col) {
         if (index.sortType == PropType::Text)
-            BindText(st, col, entry.text);
+            BindText(st, col, textKey);
         else
             sqlite3_bind_int64(st, col, entry.key);
     };
 
+    QByteArray types;
+    QString values;
+    record_codec::Pack(props, types, values);
+    // Lossless: the packed text escapes every lone surrogate.
+    const QByteArray utf8 = values.toUtf8();
+    auto bindRecord = [&](sqlite3_stmt* st) {
+        bindKey(st, 2);
+        sqlite3_bind_blob(st, 3, types.constData(), int(types.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 4, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    };
     if (oid == 0) {
-        sqlite3_stmt* st = Statement(
-            StInsertRecord, "INSERT INTO records(db, sort_key, prop_count) VALUES(?1, ?2, ?3)");
+        sqlite3_stmt* st =
+            Statement(StInsertRecord,
+                      "INSERT INTO records(db, sort_key, types, props) VALUES(?1, ?2, ?3, ?4)");
         if (!st)
             return fail();
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
-        bindKey(st, 2);
-        sqlite3_bind_int(st, 3, props.Count());
+        bindRecord(st);
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
         oid = sqlite3_last_insert_rowid(m_db);
         entry.oid = oid;
     } else {
-        sqlite3_stmt* st = Statement(
-            StUpdateRecord, "UPDATE records SET sort_key = ?2, prop_count = ?3 WHERE oid = ?1");
-        sqlite3_stmt* del = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
-        if (!st || !del)
+        sqlite3_stmt* st =
+            Statement(StUpdateRecord,
+                      "UPDATE records SET sort_key = ?2, types = ?3, props = ?4 WHERE oid = ?1");
+        if (!st)
             return fail();
         CStatementScope scope(st);
-        CStatementScope delScope(del);
         sqlite3_bind_int64(st, 1, oid);
-        bindKey(st, 2);
-        sqlite3_bind_int(st, 3, props.Count());
+        bindRecord(st);
         if (sqlite3_step(st) != SQLITE_DONE)
-            return fail();
-        sqlite3_bind_int64(del, 1, oid);
-        if (sqlite3_step(del) != SQLITE_DONE)
-            return fail();
-    }
-
-    sqlite3_stmt* ins = Statement(
-        StInsertProp, "INSERT INTO props(rec, idx, num, type, value) VALUES(?1, ?2, ?3, ?4, ?5)");
-    if (!ins)
-        return fail();
-    for (int i = 0; i < props.Count(); ++i) {
-        const CProperty& p = props.At(i);
-        CStatementScope scope(ins);
-        sqlite3_bind_int64(ins, 1, oid);
-        sqlite3_bind_int(ins, 2, i);
-        sqlite3_bind_int(ins, 3, p.number);
-        sqlite3_bind_int(ins, 4, int(p.type));
-        switch (p.type) {
-        case PropType::I2:
-            sqlite3_bind_int64(ins, 5, qint16(p.integer));
-            break;
-        case PropType::I4:
-            sqlite3_bind_int64(ins, 5, qint32(p.integer));
-            break;
-        case PropType::DateTime:
-            sqlite3_bind_int64(ins, 5, p.integer);
-            break;
-        case PropType::R8:
-            sqlite3_bind_double(ins, 5, p.real);
-            break;
-        case PropType::Text:
-            BindText(ins, 5, p.text);
-            break;
-        case PropType::Blob:
-            if (p.blob.isEmpty())
-                sqlite3_bind_zeroblob(ins, 5, 0);
-            else
-                sqlite3_bind_blob(ins, 5, p.blob.constData(), int(p.blob.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        if (sqlite3_step(ins) != SQLITE_DONE)
             return fail();
     }
     if (!Release())
         return false;
 
     // The file holds the record now; bring the index up to date.
-    const bool textKeys = index.sortType == PropType::Text;
     if (pos >= 0)
         index.entries.erase(index.entries.begin() + pos);
+    if (index.sortType == PropType::Text)
+        index.textKeys.erase(entry.oid);
     auto at = std::upper_bound(
         index.entries.begin(), index.entries.end(), entry,
-        [textKeys](const IndexEntry& a, const IndexEntry& b) { return EntryLess(a, b, textKeys); });
-    at = index.entries.insert(at, std::move(entry));
+        [&](const IndexEntry& a, const IndexEntry& b) { return EntryLess(index, a, &textKey, b); });
+    at = index.entries.insert(at, entry);
+    if (index.sortType == PropType::Text)
+        index.textKeys[entry.oid] = textKey;
     if (newPos)
         *newPos = int(at - index.entries.begin());
     return true;
@@ -1116,11 +1137,16 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     end = std::min(end, int(index.entries.size()));
     if (first >= end)
         return 0;
+    // Every record is looked at before the first is deleted, so that the reads run as one
+    // scan over the range.
+    std::vector<char> taken(size_t(end - first), 0);
+    for (int pos = first; pos < end; ++pos)
+        taken[size_t(pos - first)] = take(pos) ? 1 : 0;
     std::vector<char> gone(size_t(end - first), 0);
     std::vector<int> errors;
     int deleted = 0;
     for (int pos = first; pos < end; ++pos) {
-        if (!take(pos))
+        if (!taken[size_t(pos - first)])
             continue;
         if (DeleteRecordRows(index.entries[size_t(pos)].oid)) {
             gone[size_t(pos - first)] = 1;
@@ -1144,13 +1170,12 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
 bool CVolume::DeleteRecordRows(qint64 oid) {
     if (!Savepoint())
         return false;
-    sqlite3_stmt* delProps = Statement(StDeleteProps, "DELETE FROM props WHERE rec = ?1");
     sqlite3_stmt* delRecord = Statement(StDeleteRecord, "DELETE FROM records WHERE oid = ?1");
-    if (!delProps || !delRecord) {
+    if (!delRecord) {
         RollbackSavepoint();
         return false;
     }
-    for (sqlite3_stmt* st : {delProps, delRecord}) {
+    for (sqlite3_stmt* st : {delRecord}) {
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, oid);
         if (sqlite3_step(st) != SQLITE_DONE) {
@@ -1165,6 +1190,7 @@ bool CVolume::DeleteRecordRows(qint64 oid) {
 bool CVolume::BeginBatch() {
     if (!IsMounted())
         return false;
+    StopCursors();
     if (m_batchDepth == 0 && !Exec("BEGIN IMMEDIATE"))
         return false;
     ++m_batchDepth;
@@ -1176,6 +1202,7 @@ bool CVolume::CommitBatch() {
         return false;
     if (--m_batchDepth > 0)
         return true;
+    StopCursors();
     if (Exec("COMMIT"))
         return true;
     // The batch is lost as a whole: the indexes must forget its records too.
@@ -1188,14 +1215,20 @@ bool CVolume::CommitBatch() {
 }
 
 void CVolume::ReloadOpenIndexes() {
+    // Each is loaded again when next used.
     for (auto& [oid, weak] : m_open)
-        if (auto index = weak.lock())
-            LoadIndex(*index);
+        if (auto index = weak.lock()) {
+            index->loaded = false;
+            index->entries.clear();
+            index->textKeys.clear();
+        }
 }
 
 void CVolume::InvalidateAll() {
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock()) {
+            sqlite3_finalize(index->cursor);
+            index->cursor = nullptr;
             index->volume = nullptr;
             index->entries.clear();
         }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -26,9 +27,10 @@ struct DatabaseInfo {
 };
 
 namespace volume_detail {
+// 16 bytes a record: the integer sort key (I2, I4, date-time) and the record's id. A
+// database sorted on text keeps its keys beside, in DbIndex::textKeys.
 struct IndexEntry {
-    qint64 key = 0; // integer sort keys (I2, I4, date-time)
-    QString text;   // text sort keys, compared without regard to case
+    qint64 key = 0;
     qint64 oid = 0;
 };
 struct DbIndex {
@@ -38,7 +40,20 @@ struct DbIndex {
     quint32 type = 0;
     quint16 sortProp = 0;
     PropType sortType = PropType::I4;
+    // Loaded when the database is first used, not when it is opened: mounting and opening
+    // cost the same whatever the number of records.
+    bool loaded = false;
     std::vector<IndexEntry> entries;
+    std::unordered_map<qint64, QString> textKeys; // record id -> key, text-sorted only
+    // A scan in position order reads through one statement over the rest of the key range
+    // (`cursor`, whose next row is the record at `cursorNext`) instead of one per record.
+    sqlite3_stmt* cursor = nullptr;
+    int cursorNext = -1;
+    int lastRead = -2;
+    DbIndex() = default;
+    DbIndex(const DbIndex&) = delete;
+    DbIndex& operator=(const DbIndex&) = delete;
+    ~DbIndex();
 };
 } // namespace volume_detail
 
@@ -53,7 +68,7 @@ public:
     quint32 Type() const { return m_index ? m_index->type : 0; }
     void Close() { m_index.reset(); }
 
-    int RecordCount() const { return IsOpen() ? int(m_index->entries.size()) : 0; }
+    int RecordCount() const;
     // The id of the record at `pos`, 0 when there is none (a failed seek).
     qint64 Seek(int pos) const;
     // Integer sort key of the record at `pos` (0 when there is none).
@@ -66,12 +81,10 @@ public:
     // scans that look at a few fields of many records. out.At(k) is property first + k.
     bool ReadRange(int pos, int first, int last, CPropertyArray& out, int& propCount) const;
     // The properties first..last of every record from position `from` on, in position
-    // order, read by one statement: `visit(pos, props, propCount)` is called for each record
-    // (props.At(k) is property first + k) until it returns false. For scans that look at a
-    // few fields of a whole database, where one read per record would cost most of the
-    // time. Integer sort keys only. False when the scan could not be made (another scan is
-    // running, the read failed, or the file and the index disagree): the caller then reads
-    // record by record. `visit` must not write to the volume.
+    // order, read through one statement: `visit(pos, props, propCount)` is called for each
+    // record (props.At(k) is property first + k) until it returns false. For scans that look
+    // at a few fields of a whole database. Integer sort keys only. False when a read failed:
+    // the caller then reads record by record. `visit` must not write to the volume.
     using RangeVisitor = std::function<bool(int pos, const CPropertyArray& props, int propCount)>;
     bool ScanRange(int from, int first, int last, const RangeVisitor& visit) const;
     // Writes the whole array as a new record (pos -1) or over the record at `pos`. The
@@ -98,6 +111,8 @@ public:
 
 private:
     friend class CVolume;
+    // Open, with the position index loaded (it is, from the first call on).
+    bool Ready() const;
     std::shared_ptr<volume_detail::DbIndex> m_index;
 };
 
@@ -167,11 +182,21 @@ private:
     bool CheckFormat(sqlite3* db, const QString& path);
     bool CreateSchema();
     bool LoadIndex(Index& index);
+    bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
     bool ReadRecord(qint64 oid, CPropertyArray& out);
     bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
-    bool ScanRecordRange(const Index& index, int from, int first, int last,
-                         const CDatabase::RangeVisitor& visit);
-    static CProperty ColumnProperty(sqlite3_stmt* st, int col);
+    // Reads the record at `pos` of `index` (an existing position): through the index's
+    // cursor when the reads go in position order, else by the record's id. Gives
+    // ReadRecordRange's result.
+    bool ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out, int& propCount);
+    bool StepCursorTo(Index& index, int pos);
+    // Ends every open scan: before each write (a pending read must not hold back a commit,
+    // and positions move) and whenever an index is loaded again.
+    void StopCursors();
+    // Decodes the type bytes and values of a record row; a row that does not decode is
+    // reported as damage (SQLITE_CORRUPT).
+    bool UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
+                       int& propCount);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);
     bool DeleteRecordRows(qint64 oid);

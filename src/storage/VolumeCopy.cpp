@@ -79,7 +79,7 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
             *cause = CauseOf(db, SQLITE_ERROR, path);
         return false;
     }
-    if (appId != kApplicationId || version < 1 || version > CVolume::FormatVersion()) {
+    if (appId != kApplicationId || version != CVolume::FormatVersion()) {
         if (cause)
             *cause = QStringLiteral("The file is not a KelvraDiet data file of a format this "
                                     "version reads: %1")

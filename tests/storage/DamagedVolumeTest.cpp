@@ -89,12 +89,19 @@ TEST(DamagedRecords, EveryReaderRefusesARecordOfTheWrongShape) {
         const char* message;
     };
     const Damage damages[] = {
-        // The stored count still says the record is whole.
-        {"properties lost", "DELETE FROM props WHERE rec = %1 AND idx >= 2",
+        // Types and values cut short together: a record of two properties.
+        {"properties lost",
+         "UPDATE records SET types = substr(types, 1, 2), "
+         "props = json_array(props ->> 0, props ->> 1) WHERE oid = %1",
          "Database error. Wrong number of properties, record #0, props = 2 (%1)"},
+        // %2 is the record's types with property 1 made a byte block (65).
         {"a property of another type",
-         "UPDATE props SET type = 65, value = x'00' WHERE rec = %1 AND idx = 1",
+         "UPDATE records SET types = x'%2', props = json_set(props, '$[1]', '00') "
+         "WHERE oid = %1",
          "Database error. Damaged record #0: property 1 is not a property of its kind."},
+        // Values that do not match their types, or text that is no array at all.
+        {"values that do not decode", "UPDATE records SET props = '[1,' WHERE oid = %1",
+         "Database error. A record could not be read (error# 11).\nThe file is damaged: "},
     };
     for (const StoreCase& store : kStores) {
         for (const Damage& damage : damages) {
@@ -109,11 +116,20 @@ TEST(DamagedRecords, EveryReaderRefusesARecordOfTheWrongShape) {
             ASSERT_EQ(store.readAll(*db), 1) << "the whole record is read";
             EXPECT_TRUE(prompt.Texts().isEmpty());
 
-            ExecSql(vol.Path(), QString::fromLatin1(damage.sql).arg(target.Seek(0)));
+            QByteArray types;
+            for (PropType t : CDietDb::RecordShape(store.id))
+                types.append(char(t));
+            types[1] = char(PropType::Blob);
+            QString sql = QString::fromLatin1(damage.sql).arg(target.Seek(0));
+            if (sql.contains(QLatin1String("%2")))
+                sql = sql.arg(QString::fromLatin1(types.toHex()));
+            ExecSql(vol.Path(), sql);
             EXPECT_EQ(store.readAll(*db), 0);
             QString expected = QString::fromLatin1(damage.message);
             if (expected.contains(QLatin1String("%1")))
                 expected = expected.arg(CDietDb::RecordShape(store.id).size());
+            if (expected.endsWith(QLatin1String("damaged: ")))
+                expected += vol.Path();
             ASSERT_EQ(prompt.Texts().size(), 1) << prompt.Texts().join('|').toStdString();
             EXPECT_TRUE(prompt.LastText().endsWith(expected)) << prompt.LastText().toStdString();
         }
@@ -125,7 +141,8 @@ TEST(DamagedRecords, TheNutrientNamesAndSettingsReadersCheckTheShapeToo) {
     auto db = vol.OpenDb();
     ASSERT_TRUE(db);
     CScriptedPrompt prompt;
-    ExecSql(vol.Path(), QStringLiteral("DELETE FROM props WHERE rec = %1 AND idx = 2")
+    ExecSql(vol.Path(), QStringLiteral("UPDATE records SET types = substr(types, 1, 2), "
+                                       "props = json_remove(props, '$[2]') WHERE oid = %1")
                             .arg(db->Db(DbId::NutrientNames).Seek(3)));
     EXPECT_EQ(db->NutrientNames().DisplayName(3), QString());
     EXPECT_EQ(prompt.Texts(),
@@ -141,10 +158,10 @@ TEST(DamagedRecords, ADamagedPageIsReportedOnceWithItsCause) {
         category.SetName(QStringLiteral("Fruit"));
         ASSERT_TRUE(db->Categories().AddOrUpdateCategory(CategoryKind(0), category));
     }
-    // Zero the root page of the properties table, as a failing disk would.
+    // Zero the root page of the records table, as a failing disk would.
     const qint64 pageSize = QueryInt(vol.Path(), "PRAGMA page_size");
     const qint64 root =
-        QueryInt(vol.Path(), "SELECT rootpage FROM sqlite_master WHERE name = 'props'");
+        QueryInt(vol.Path(), "SELECT rootpage FROM sqlite_master WHERE name = 'records'");
     ASSERT_GT(root, 1);
     {
         QFile file(vol.Path());

@@ -103,7 +103,19 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              ASSERT_TRUE(QFile::copy(TestDataPath("newer-volume/KelvraDietDb.db"), path));
          },
          "The file was written by a newer version of KelvraDiet (format 99; this version reads "
-         "format 1): %1"},
+         "format 2): %1"},
+        {"an older format of ours",
+         [](const QString& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.toUtf8().constData(), &db);
+             sqlite3_exec(db,
+                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 1; "
+                          "CREATE TABLE props(rec, idx, num, type, value)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "The file was written by an older version of KelvraDiet (format 1; this version reads "
+         "format 2): %1"},
         {"not a database at all",
          [](const QString& path) {
              QFile file(path);

@@ -90,6 +90,15 @@ TEST(Volume, EveryPropertyTypeRoundTripsExactly) {
     r.SetBlob(13, QByteArray());
     r.SetBlob(14, QByteArray("\0\1\2\xff", 4));
     r.SetText(15, QString::fromUtf16(u"a\0b", 3));
+    // What the packed values must escape or spell out: quotes, backslashes, controls,
+    // infinities, a low surrogate without its pair.
+    r.Append(PropType::Text);
+    r.SetText(16,
+              QStringLiteral("\"q\" \\ \n\t\x1f ]") + QString(QChar(0xDC00)) + QStringLiteral(","));
+    r.Append(PropType::R8);
+    r.SetR8(17, -std::numeric_limits<double>::infinity());
+    r.Append(PropType::R8);
+    r.SetR8(18, std::numeric_limits<double>::max());
 
     {
         auto db = vol.OpenDb();
@@ -248,16 +257,20 @@ TEST(Volume, AScanVisitsTheRecordsInPositionOrderFromAGivenPosition) {
     ASSERT_TRUE(foods.ScanRange(1, 1, 1, collect));
     EXPECT_EQ(seen, (QStringList{"1:b", "2:c", "3:d", "4:e"}));
 
-    // The visitor ends the scan; a scan inside a scan is refused (the caller reads by record).
+    // The visitor ends the scan; a scan inside a scan reads on its own, and the outer scan
+    // goes on where it was.
     seen.clear();
-    bool nested = true;
+    QStringList inner;
     ASSERT_TRUE(foods.ScanRange(0, 1, 1, [&](int pos, const CPropertyArray& props, int count) {
-        nested = foods.ScanRange(0, 1, 1, collect);
+        EXPECT_TRUE(foods.ScanRange(3, 1, 1, [&](int p, const CPropertyArray& in, int) {
+            inner << QStringLiteral("%1:%2").arg(p).arg(in.Text(0));
+            return true;
+        }));
         seen << QStringLiteral("%1:%2:%3").arg(pos).arg(props.Text(0)).arg(count);
         return pos < 1;
     }));
     EXPECT_EQ(seen, (QStringList{"0:a:2", "1:b:2"}));
-    EXPECT_FALSE(nested);
+    EXPECT_EQ(inner, (QStringList{"3:d", "4:e", "3:d", "4:e"}));
     EXPECT_TRUE(foods.ScanRange(5, 0, 1, collect)); // nothing from the end on
 }
 
@@ -408,4 +421,42 @@ TEST(Volume, AFailedWriteOrDeleteLeavesNoTransactionOpen) {
         ASSERT_TRUE(db) << c.what;
         EXPECT_EQ(Keys(db->Db(DbId::Foods)), (QList<qint32>{1, 2})) << c.what;
     }
+}
+
+// Reads in position order go through one statement over the rest of the range; writes,
+// deletes and other databases' reads between them must not make a read give another
+// position's record.
+TEST(Volume, ReadsInOrderGiveTheRecordAtEachPositionWhateverHappensBetween) {
+    CTempVolume vol;
+    auto db = vol.OpenDb();
+    CDatabase& foods = db->Db(DbId::Foods);
+    CDatabase& exlib = db->Db(DbId::Exlib);
+    for (int key : {10, 20, 20, 30, 40, 50})
+        ASSERT_TRUE(foods.Write(-1, KeyRecord(key, QString::number(key))));
+    ASSERT_TRUE(exlib.Write(-1, KeyRecord(1, QStringLiteral("other"))));
+    auto textAt = [&](CDatabase& d, int pos) {
+        CPropertyArray r;
+        return d.Read(pos, r) && r.Count() == 2 ? r.Text(1) : QStringLiteral("?");
+    };
+    EXPECT_EQ(textAt(foods, 0), "10");
+    EXPECT_EQ(textAt(foods, 1), "20");
+    EXPECT_EQ(textAt(exlib, 0), "other");
+    EXPECT_EQ(textAt(foods, 2), "20");
+    ASSERT_TRUE(foods.Write(-1, KeyRecord(5, QStringLiteral("5")))); // every position moves
+    EXPECT_EQ(textAt(foods, 3), "20");
+    EXPECT_EQ(textAt(foods, 4), "30");
+    ASSERT_TRUE(foods.DeleteAt(5));
+    EXPECT_EQ(textAt(foods, 5), "50");
+    // Skipping ahead and going back.
+    EXPECT_EQ(textAt(foods, 1), "10");
+    CPropertyArray range;
+    int count = 0;
+    ASSERT_TRUE(foods.ReadRange(2, 1, 1, range, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(range.Text(0), "20");
+    EXPECT_EQ(textAt(foods, 5), "50");
+    EXPECT_EQ(textAt(foods, 4), "30");
+    // From the start again.
+    EXPECT_EQ(textAt(foods, 0), "5");
+    EXPECT_EQ(textAt(foods, 1), "10");
 }
