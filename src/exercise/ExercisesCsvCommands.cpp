@@ -21,7 +21,7 @@ bool RunExercisesImport(QWidget* parent, CKelvraDietDoc* doc) {
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvImport(parent, CsvKind::Exercises,
+    return RunCsvImport(parent, CsvKind::Exercises, db.VolumeFile(),
                         [&](const QString& path, int option, ICsvProgress* p) {
                             return ImportExercises(db, path, option, p);
                         });

@@ -3,6 +3,7 @@
 #include "foods/ExportOptionsDlg.h"
 #include "foods/FoodsCsv.h"
 #include "foods/ImportOptionsDlg.h"
+#include "shell/BackupCommands.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "ui/ProgressWnd.h"
@@ -107,7 +108,7 @@ bool RunCsvExport(QWidget* parent, const CsvExportParts& parts) {
     return parts.write(positions, path, &progress) >= 0;
 }
 
-bool RunCsvImport(QWidget* parent, CsvKind kind,
+bool RunCsvImport(QWidget* parent, CsvKind kind, const QString& volumePath,
                   const std::function<CsvImportResult(const QString&, int, ICsvProgress*)>& read) {
     CImportOptionsDlg options(parent, kind, ImportOverwrite);
     if (options.exec() != QDialog::Accepted)
@@ -119,6 +120,9 @@ bool RunCsvImport(QWidget* parent, CsvKind kind,
     if (path.isEmpty())
         return false;
     RememberFolder(kind, path);
+    // An import that overwrites what is there first leaves a copy of the data to go back to.
+    if (option == ImportOverwrite && !MakeCopyBeforeChange(volumePath))
+        return false;
     CCsvProgressWnd progress(parent);
     return read(path, option, &progress).opened;
 }
@@ -141,7 +145,7 @@ bool RunFoodsImport(QWidget* parent, CKelvraDietDoc* doc) {
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvImport(parent, CsvKind::Foods,
+    return RunCsvImport(parent, CsvKind::Foods, db.VolumeFile(),
                         [&](const QString& path, int option, ICsvProgress* p) {
                             return ImportFoods(db, path, option, p);
                         });

@@ -58,5 +58,5 @@ struct CsvExportParts {
     std::function<int(const std::vector<int>&, const QString&, ICsvProgress*)> write;
 };
 bool RunCsvExport(QWidget* parent, const CsvExportParts& parts);
-bool RunCsvImport(QWidget* parent, CsvKind kind,
+bool RunCsvImport(QWidget* parent, CsvKind kind, const QString& volumePath,
                   const std::function<CsvImportResult(const QString&, int, ICsvProgress*)>& read);

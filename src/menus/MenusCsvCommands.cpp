@@ -20,7 +20,7 @@ bool RunMenusImport(QWidget* parent, CKelvraDietDoc* doc) {
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvImport(parent, CsvKind::Menus,
+    return RunCsvImport(parent, CsvKind::Menus, db.VolumeFile(),
                         [&](const QString& path, int option, ICsvProgress* p) {
                             return ImportMenus(db, path, option, p);
                         });

@@ -20,7 +20,7 @@ bool RunRecipesImport(QWidget* parent, CKelvraDietDoc* doc) {
     if (!doc || !doc->Db())
         return false;
     CDietDb& db = *doc->Db();
-    return RunCsvImport(parent, CsvKind::Recipes,
+    return RunCsvImport(parent, CsvKind::Recipes, db.VolumeFile(),
                         [&](const QString& path, int option, ICsvProgress* p) {
                             return ImportRecipes(db, path, option, p);
                         });

@@ -10,6 +10,14 @@ PurgeOptions DefaultPurgeOptions(const QDate& today) {
     return options;
 }
 
+bool PurgeWouldRemove(CProfileStore& store, const PurgeOptions& options) {
+    const QDate& from = options.begin;
+    const QDate& to = options.end;
+    return (options.diet && store.DietEntriesInDays(from, to) > 0) ||
+           (options.weights && store.WeightEntriesInDays(from, to) > 0) ||
+           (options.exercises && store.ExerciseEntriesInDays(from, to) > 0);
+}
+
 PurgeCounts PurgeLogs(CProfileStore& store, const PurgeOptions& options) {
     PurgeCounts counts;
     if (options.diet)

@@ -39,5 +39,9 @@ inline constexpr const char* PurgeConfirmText =
 // and not counted. An end before the begin purges nothing.
 PurgeCounts PurgeLogs(CProfileStore& store, const PurgeOptions& options);
 
+// Whether a purge with `options` would look at any entry: only then is a copy of the data
+// kept before it.
+bool PurgeWouldRemove(CProfileStore& store, const PurgeOptions& options);
+
 // "Total purged:\n\nDiet entries: %d\nWeight entries: %d\nExercises: %d\n\n".
 QString PurgeCountsText(const PurgeCounts& counts);

@@ -1,5 +1,6 @@
 #include "reports/PurgeDlg.h"
 
+#include "shell/BackupCommands.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
@@ -87,6 +88,9 @@ bool RunPurgeCommand(QWidget* parent, CKelvraDietDoc& doc, const std::function<v
             return false;
     }
     if (!Prompt().AskYesNo(QString::fromLatin1(PurgeConfirmText), PromptIcon::Question))
+        return false;
+    // A purge that will remove entries first leaves a copy of the data to go back to.
+    if (PurgeWouldRemove(db->Profiles(), options) && !MakeCopyBeforeChange(db->VolumeFile()))
         return false;
     PurgeCounts counts;
     {

@@ -13,6 +13,10 @@
 
 namespace {
 
+constexpr const char* kCopyBeforeChangeFailedText =
+    "The copy of your data that is kept before this command could not be made, so nothing "
+    "was changed.\n";
+
 const char* const kBackupFilter = "KelvraDiet backups (*.db);;All files (*)";
 const char* const kBackupSaved = "Backup saved: %s (%s records).";
 const char* const kBackupFailed = "The backup could not be made.\n%s";
@@ -140,4 +144,17 @@ bool RestoreFromBackup(CKelvraDietDoc& doc, bool* profileOpen) {
     if (profileOpen)
         *profileOpen = open;
     return restored;
+}
+
+bool MakeCopyBeforeChange(const QString& volumePath) {
+    QString cause;
+    bool made = false;
+    {
+        CWaitCursor wait;
+        made = MakeAutomaticBackup(volumePath, &cause);
+    }
+    if (!made)
+        Prompt().Message(QString::fromLatin1(kCopyBeforeChangeFailedText) + cause,
+                         PromptIcon::Stop);
+    return made;
 }

@@ -4,6 +4,7 @@
 // happened.
 
 class CKelvraDietDoc;
+class QString;
 
 // Asks for a file (offering "KelvraDiet-backup-YYYY-MM-DD.db" in the documents folder) and
 // writes a checked backup of all data there. True when the backup was saved.
@@ -15,3 +16,9 @@ bool BackUpData(CKelvraDietDoc& doc);
 // was replaced; `profileOpen` tells whether a profile is open afterwards (when none is, the
 // program cannot go on).
 bool RestoreFromBackup(CKelvraDietDoc& doc, bool* profileOpen);
+
+// Before a command that removes or overwrites data (a purge, an overwriting import): keeps a
+// checked copy of the volume at `volumePath` in the automatic backups folder (the newest five
+// are kept), behind a wait cursor. When the copy cannot be made it says why and gives false,
+// and the command must then change nothing.
+bool MakeCopyBeforeChange(const QString& volumePath);

@@ -497,6 +497,23 @@ int CProfileStore::PurgeExercises(const QDate& from, const QDate& to) {
 // ---------------------------------------------------------------------------------------
 // Purge
 
+int CProfileStore::EntriesInDays(DbId id, const QDate& from, const QDate& to) {
+    const PositionRange range = DayPositions(m_db.Db(id), from, to);
+    return std::max(0, range.end - range.first);
+}
+
+int CProfileStore::DietEntriesInDays(const QDate& from, const QDate& to) {
+    return EntriesInDays(DbId::Diet, from, to);
+}
+
+int CProfileStore::WeightEntriesInDays(const QDate& from, const QDate& to) {
+    return EntriesInDays(DbId::Weight, from, to);
+}
+
+int CProfileStore::ExerciseEntriesInDays(const QDate& from, const QDate& to) {
+    return EntriesInDays(DbId::Exercises, from, to);
+}
+
 int CProfileStore::PurgeLog(DbId id, int propertyCount, const QDate& from, const QDate& to) {
     CDatabase& db = m_db.Db(id);
     const PositionRange range = DayPositions(db, from, to);

@@ -131,6 +131,9 @@ public:
     double GetDayEnergyIntake(const QDate& date) const;
     // Deletes every diet entry dated from..to (both days included); the number deleted.
     int PurgeDiet(const QDate& from, const QDate& to);
+    // How many entries of the diet log lie on the days from..to: what a purge of those days
+    // looks at (a damaged one among them stays).
+    int DietEntriesInDays(const QDate& from, const QDate& to);
 
     const DietDayList& GetDietDayList() const { return m_dietDayList; }
     const DayTotals& GetDayTotals() const { return m_dayTotals; }
@@ -161,6 +164,7 @@ public:
     // The name of a measurement slot ("Invalid index" outside 0..12).
     static QString GetSlotName(int slot) { return MeasurementSlotName(slot); }
     int PurgeWeights(const QDate& from, const QDate& to);
+    int WeightEntriesInDays(const QDate& from, const QDate& to);
 
     const WeightList& GetWeightList() const { return m_weightList; }
     CWeightEntry& WorkingWeightEntry() { return m_weightEntry; }
@@ -187,6 +191,7 @@ public:
     // The energy burned (kcal) of every exercise entry of `date`.
     double GetDayEnergyBurned(const QDate& date) const;
     int PurgeExercises(const QDate& from, const QDate& to);
+    int ExerciseEntriesInDays(const QDate& from, const QDate& to);
 
     const ExerciseList& GetExerciseList() const { return m_exerciseList; }
     CExerciseEntry& WorkingExerciseEntry() { return m_exerciseEntry; }
@@ -196,6 +201,7 @@ private:
     CDietDb::ReadResult ReadDateAndWeight(int pos, FileTime& when, double& kg);
     // Deletes every record of a log dated from..to that has the log's property count.
     int PurgeLog(DbId id, int propertyCount, const QDate& from, const QDate& to);
+    int EntriesInDays(DbId id, const QDate& from, const QDate& to);
 
     CDietDb& m_db;
     DietDayList m_dietDayList;

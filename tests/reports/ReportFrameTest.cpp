@@ -10,6 +10,7 @@
 #include "shell/DatePickerFormat.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
+#include "storage/VolumeBackup.h"
 #include "support/ModalScript.h"
 #include "ui/ProgressWnd.h"
 
@@ -162,7 +163,13 @@ TEST_F(ReportFrameTest, TheOptionsChecksKeepTheDialogOpenAndCancelWritesNothing)
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
+// The automatic copies kept before commands that remove data.
+QStringList AutomaticCopies() {
+    return QDir(AutomaticBackupFolder()).entryList({QStringLiteral("*.db")}, QDir::Files);
+}
+
 TEST_F(ReportFrameTest, PurgeAWeekAndSeeTheCounts) {
+    ASSERT_TRUE(AutomaticCopies().isEmpty());
     CModalScript script;
     script.Expect(QStringLiteral("CPurgeDlg"), [](QDialog* dlg) {
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Purge"));
@@ -184,8 +191,18 @@ TEST_F(ReportFrameTest, PurgeAWeekAndSeeTheCounts) {
         QStringList({"You are about to remove data entries. Are you sure?",
                      "Total purged:\n\nDiet entries: 5\nWeight entries: 2\nExercises: 0\n\n"}));
     EXPECT_EQ(m_prompt.AllShown().front().icon, PromptIcon::Question);
-    EXPECT_EQ(m_prompt.WaitCount(), 1);
+    // One wait for the copy kept before the purge, one for the purge.
+    EXPECT_EQ(m_prompt.WaitCount(), 2);
     EXPECT_EQ(m_prompt.WaitDepth(), 0);
+    ASSERT_EQ(AutomaticCopies().size(), 1);
+    {
+        // The copy holds the entries as they were before the purge.
+        CDietDb copy(QDir(AutomaticBackupFolder()).filePath(AutomaticCopies().front()));
+        ASSERT_TRUE(copy.OpenSharedDatabases());
+        ASSERT_TRUE(copy.Profiles().OpenProfileDatabases(QStringLiteral("Anna"), true));
+        EXPECT_EQ(copy.Profiles().DietRecordCount(), 5);
+        EXPECT_EQ(copy.Profiles().WeightRecordCount(), 2);
+    }
     EXPECT_EQ(EntryRows(), 0);
     EXPECT_EQ(Db().Profiles().DietRecordCount(), 0);
     EXPECT_EQ(Db().Profiles().WeightRecordCount(), 0);
@@ -208,4 +225,6 @@ TEST_F(ReportFrameTest, NothingCheckedStillAsksAndNoKeepsEverything) {
     }
     EXPECT_EQ(Db().Profiles().DietRecordCount(), 5);
     EXPECT_EQ(EntryRows(), 3);
+    // Nothing to remove, so no copy was kept either.
+    EXPECT_TRUE(AutomaticCopies().isEmpty());
 }
