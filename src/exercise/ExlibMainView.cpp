@@ -1,6 +1,7 @@
 #include "exercise/ExlibMainView.h"
 
 #include "exercise/ExerciseListModels.h"
+#include "exercise/ExercisesCsvCommands.h"
 #include "exercise/ExlibDlg.h"
 #include "exercise/ExlibRecord.h"
 #include "foods/CategoryTree.h"
@@ -408,10 +409,6 @@ void CExlibMainView::UpdateCommand(QAction* action) {
     const int command = action->data().toInt();
     if (!IsExlibCommand(command))
         return;
-    if (command == CmdImportExlib || command == CmdExportExlib) {
-        action->setEnabled(false); // the exercises exchange has its own commit
-        return;
-    }
     if (IsEditCommand(command) && m_labelEditing) {
         action->setEnabled(false);
         return;
@@ -469,7 +466,13 @@ bool CExlibMainView::OnCommand(int command) {
     case CmdExlibPreferences:
         OnPreferences();
         break;
-    default: // import and export are not offered yet
+    case CmdImportExlib:
+        OnImportExercises();
+        break;
+    case CmdExportExlib:
+        OnExportExercises();
+        break;
+    default:
         break;
     }
     return true;
@@ -805,4 +808,37 @@ void CExlibMainView::OnPreferences() {
         return;
     BuildColumns();
     ShowExercise(category, name, QString(), NamesShown());
+}
+
+// --- Import and export -------------------------------------------------------------------
+
+void CExlibMainView::OnExportExercises() {
+    ReloadNow();
+    const auto& list = m_doc->Db()->Exlib().ExlibList();
+    std::vector<int> listed;
+    std::vector<int> selected;
+    listed.reserve(list.size());
+    for (const ExlibListEntry& entry : list)
+        listed.push_back(entry.position);
+    for (int row : SelectedRows())
+        if (row >= 0 && row < int(list.size()))
+            selected.push_back(list[size_t(row)].position);
+    RunExercisesExport(this, m_doc, listed, selected);
+}
+
+void CExlibMainView::OnImportExercises() {
+    // The category, name and type selected now are shown again in the rebuilt tree.
+    FinishLabelEdit();
+    ReloadNow();
+    const QString category = SelectedCategoryName();
+    QString name = SelectedNodeName();
+    QString type;
+    const auto& list = m_doc->Db()->Exlib().ExlibList();
+    const QList<int> rows = SelectedRows();
+    if (!rows.isEmpty() && rows.first() < int(list.size())) {
+        name = list[size_t(rows.first())].name;
+        type = list[size_t(rows.first())].type;
+    }
+    if (RunExercisesImport(this, m_doc))
+        ShowExercise(category, name, type, true);
 }

@@ -92,6 +92,8 @@ private:
     void OnEditExercise();
     void OnDeleteExercise();
     void OnPreferences();
+    void OnExportExercises();
+    void OnImportExercises();
 
     CKelvraDietDoc* m_doc;
     CCategoryTree* m_tree = nullptr;

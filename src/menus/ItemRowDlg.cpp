@@ -9,6 +9,7 @@
 #include "menus/ItemRowsListModel.h"
 #include "profile/Units.h"
 #include "recipes/RecipeRecord.h"
+#include "recipes/RecipeText.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/FoodsStore.h"
@@ -38,6 +39,7 @@ const char* const kSelectToDelete = "Please select food to delete.";
 const char* const kCannotDelete = "Cannot delete food.";
 const char* const kOneServing = "1 serving";
 const char* const kPerServing = "Nutrients per serving:";
+const char* const kSaveTextTip = "Save recipe as text";
 
 constexpr int kValueColumn = 1;
 // Members of a menu and ingredients of a recipe are foods or recipes.
@@ -92,6 +94,14 @@ CItemRowDlg::CItemRowDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     }
     layout->addWidget(m_tabs);
 
+    if (texts.isRecipe) {
+        m_saveTextButton =
+            AddBarButton(QStringLiteral("Save text"), QString::fromLatin1(kSaveTextTip),
+                         QStringLiteral("saveTextButton"));
+        connect(m_saveTextButton, &QPushButton::clicked, this, &CItemRowDlg::SaveAsText);
+        connect(m_name, &QLineEdit::textChanged, this, &CItemRowDlg::UpdateButtons);
+        connect(m_instructions, &QPlainTextEdit::textChanged, this, &CItemRowDlg::UpdateButtons);
+    }
     m_recalculateButton =
         AddBarButton(QStringLiteral("Recalculate"), QString::fromLatin1(texts.recalculateTip),
                      QStringLiteral("recalculateButton"));
@@ -279,6 +289,14 @@ void CItemRowDlg::ShowNutrientValue(int row, double kcalValue, bool blankZero) {
     m_exactValues[size_t(row)] = kcalValue;
 }
 
+double CItemRowDlg::NutrientCellValue(int row) const {
+    const QString cell = m_nutrients->CellText(row, kValueColumn);
+    if (cell == m_shownValues[row])
+        return m_exactValues[size_t(row)];
+    return StoredNutrientValue(m_nutrientRows[size_t(row)], ReadNumberText(cell.trimmed()),
+                               m_doc->UserProfile().GetEnergyUnit());
+}
+
 QString CItemRowDlg::CategoryName() const {
     return m_categories.NameAt(m_category->currentData().toInt());
 }
@@ -339,10 +357,21 @@ bool CItemRowDlg::CanRecalculate() const {
     return m_loaded && CurrentTab() == NutrientsTab && m_model->rowCount() > 0;
 }
 
+bool CItemRowDlg::CanSaveText() const {
+    return m_loaded && m_texts.isRecipe && !m_name->text().trimmed().isEmpty() &&
+           ((m_instructions && !m_instructions->toPlainText().isEmpty()) ||
+            m_model->rowCount() > 0);
+}
+
 void CItemRowDlg::UpdateButtons() {
+    // The buttons may not all exist yet while the constructor fills the fields.
+    if (!m_addButton || !m_deleteButton || !m_recalculateButton)
+        return;
     m_addButton->setEnabled(CanAdd());
     m_deleteButton->setEnabled(CanDelete());
     m_recalculateButton->setEnabled(CanRecalculate());
+    if (m_saveTextButton)
+        m_saveTextButton->setEnabled(CanSaveText());
 }
 
 void CItemRowDlg::ShowMembersMenu(const QPoint& pos) {
@@ -511,6 +540,41 @@ void CItemRowDlg::Recalculate() {
         ShowNutrientValue(r, sums[size_t(m_nutrientRows[size_t(r)])], blankZero);
 }
 
+void CItemRowDlg::SaveAsText() {
+    if (!CanSaveText())
+        return;
+    m_nutrients->CloseEditor();
+    const CUserProfile& profile = m_doc->UserProfile();
+    RecipeTextData data;
+    data.category = m_category->currentIndex() >= 0 ? CategoryName() : QString();
+    data.name = m_name->text().trimmed();
+    data.servings = m_serving->text().trimmed();
+    data.instructions = m_instructions->toPlainText();
+    data.decimals = profile.GetDecimalPlaces();
+    // The ingredients in the order of the list, each with its serving and quantity.
+    auto ingredient = NewRow();
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const ItemRowEntry* entry = m_model->EntryAt(r);
+        if (entry && m_store.ReadRow(entry->position, *ingredient))
+            data.ingredients.push_back(
+                {ingredient->GetName(), ingredient->GetServingName(), ingredient->GetServingX()});
+    }
+    // The nutrients as their cells show them now, typed or recalculated values included.
+    auto shown = NewRow();
+    QStringList names;
+    CNutrientNamesStore& nutrientNames = m_doc->Db()->NutrientNames();
+    for (int i = 0; i < NutrientCount; ++i)
+        names << QString();
+    for (int r = 0; r < int(m_nutrientRows.size()); ++r) {
+        const int nutrient = m_nutrientRows[size_t(r)];
+        shown->SetNutrientValue(nutrient, NutrientCellValue(r));
+        names[nutrient] = nutrientNames.DisplayName(nutrient);
+    }
+    data.nutrients = RecipeTextNutrients(*shown, m_nutrientRows, names, profile.GetEnergyUnit(),
+                                         profile.GetDecimalPlaces());
+    SaveRecipeText(data);
+}
+
 // --- OK and Cancel ------------------------------------------------------------------------
 
 bool CItemRowDlg::Validate() {
@@ -537,16 +601,8 @@ bool CItemRowDlg::Validate() {
     row->SetItemType(m_store.ItemType());
     row->SetItemId(m_id);
     row->SetType(QString());
-    const int unit = m_doc->UserProfile().GetEnergyUnit();
-    for (int r = 0; r < int(m_nutrientRows.size()); ++r) {
-        const int nutrient = m_nutrientRows[size_t(r)];
-        const QString cell = m_nutrients->CellText(r, kValueColumn);
-        const double value =
-            cell == m_shownValues[r]
-                ? m_exactValues[size_t(r)]
-                : StoredNutrientValue(nutrient, ReadNumberText(cell.trimmed()), unit);
-        row->SetNutrientValue(nutrient, value);
-    }
+    for (int r = 0; r < int(m_nutrientRows.size()); ++r)
+        row->SetNutrientValue(m_nutrientRows[size_t(r)], NutrientCellValue(r));
     row->SetServingName(m_serving ? m_serving->text().trimmed() : QString::fromLatin1(kOneServing));
     row->SetServingX(1.0);
     if (m_instructions)

@@ -84,9 +84,14 @@ public:
     void EditMember();
     void DeleteSelectedMembers();
     void Recalculate();
+    // A recipe's "Save recipe as text": the fields, ingredients and nutrients as the dialog
+    // shows them, written to a text file the user chooses (recipes/RecipeText.h).
+    void SaveAsText();
     bool CanAdd() const;
     bool CanDelete() const;
     bool CanRecalculate() const;
+    // A recipe with a name and with instructions or ingredients.
+    bool CanSaveText() const;
 
 protected:
     // `categoryIndex`: the entry of the category chosen in the view, in the categories of
@@ -105,6 +110,8 @@ private:
     void BuildInstructionsTab(QWidget* page);
     void FillNutrients();
     void ShowNutrientValue(int row, double kcalValue, bool blankZero);
+    // The stored value (kcal for energy) behind the Value cell of nutrients row `row`.
+    double NutrientCellValue(int row) const;
     // Loads the members again and selects the row of position `selectPosition`, or the row
     // `selectRow` (clamped), or row 0.
     void ReloadMembers(int selectPosition, int selectRow = 0);
@@ -145,4 +152,5 @@ private:
     QPushButton* m_addButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_recalculateButton = nullptr;
+    QPushButton* m_saveTextButton = nullptr; // recipes only
 };

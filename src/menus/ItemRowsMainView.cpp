@@ -389,8 +389,6 @@ void CItemRowsMainView::NotifyCommandsChanged() {
 }
 
 bool CItemRowsMainView::IsCommandEnabled(int command) const {
-    if (command == m_traits.cmdImport || command == m_traits.cmdExport)
-        return false; // the exchange files have their own commit
     if (IsEditCommand(command) && m_labelEditing)
         return false;
     const bool rows = TreeHasItems() && m_model->rowCount() > 0 && ListHasSelection();
@@ -441,6 +439,10 @@ bool CItemRowsMainView::OnCommand(int command) {
         OnFind(true);
     else if (command == m_traits.cmdPreferences)
         OnPreferences();
+    else if (command == m_traits.cmdExport)
+        OnExport();
+    else if (command == m_traits.cmdImport)
+        OnImport();
     return true;
 }
 
@@ -776,4 +778,29 @@ void CItemRowsMainView::OnPreferences() {
         return;
     BuildColumns();
     RefreshView(category, name, true);
+}
+
+// --- Import and export -------------------------------------------------------------------
+
+void CItemRowsMainView::OnExport() {
+    RefillNow();
+    std::vector<int> listed;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (const ItemRowEntry* entry = m_model->EntryAt(row))
+            listed.push_back(entry->position);
+    std::vector<int> selected;
+    for (const ItemRowEntry& entry : SelectedEntries())
+        selected.push_back(entry.position);
+    m_traits.runExport(this, m_doc, listed, selected);
+}
+
+void CItemRowsMainView::OnImport() {
+    // What is selected now is selected again in the rebuilt tree and list.
+    FinishLabelEdit();
+    RefillNow();
+    const QString category = SelectedCategoryName();
+    const std::vector<ItemRowEntry> selected = SelectedEntries();
+    const QString name = selected.empty() ? QString() : selected.front().name;
+    if (m_traits.runImport(this, m_doc))
+        RefreshView(category, name, true);
 }

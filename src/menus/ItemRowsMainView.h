@@ -69,6 +69,10 @@ struct ItemRowsViewTraits {
     int cmdPreferences;
     int cmdImport;
     int cmdExport;
+    // The exchange of the kind (menus/MenusCsvCommands.h, recipes/RecipesCsvCommands.h).
+    bool (*runExport)(QWidget* parent, CKelvraDietDoc* doc, const std::vector<int>& listed,
+                      const std::vector<int>& selected);
+    bool (*runImport)(QWidget* parent, CKelvraDietDoc* doc);
     int FoodsSettings::*splitter;
     FoodsSettings::Widths FoodsSettings::*columnWidths;
     // The list shows only rows of the database's own item type (menus); else every row of
@@ -160,6 +164,8 @@ private:
     void OnDuplicateItem();
     void OnFind(bool next);
     void OnPreferences();
+    void OnExport();
+    void OnImport();
 
     CKelvraDietDoc* m_doc;
     ItemRowsViewTraits m_traits;

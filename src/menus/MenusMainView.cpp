@@ -1,6 +1,7 @@
 #include "menus/MenusMainView.h"
 
 #include "menus/MenuDlg.h"
+#include "menus/MenusCsvCommands.h"
 #include "shell/CommandIds.h"
 
 namespace {
@@ -46,6 +47,8 @@ const ItemRowsViewTraits kMenusTraits = {
     CmdMenusPreferences,
     CmdImportMenus,
     CmdExportMenus,
+    &RunMenusExport,
+    &RunMenusImport,
     &FoodsSettings::menusSplitter,
     &FoodsSettings::menusListWidths,
     true,

@@ -1,6 +1,7 @@
 #include "recipes/RecipesMainView.h"
 
 #include "recipes/RecipeDlg.h"
+#include "recipes/RecipesCsvCommands.h"
 #include "shell/CommandIds.h"
 
 namespace {
@@ -48,6 +49,8 @@ const ItemRowsViewTraits kRecipesTraits = {
     CmdRecipesPreferences,
     CmdImportRecipes,
     CmdExportRecipes,
+    &RunRecipesExport,
+    &RunRecipesImport,
     &FoodsSettings::recipesSplitter,
     &FoodsSettings::recipesListWidths,
     false,
