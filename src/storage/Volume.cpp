@@ -1,6 +1,7 @@
 #include "storage/Volume.h"
 
 #include "storage/FileTime.h"
+#include "storage/NameCase.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ bool IsIntegerType(PropType t) {
 
 bool EntryLess(const IndexEntry& a, const IndexEntry& b, bool textKeys) {
     if (textKeys) {
-        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        const int c = CompareNamesIgnoringCase(a.text, b.text);
         if (c != 0)
             return c < 0;
     } else if (a.key != b.key) {

@@ -213,4 +213,10 @@ TEST_F(FoodsOperations, FindMatchesPartsOfNameAndTypeIgnoringCaseFromTheStartOn)
     terms = {QStringLiteral("an"), QStringLiteral("i"), QStringLiteral("P"), QString()};
     EXPECT_GE(FindNextFood(Foods(), 0, terms, found), 0);
     EXPECT_EQ(FoodPair(found.GetName(), found.GetType()), F("Banana", "ripe"));
+
+    // Letters outside ASCII by the rule the lists sort by.
+    AddFood(m_veg, QString::fromUtf16(u"Äpfel"), QString::fromUtf16(u"ΣΎΚΑ"));
+    terms = {QString::fromUtf16(u"äPF"), QString::fromUtf16(u"σύκα"), QString(), QString()};
+    ASSERT_GE(FindNextFood(Foods(), 0, terms, found), 0);
+    EXPECT_EQ(found.GetName(), QString::fromUtf16(u"Äpfel"));
 }
