@@ -527,14 +527,11 @@ void CDietMainView::EditEntry() {
         Message(kOnlyOneToEdit);
         return;
     }
-    CProfileStore& store = m_doc->Db()->Profiles();
-    const int position = store.GetDietDayList()[size_t(rows[0])].position;
+    int position = -1;
     CDietEntry entry;
-    if (!store.ReadDietEntry(position, entry))
-        return;
     CFoodRecord item;
-    ItemFromEntry(m_doc->Db()->Categories(), entry, item);
-
+    if (!ReadDietRow(*m_doc->Db(), rows[0], position, entry, item))
+        return;
     int kind = ItemFlagsFromKind(entry.GetItemKind());
     int itemPosition = 0;
     double quantity = entry.GetQuantity();

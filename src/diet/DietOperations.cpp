@@ -18,6 +18,18 @@ void Message(const char* text) {
 }
 } // namespace
 
+bool ReadDietRow(CDietDb& db, int row, int& position, CDietEntry& entry, CFoodRecord& item) {
+    CProfileStore& store = db.Profiles();
+    const DietDayList& list = store.GetDietDayList();
+    if (row < 0 || row >= int(list.size()))
+        return false;
+    position = list[size_t(row)].position;
+    if (!store.ReadDietEntry(position, entry))
+        return false;
+    ItemFromEntry(db.Categories(), entry, item);
+    return true;
+}
+
 bool AddDietEntry(CDietDb& db, const QDate& date, const QTime& time, int meal, int kind,
                   const CFoodRecord& item) {
     CProfileStore& store = db.Profiles();

@@ -14,6 +14,10 @@ class CDietDb;
 class CDietEntry;
 class CFoodRecord;
 
+// The entry of `row` and its database position, and the add-food dialog's item for editing
+// it. False when it cannot be read (storage has said why).
+bool ReadDietRow(CDietDb& db, int row, int& position, CDietEntry& entry, CFoodRecord& item);
+
 // Writes a new entry of the add-food dialog's item (`kind` as ItemKind) for `date`, `time`
 // and `meal`. False when the write failed (storage has said why).
 bool AddDietEntry(CDietDb& db, const QDate& date, const QTime& time, int meal, int kind,

@@ -36,10 +36,8 @@ const char* const kSelectFoodsToRename = "Please select foods to rename.";
 const char* const kNoFoodsSelected = "There are no foods selected.";
 const char* const kCreateCategoryFirst = "Please create a category before adding new food.";
 const char* const kSelectCategory = "Please select category.";
-const char* const kCannotAddFood = "Cannot add new food.";
 const char* const kSelectFoodToEdit = "Please select food to edit.";
 const char* const kSelectOneFoodToEdit = "Please select only one food to edit.";
-const char* const kCannotUpdateFood = "Cannot update food.";
 const char* const kSelectFoodToDelete = "Please select food to delete.";
 const char* const kDeleteFoodQuestion = "Are you sure you want to delete food '%s, %s'?";
 const char* const kDeleteFoodsQuestion = "Are you sure you want to delete %d foods?";
@@ -666,11 +664,9 @@ void CFoodsMainView::OnNewFood() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     CFoodsStore& foods = m_doc->Db()->Foods();
-    const CFoodRecord& food = foods.WorkingFood();
-    if (!foods.WriteFood(-1)) {
-        Say(kCannotAddFood);
+    if (!WriteWorkingFood(foods, -1))
         return;
-    }
+    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
@@ -703,11 +699,9 @@ void CFoodsMainView::OnEditFood() {
     // Storage has said why it could not be read; an OK would write another food over it.
     if (!dlg.IsLoaded() || dlg.exec() != QDialog::Accepted)
         return;
-    const CFoodRecord& food = foods.WorkingFood();
-    if (!foods.WriteFood(position)) {
-        Say(kCannotUpdateFood);
+    if (!WriteWorkingFood(foods, position))
         return;
-    }
+    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }

@@ -9,6 +9,8 @@
 #include <optional>
 
 namespace {
+const char* const kCannotAddFood = "Cannot add new food.";
+const char* const kCannotUpdateFood = "Cannot update food.";
 const char* const kCategoryExists = "Category '%s' already exists.";
 const char* const kCannotCreateCategory = "Cannot create new category";
 const char* const kEnterCategoryName = "Please enter category name.";
@@ -40,6 +42,13 @@ std::vector<FoodListEntry> FoodsAtRows(const std::vector<FoodListEntry>& list,
             chosen.push_back(list[size_t(row)]);
     }
     return chosen;
+}
+
+bool WriteWorkingFood(CFoodsStore& foods, int position) {
+    if (foods.WriteFood(position))
+        return true;
+    Say(position < 0 ? kCannotAddFood : kCannotUpdateFood);
+    return false;
 }
 
 bool AddFoodCategory(CDietDb& db, const QString& name) {

@@ -115,6 +115,17 @@ TEST_F(DietOperations, AddAndUpdateWriteTheItemOfTheDialog) {
     EXPECT_EQ(stored.GetCategoryName(), QStringLiteral("Fruit"));
     EXPECT_DOUBLE_EQ(stored.GetNutrientValue(NutrientIndex::Energy), 57);
 
+    // Read back for editing: the item names the category again.
+    int readPos = -1;
+    CDietEntry read;
+    CFoodRecord readItem;
+    ASSERT_TRUE(ReadDietRow(Db(), 0, readPos, read, readItem));
+    EXPECT_EQ(readPos, pos);
+    EXPECT_EQ(read, stored);
+    EXPECT_EQ(readItem.GetCategoryId(), fruit);
+    EXPECT_EQ(readItem.GetName(), QStringLiteral("Pear"));
+    EXPECT_FALSE(ReadDietRow(Db(), 1, readPos, read, readItem));
+
     // A rewrite keeps day, meal and kind and takes the new time and amounts.
     item.SetNutrientValue(NutrientIndex::Energy, 114);
     ASSERT_TRUE(UpdateDietEntry(Db(), pos, stored, QTime(16, 0), item));

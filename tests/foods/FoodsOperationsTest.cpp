@@ -98,6 +98,33 @@ TEST_F(FoodsOperations, ACopyWhoseTypeTheRecordWouldCutNeverRepeatsAnExistingFoo
                                            longType}));
 }
 
+TEST_F(FoodsOperations, TheWorkingFoodIsWrittenNewOrInPlaceAndAFailedWriteSaysWhich) {
+    CFoodRecord& food = Foods().WorkingFood();
+    food.SetCategoryId(m_veg);
+    food.SetName(QStringLiteral("Leek"));
+    food.SetType(QStringLiteral("raw"));
+    ASSERT_TRUE(WriteWorkingFood(Foods(), -1));
+    const int pos = Foods().FoodPosition(m_veg, QStringLiteral("Leek"), QStringLiteral("raw"));
+    ASSERT_GE(pos, 0);
+    food.SetType(QStringLiteral("boiled"));
+    ASSERT_TRUE(WriteWorkingFood(Foods(), pos));
+    EXPECT_EQ(FoodsOf(m_veg), (std::vector<FoodPair>{F("Carrot", "raw"), F("Leek", "boiled")}));
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+
+    CWriteLock lock(m_vol.Path());
+    ASSERT_TRUE(lock.IsLocked());
+    struct Case {
+        int position;
+        const char* message;
+    };
+    for (const Case& c : {Case{-1, "Cannot add new food."}, Case{pos, "Cannot update food."}}) {
+        m_prompt.Clear();
+        EXPECT_FALSE(WriteWorkingFood(Foods(), c.position));
+        ASSERT_FALSE(m_prompt.Texts().isEmpty());
+        EXPECT_EQ(m_prompt.LastText(), QString::fromLatin1(c.message));
+    }
+}
+
 TEST_F(FoodsOperations, DeleteRemovesExactlyTheChosenFoodsOneOrMany) {
     const std::vector<FoodListEntry> list = ListOf(m_fruit);
     ASSERT_EQ(list.size(), 3u);
