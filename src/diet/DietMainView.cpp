@@ -5,6 +5,7 @@
 #include "diet/DietItem.h"
 #include "diet/DietMoveDlg.h"
 #include "diet/DietNutrientList.h"
+#include "diet/DietOperations.h"
 #include "foods/FoodRecord.h"
 #include "profile/UserPrefsDlg.h"
 #include "shell/ColorDlg.h"
@@ -34,19 +35,15 @@ const char* const kSelectMeal =
     "Please select a meal. It is not possible to add a food to all meals.";
 const char* const kSelectToEdit = "Please select entry to edit.";
 const char* const kOnlyOneToEdit = "Please select only one entry to edit.";
-const char* const kCannotAdd = "Cannot add entry.";
 const char* const kSelectToDelete = "Please select entry to delete.";
 const char* const kAskDeleteOne = "Are you sure you want to delete entry '%s'?";
 const char* const kAskDeleteMany = "Are you sure you want to delete %d entries?";
-const char* const kCannotDelete = "Cannot delete entry.";
 const char* const kSelectToDuplicate = "Please select entry to duplicate.";
 const char* const kOnlyOneToDuplicate = "Please select only one entry to duplicate.";
 const char* const kAskDuplicate = "Are you sure you want to duplicate entry '%s'?";
-const char* const kCannotDuplicate = "Cannot duplicate entry.";
 const char* const kSelectToMove = "Please select entry to move.";
 const char* const kAskMoveOne = "Are you sure you want to move entry '%s'?";
 const char* const kAskMoveMany = "Are you sure you want to move %d entries?";
-const char* const kCannotMove = "Cannot move entry.";
 const char* const kBackgroundPrompt = "Select background color:";
 
 // A list lower than this is not shown at all.
@@ -516,10 +513,7 @@ void CDietMainView::AddEntry() {
                     &time, item);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    CProfileStore& store = m_doc->Db()->Profiles();
-    EntryFromItem(m_doc->Db()->Categories(), store.WorkingDietEntry(), m_current.date(), time, meal,
-                  ItemKindFromFlags(kind), item);
-    store.WriteDietEntry(-1);
+    AddDietEntry(*m_doc->Db(), m_current.date(), time, meal, ItemKindFromFlags(kind), item);
     ReloadDay();
 }
 
@@ -533,14 +527,11 @@ void CDietMainView::EditEntry() {
         Message(kOnlyOneToEdit);
         return;
     }
-    CProfileStore& store = m_doc->Db()->Profiles();
-    const int position = store.GetDietDayList()[size_t(rows[0])].position;
+    int position = -1;
     CDietEntry entry;
-    if (!store.ReadDietEntry(position, entry))
-        return;
     CFoodRecord item;
-    ItemFromEntry(m_doc->Db()->Categories(), entry, item);
-
+    if (!ReadDietRow(*m_doc->Db(), rows[0], position, entry, item))
+        return;
     int kind = ItemFlagsFromKind(entry.GetItemKind());
     int itemPosition = 0;
     double quantity = entry.GetQuantity();
@@ -549,42 +540,8 @@ void CDietMainView::EditEntry() {
                     &time, item);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    EntryFromItem(m_doc->Db()->Categories(), store.WorkingDietEntry(), entry.GetDate(), time,
-                  entry.GetMeal(), entry.GetItemKind(), item);
-    if (!store.WriteDietEntry(position))
-        Message(kCannotAdd);
+    UpdateDietEntry(*m_doc->Db(), position, entry, time, item);
     ReloadDay();
-}
-
-int CDietMainView::DeleteRows(const std::vector<int>& rows) {
-    CDietDb& db = *m_doc->Db();
-    CProfileStore& store = db.Profiles();
-    // Positions taken before the first deletion; each deletion moves the later ones up.
-    const DietDayList list = store.GetDietDayList();
-    std::vector<int> positions;
-    for (int row : rows)
-        positions.push_back(list[size_t(row)].position);
-
-    int deleted = 0;
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const DietEntrySummary& summary = list[size_t(rows[k])];
-        const int pos = positions[k];
-        // The selected entry itself, not the first one of the day that looks like it.
-        CDietEntry entry;
-        const bool same =
-            store.ReadDietEntry(pos, entry) && entry.GetFileTime() == summary.dateTime &&
-            entry.GetMeal() == summary.meal && entry.GetItemKind() == summary.itemKind &&
-            entry.GetName() == summary.name && entry.GetType() == summary.type;
-        if (!same || !db.Db(DbId::Diet).DeleteAt(pos)) {
-            Message(kCannotDelete);
-            break;
-        }
-        ++deleted;
-        for (size_t j = k + 1; j < positions.size(); ++j)
-            if (positions[j] > pos)
-                --positions[j];
-    }
-    return deleted;
 }
 
 void CDietMainView::DeleteEntry() {
@@ -598,12 +555,12 @@ void CDietMainView::DeleteEntry() {
     if (rows.size() == 1) {
         if (!Ask(kAskDeleteOne, list[size_t(rows[0])].name))
             return;
-        deleted = DeleteRows(rows);
+        deleted = DeleteDietRows(*m_doc->Db(), rows);
     } else {
         if (!Ask(kAskDeleteMany, QString::number(rows.size())))
             return;
         CWaitCursor wait;
-        deleted = DeleteRows(rows);
+        deleted = DeleteDietRows(*m_doc->Db(), rows);
     }
     if (deleted > 0) {
         ReloadDay();
@@ -621,62 +578,11 @@ void CDietMainView::DuplicateEntry() {
         Message(kOnlyOneToDuplicate);
         return;
     }
-    CProfileStore& store = m_doc->Db()->Profiles();
-    const DietEntrySummary summary = store.GetDietDayList()[size_t(rows[0])];
-    if (!Ask(kAskDuplicate, summary.name))
+    const DietEntrySummary summary = m_doc->Db()->Profiles().GetDietDayList()[size_t(rows[0])];
+    if (!Ask(kAskDuplicate, summary.name) || !DuplicateDietRow(*m_doc->Db(), rows[0]))
         return;
-    if (!store.ReadDietEntry(summary.position) || !store.WriteDietEntry(-1)) {
-        Message(kCannotDuplicate);
-        return;
-    }
     ReloadDay();
     SelectRow(rows[0]);
-}
-
-int CDietMainView::MoveRows(const std::vector<int>& rows, const QDateTime& when, int meal) {
-    CProfileStore& store = m_doc->Db()->Profiles();
-    // What to move is settled before the first write: a rewritten entry takes its place in
-    // the date order, so positions shift, and every position still to come is corrected
-    // for each write (the record leaves its old place and enters its new one).
-    const DietDayList list = store.GetDietDayList();
-    std::vector<int> positions;
-    std::vector<CDietEntry> originals(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        positions.push_back(list[size_t(rows[k])].position);
-        if (!store.ReadDietEntry(positions[k], originals[k])) {
-            positions.resize(k); // move those before it, then report
-            break;
-        }
-    }
-
-    int moved = 0;
-    const FileTime target = FileTimeFrom(when);
-    for (size_t k = 0; k < positions.size(); ++k) {
-        const int pos = positions[k];
-        CDietEntry& working = store.WorkingDietEntry();
-        int newPos = -1;
-        if (!store.ReadDietEntry(pos) || !(working == originals[k])) {
-            Message(kCannotMove);
-            return moved;
-        }
-        working.SetFileTime(target);
-        working.SetMeal(meal);
-        if (!store.WriteDietEntry(pos, &newPos)) {
-            Message(kCannotMove);
-            return moved;
-        }
-        ++moved;
-        for (size_t j = k + 1; j < positions.size(); ++j) {
-            int& p = positions[j];
-            if (p > pos)
-                --p;
-            if (p >= newPos)
-                ++p;
-        }
-    }
-    if (positions.size() < rows.size())
-        Message(kCannotMove);
-    return moved;
 }
 
 void CDietMainView::MoveEntry() {
@@ -701,7 +607,7 @@ void CDietMainView::MoveEntry() {
     int moved = 0;
     {
         CWaitCursor wait;
-        moved = MoveRows(rows, when, meal);
+        moved = MoveDietRows(*m_doc->Db(), rows, when, meal);
     }
     if (moved > 0) {
         ReloadDay();

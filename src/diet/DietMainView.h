@@ -79,13 +79,6 @@ private:
     void ChooseNutrients();
     void ChooseBackgroundColor();
 
-    // Moves the entries of `rows` to `when` and `meal`, each exactly once, in row order;
-    // stops at the first failure with its message. The number moved.
-    int MoveRows(const std::vector<int>& rows, const QDateTime& when, int meal);
-    // Deletes the entries of `rows` in row order; stops at the first failure with its
-    // message. The number deleted.
-    int DeleteRows(const std::vector<int>& rows);
-
     CKelvraDietDoc* m_doc;
     bool m_opened = false;
     QDateTime m_current;

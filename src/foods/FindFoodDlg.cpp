@@ -1,9 +1,7 @@
 #include "foods/FindFoodDlg.h"
 
 #include "foods/FoodRecord.h"
-#include "foods/FoodsSettings.h"
 #include "shell/Prompt.h"
-#include "storage/FoodsStore.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,21 +11,6 @@
 namespace {
 const char* const kNoTerms = "Please enter at least one item for find.";
 } // namespace
-
-FindFoodTerms FindFoodTerms::From(const FoodsSettings& settings) {
-    return {settings.findName, settings.findType1, settings.findType2, settings.findType3};
-}
-
-void FindFoodTerms::StoreInto(FoodsSettings& settings) const {
-    settings.findName = name;
-    settings.findType1 = type1;
-    settings.findType2 = type2;
-    settings.findType3 = type3;
-}
-
-int FindFoodFrom(CFoodsStore& foods, int start, const FindFoodTerms& terms) {
-    return foods.FindFood(start, terms.name, terms.type1, terms.type2, terms.type3);
-}
 
 CFindFoodDlg::CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms, const QString& prompt,
                            const FindDlgTexts& texts)

@@ -13,34 +13,12 @@
 // OK with all four boxes empty shows "Please enter at least one item for find." and keeps
 // the dialog open.
 
+#include "foods/FindTerms.h"
 #include "shell/PocketDialog.h"
 
 #include <QString>
 
-class CFoodsStore;
 class QLineEdit;
-struct FoodsSettings;
-
-// The four terms of a food search; an empty term matches every food.
-struct FindFoodTerms {
-    QString name;
-    QString type1;
-    QString type2;
-    QString type3;
-
-    bool IsEmpty() const {
-        return name.isEmpty() && type1.isEmpty() && type2.isEmpty() && type3.isEmpty();
-    }
-    // The last terms kept in the settings block, and back.
-    static FindFoodTerms From(const FoodsSettings& settings);
-    void StoreInto(FoodsSettings& settings) const;
-
-    bool operator==(const FindFoodTerms& other) const = default;
-};
-
-// The first food position from `start` on (database order, all categories) that holds every
-// non-empty term; -1 when none.
-int FindFoodFrom(CFoodsStore& foods, int start, const FindFoodTerms& terms);
 
 // The texts of the dialog: the menus view asks for a menu name and three food names in
 // the same form.

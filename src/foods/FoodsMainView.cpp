@@ -1,12 +1,11 @@
 #include "foods/FoodsMainView.h"
 
-#include "foods/FoodTwins.h"
-
 #include "foods/CategoryTree.h"
 #include "foods/CsvCommands.h"
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodDlg.h"
 #include "foods/FoodsListModel.h"
+#include "foods/FoodsOperations.h"
 #include "foods/FoodsPrefsDlg.h"
 #include "foods/SelectCategoryDlg.h"
 #include "shell/CommandIds.h"
@@ -27,55 +26,33 @@
 #include <QTableView>
 
 namespace {
-const char* const kCategoryExists = "Category '%s' already exists.";
-const char* const kCannotCreateCategory = "Cannot create new category";
 const char* const kSelectCategoryToRename = "Please select category to rename.";
 const char* const kNoCategorySelected = "There is no category selected.";
 const char* const kDeleteCategoryQuestion =
     "Are you sure you want to delete category '%s' and all foods associated with this "
     "category?";
-const char* const kCannotDeleteFoodsOfCategory = "Cannot delete foods from category.";
-const char* const kCannotDeleteCategory = "Cannot delete category.";
 const char* const kSelectCategoryToDelete = "Please select category to delete.";
 const char* const kSelectFoodsToRename = "Please select foods to rename.";
 const char* const kNoFoodsSelected = "There are no foods selected.";
 const char* const kCreateCategoryFirst = "Please create a category before adding new food.";
 const char* const kSelectCategory = "Please select category.";
-const char* const kCannotAddFood = "Cannot add new food.";
 const char* const kSelectFoodToEdit = "Please select food to edit.";
 const char* const kSelectOneFoodToEdit = "Please select only one food to edit.";
-const char* const kCannotUpdateFood = "Cannot update food.";
 const char* const kSelectFoodToDelete = "Please select food to delete.";
 const char* const kDeleteFoodQuestion = "Are you sure you want to delete food '%s, %s'?";
 const char* const kDeleteFoodsQuestion = "Are you sure you want to delete %d foods?";
-const char* const kCannotDeleteFood = "Cannot delete food.";
 const char* const kSelectFoodToMove = "Please select food to move.";
 const char* const kOnlyOneCategory = "Cannot move food, there is only one category.";
 const char* const kMovePrompt = "Select category to move foods:";
 const char* const kMoveFoodQuestion =
     "Are you sure you want to move food '%s, %s' to category %s'?";
 const char* const kMoveFoodsQuestion = "Are you sure you want to move %d foods to category '%s'?";
-const char* const kCannotMoveFood = "Cannot move food '%s, %s' to category %s'.";
 const char* const kSelectFoodToDuplicate = "Please select food to duplicate.";
 const char* const kSelectOneFoodToDuplicate = "Please select only one food to duplicate.";
 const char* const kDuplicateQuestion = "Do you want to create a copy of food '%s, %s'?";
-const char* const kCannotLoadToDuplicate = "Cannot load food to duplicate.";
-const char* const kNoUniqueCopyName = "Cannot create unique name to duplicate food.";
-const char* const kCannotDuplicate = "Cannot duplicate food.";
-const char* const kFoodNotFound = "Food not found.";
-const char* const kCannotLoadFood = "Cannot load food.";
-const char* const kEnterCategoryName = "Please enter category name.";
-const char* const kEnterFoodsName = "Please enter foods name.";
-const char* const kCannotRenameFoods = "Cannot rename foods.";
-
-// The highest copy number a duplicate's type may take.
-constexpr int MaxCopyNumber = 99;
 
 void Say(const char* text) {
     Prompt().Message(QString::fromLatin1(text));
-}
-void Say(const char* format, std::initializer_list<QString> args) {
-    Prompt().Message(FormatMessage(format, args));
 }
 bool Ask(const char* format, std::initializer_list<QString> args) {
     return Prompt().AskYesNo(FormatMessage(format, args));
@@ -106,13 +83,6 @@ bool IsFoodsCommand(int command) {
            command == CmdFoodsPreferences;
 }
 
-// The type of the copy number `n` of a food of type `type`, as the record will keep it (a
-// type too long for the record is cut there, and the uniqueness check must see that text).
-QString CopyType(const QString& type, int n) {
-    CFoodRecord cut;
-    cut.SetType(QStringLiteral("%1_Copy%2").arg(type).arg(n, 2, 10, QLatin1Char('0')));
-    return cut.GetType();
-}
 } // namespace
 
 // Label editing of the tree: the editor holds at most 128 characters, and an edited text
@@ -602,68 +572,27 @@ void CFoodsMainView::OnLabelEdited(bool nameNode, int categoryIndex, const QStri
     if (!m_doc || !m_doc->Db() || categoryIndex < 0)
         return;
     CDietDb& db = *m_doc->Db();
-    const QString text = newText.trimmed();
     const qint32 categoryId = m_tree->Categories().IdAt(categoryIndex);
     const QString categoryName = m_tree->Categories().NameAt(categoryIndex);
-
     if (!nameNode) {
-        if (text.isEmpty()) {
-            Say(kEnterCategoryName);
-            return;
-        }
-        if (text == oldText)
-            return;
-        if (db.Categories().PositionByName(CategoryKind::Foods, text) >= 0) {
-            Say(kCategoryExists, {text});
-            return;
-        }
-        // By its id: the list's positions may have moved since the tree was filled.
-        CCategoryRecord record;
-        const int pos = db.Categories().PositionById(CategoryKind::Foods, categoryId);
-        if (pos < 0 || !db.Categories().ReadCategory(pos, record))
-            return;
-        record.SetName(text);
-        db.Categories().AddOrUpdateCategory(CategoryKind::Foods, record);
-        RefreshView(text, QString(), QString(), true);
+        if (RenameFoodCategory(db, categoryId, oldText, newText))
+            RefreshView(newText.trimmed(), QString(), QString(), true);
         return;
     }
-
     if (!ListHasSelection()) {
         Say(kSelectFoodsToRename);
         return;
     }
-    if (text.isEmpty()) {
-        Say(kEnterFoodsName);
-        return;
-    }
-    if (text == oldText)
-        return;
-    if (const std::optional<QString> twin = RenameTwinType(db, categoryId, oldText, text)) {
-        Prompt().Message(FoodExistsMessage(text, *twin, categoryName));
-        return;
-    }
-    if (db.Foods().RenameFood(categoryId, oldText, text) <= 0) {
-        Say(kCannotRenameFoods);
-        return;
-    }
-    RefreshView(categoryName, text, QString(), true);
+    if (RenameFoods(db, categoryId, categoryName, oldText, newText))
+        RefreshView(categoryName, newText.trimmed(), QString(), true);
 }
 
 // --- Categories --------------------------------------------------------------------------
 
 void CFoodsMainView::OnNewCategory() {
-    CCategoriesStore& categories = m_doc->Db()->Categories();
     const QString name = QString::fromLatin1(NewCategoryName);
-    if (categories.PositionByName(CategoryKind::Foods, name) >= 0) {
-        Say(kCategoryExists, {name});
+    if (!AddFoodCategory(*m_doc->Db(), name))
         return;
-    }
-    CCategoryRecord record;
-    record.SetName(name);
-    if (!categories.AddOrUpdateCategory(CategoryKind::Foods, record)) {
-        Say(kCannotCreateCategory);
-        return;
-    }
     RefreshView(name, QString(), QString(), true);
     if (QTreeWidgetItem* node = m_tree->CategoryNode(name))
         m_tree->editItem(node);
@@ -700,12 +629,7 @@ void CFoodsMainView::OnDeleteCategory() {
     else if (at > 0)
         neighbour = m_tree->topLevelItem(at - 1)->text(0);
 
-    CDietDb& db = *m_doc->Db();
-    if (!db.Foods().DeleteFoodsOfCategory(id))
-        Say(kCannotDeleteFoodsOfCategory);
-    const int pos = db.Categories().PositionById(CategoryKind::Foods, id);
-    if (pos < 0 || !db.Categories().DeleteCategoryAt(pos))
-        Say(kCannotDeleteCategory);
+    DeleteFoodCategory(*m_doc->Db(), id);
     RefreshView(neighbour, QString(), QString(), true);
 }
 
@@ -740,11 +664,9 @@ void CFoodsMainView::OnNewFood() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     CFoodsStore& foods = m_doc->Db()->Foods();
-    const CFoodRecord& food = foods.WorkingFood();
-    if (!foods.WriteFood(-1)) {
-        Say(kCannotAddFood);
+    if (!WriteWorkingFood(foods, -1))
         return;
-    }
+    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
@@ -777,11 +699,9 @@ void CFoodsMainView::OnEditFood() {
     // Storage has said why it could not be read; an OK would write another food over it.
     if (!dlg.IsLoaded() || dlg.exec() != QDialog::Accepted)
         return;
-    const CFoodRecord& food = foods.WorkingFood();
-    if (!foods.WriteFood(position)) {
-        Say(kCannotUpdateFood);
+    if (!WriteWorkingFood(foods, position))
         return;
-    }
+    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
@@ -793,37 +713,13 @@ void CFoodsMainView::OnDeleteFood() {
         return;
     }
     CFoodsStore& foods = m_doc->Db()->Foods();
-    // A copy: the list is reloaded by the refresh.
-    const std::vector<FoodListEntry> list = foods.FoodList();
-    std::vector<FoodListEntry> chosen;
-    for (int row : rows) {
-        if (row < int(list.size()))
-            chosen.push_back(list[size_t(row)]);
-    }
+    const std::vector<FoodListEntry> chosen = FoodsAtRows(foods.FoodList(), rows);
     if (chosen.empty())
         return;
-
-    int deleted = 0;
-    if (chosen.size() == 1) {
-        const FoodListEntry& entry = chosen.front();
-        if (!Ask(kDeleteFoodQuestion, {entry.name, entry.type}))
-            return;
-        if (foods.DeleteFoodAt(entry.position))
-            ++deleted;
-        else
-            Say(kCannotDeleteFood);
-    } else {
-        if (!Ask(kDeleteFoodsQuestion, {QString::number(chosen.size())}))
-            return;
-        for (const FoodListEntry& entry : chosen) {
-            if (!foods.DeleteFood(entry.categoryId, entry.name, entry.type)) {
-                Say(kCannotDeleteFood);
-                break;
-            }
-            ++deleted;
-        }
-    }
-    if (deleted == 0)
+    const bool yes = chosen.size() == 1
+                         ? Ask(kDeleteFoodQuestion, {chosen.front().name, chosen.front().type})
+                         : Ask(kDeleteFoodsQuestion, {QString::number(chosen.size())});
+    if (!yes || DeleteFoods(foods, chosen) == 0)
         return;
     QTreeWidgetItem* node = m_tree->SelectedNode();
     const QString category = m_tree->Categories().NameAt(m_tree->CategoryIndexOf(node));
@@ -843,15 +739,9 @@ void CFoodsMainView::OnMoveFood() {
         return;
     }
     CFoodsStore& foods = m_doc->Db()->Foods();
-    const std::vector<FoodListEntry> list = foods.FoodList();
-    std::vector<FoodListEntry> chosen;
-    for (int row : rows) {
-        if (row < int(list.size()))
-            chosen.push_back(list[size_t(row)]);
-    }
+    const std::vector<FoodListEntry> chosen = FoodsAtRows(foods.FoodList(), rows);
     if (chosen.empty())
         return;
-
     CSelectCategoryDlg dlg(this, m_doc, CategoryKind::Foods, QString::fromLatin1(kMovePrompt));
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -861,18 +751,7 @@ void CFoodsMainView::OnMoveFood() {
         chosen.size() == 1
             ? Ask(kMoveFoodQuestion, {chosen.front().name, chosen.front().type, targetName})
             : Ask(kMoveFoodsQuestion, {QString::number(chosen.size()), targetName});
-    if (!yes)
-        return;
-    int moved = 0;
-    for (const FoodListEntry& entry : chosen) {
-        if (MoveMakesTwin(foods, entry.categoryId, entry.name, entry.type, target))
-            Prompt().Message(FoodExistsMessage(entry.name, entry.type, targetName));
-        else if (foods.MoveFood(entry.categoryId, entry.name, entry.type, target))
-            ++moved;
-        else
-            Say(kCannotMoveFood, {entry.name, entry.type, targetName});
-    }
-    if (moved == 0)
+    if (!yes || MoveFoods(foods, chosen, target, targetName) == 0)
         return;
     QTreeWidgetItem* node = m_tree->SelectedNode();
     const QString category = m_tree->Categories().NameAt(m_tree->CategoryIndexOf(node));
@@ -887,26 +766,9 @@ void CFoodsMainView::OnDuplicateFood() {
     CFoodsStore& foods = m_doc->Db()->Foods();
     if (!Ask(kDuplicateQuestion, {entry.name, entry.type}))
         return;
-    CFoodRecord& food = foods.WorkingFood();
-    if (!foods.ReadFood(entry.position)) {
-        Say(kCannotLoadToDuplicate);
+    if (!DuplicateFood(foods, entry.position))
         return;
-    }
-    QString copyType;
-    for (int n = 1; n <= MaxCopyNumber && copyType.isEmpty(); ++n) {
-        const QString candidate = CopyType(food.GetType(), n);
-        if (foods.FoodPosition(food.GetCategoryId(), food.GetName(), candidate) < 0)
-            copyType = candidate;
-    }
-    if (copyType.isEmpty()) {
-        Say(kNoUniqueCopyName);
-        return;
-    }
-    food.SetType(copyType);
-    if (!foods.WriteFood(-1)) {
-        Say(kCannotDuplicate);
-        return;
-    }
+    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
@@ -964,17 +826,11 @@ void CFoodsMainView::OnFindNextFood() {
 }
 
 void CFoodsMainView::Search() {
-    CFoodsStore& foods = m_doc->Db()->Foods();
-    const int pos = FindFoodFrom(foods, m_findStart, FindFoodTerms::From(Settings()));
-    if (pos < 0) {
-        Say(kFoodNotFound);
-        return;
-    }
     CFoodRecord food;
-    if (!foods.ReadFood(pos, food)) {
-        Say(kCannotLoadFood);
+    const int pos =
+        FindNextFood(m_doc->Db()->Foods(), m_findStart, FindFoodTerms::From(Settings()), food);
+    if (pos < 0)
         return;
-    }
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(), false);
     m_findStart = pos + 1;
 }

@@ -4,6 +4,7 @@
 #include "recipes/RecipeRecord.h"
 #include "storage/DietDb.h"
 #include "storage/ItemRowStore.h"
+#include "storage/NameCase.h"
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +62,7 @@ std::vector<std::unique_ptr<CItemRowRecord>> MembersOf(const CItemRowsCsvKind& k
             members.push_back(std::move(member));
     }
     std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
-        return a->GetName().compare(b->GetName(), Qt::CaseInsensitive) < 0;
+        return CompareNamesIgnoringCase(a->GetName(), b->GetName()) < 0;
     });
     return members;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/Prompt.h"
 #include "storage/DietDb.h"
+#include "storage/NameCase.h"
 
 #include <algorithm>
 #include <limits>
@@ -191,7 +192,7 @@ int CCategoriesStore::BuildCategoryList(CategoryKind kind, CategoryList& list) {
     }
     std::stable_sort(list.m_entries.begin(), list.m_entries.end(),
                      [](const CCategoryRecord& a, const CCategoryRecord& b) {
-                         return a.GetName().compare(b.GetName(), Qt::CaseInsensitive) < 0;
+                         return CompareNamesIgnoringCase(a.GetName(), b.GetName()) < 0;
                      });
     return list.Count();
 }

@@ -1,6 +1,7 @@
 #include "storage/ExlibStore.h"
 
 #include "storage/DietDb.h"
+#include "storage/NameCase.h"
 
 #include <algorithm>
 #include <set>
@@ -14,16 +15,16 @@ const char* const kUniqueWrongCount =
     "props = %d (%d)";
 
 bool NameTypeLess(const ExlibListEntry& a, const ExlibListEntry& b) {
-    const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+    const int byName = CompareNamesIgnoringCase(a.name, b.name);
     if (byName != 0)
         return byName < 0;
-    return a.type.compare(b.type, Qt::CaseInsensitive) < 0;
+    return CompareNamesIgnoringCase(a.type, b.type) < 0;
 }
 
 bool CategoryNameLess(const UniqueExlibName& a, const UniqueExlibName& b) {
     if (a.categoryId != b.categoryId)
         return a.categoryId < b.categoryId;
-    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    return CompareNamesIgnoringCase(a.name, b.name) < 0;
 }
 
 } // namespace
@@ -115,8 +116,8 @@ int CExlibStore::FillArrayWithUniqueExlibNames(qint32 categoryId) {
 
 int CExlibStore::FindExlibNext(int start, const QString& nameTerm, const QString& typeTerm1,
                                const QString& typeTerm2, const QString& typeTerm3) {
-    const QString name = nameTerm.toUpper();
-    const QString types[] = {typeTerm1.toUpper(), typeTerm2.toUpper(), typeTerm3.toUpper()};
+    const QString name = FoldedName(nameTerm);
+    const QString types[] = {FoldedName(typeTerm1), FoldedName(typeTerm2), FoldedName(typeTerm3)};
     CPropertyArray props;
     CExlibRecord record;
     const int count = RecordCount();
@@ -127,13 +128,12 @@ int CExlibStore::FindExlibNext(int start, const QString& nameTerm, const QString
         if (result == CDietDb::ReadResult::NoRecord)
             continue;
         record.SetProperties(props);
-        if (!name.isEmpty() && !record.GetName().toUpper().contains(name))
+        if (!name.isEmpty() && !FoldedName(record.GetName()).contains(name))
             continue;
-        const QString type = record.GetType().toUpper();
+        const QString type = FoldedName(record.GetType());
         const bool typeMatches =
-            std::all_of(std::begin(types), std::end(types), [&type](const QString& term) {
-                return term.isEmpty() || type.contains(term);
-            });
+            std::all_of(std::begin(types), std::end(types),
+                        [&type](const QString& term) { return FoldedContains(type, term); });
         if (typeMatches)
             return pos;
     }

@@ -1,6 +1,7 @@
 #include "storage/FoodsStore.h"
 
 #include "storage/DietDb.h"
+#include "storage/NameCase.h"
 
 #include <QSet>
 #include <algorithm>
@@ -53,9 +54,6 @@ bool InCategory(CDietDb& db, int pos, qint32 categoryId) {
     return db.Db(DbId::Foods).KeyAt(pos) == categoryId;
 }
 
-bool Contains(const QString& upperText, const QString& upperTerm) {
-    return upperTerm.isEmpty() || upperText.contains(upperTerm);
-}
 } // namespace
 
 int CFoodsStore::RecordCount() const {
@@ -99,10 +97,10 @@ int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
     }
     std::stable_sort(m_foodList.begin(), m_foodList.end(),
                      [](const FoodListEntry& a, const FoodListEntry& b) {
-                         const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+                         const int byName = CompareNamesIgnoringCase(a.name, b.name);
                          if (byName != 0)
                              return byName < 0;
-                         return a.type.compare(b.type, Qt::CaseInsensitive) < 0;
+                         return CompareNamesIgnoringCase(a.type, b.type) < 0;
                      });
     return int(m_foodList.size());
 }
@@ -132,15 +130,15 @@ int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
                      [](const UniqueFoodName& a, const UniqueFoodName& b) {
                          if (a.categoryId != b.categoryId)
                              return a.categoryId < b.categoryId;
-                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                         return CompareNamesIgnoringCase(a.name, b.name) < 0;
                      });
     return int(m_uniqueNames.size());
 }
 
 int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
                           const QString& type2, const QString& type3) {
-    const QString nameTerm = name.toUpper();
-    const QString typeTerms[] = {type1.toUpper(), type2.toUpper(), type3.toUpper()};
+    const QString nameTerm = FoldedName(name);
+    const QString typeTerms[] = {FoldedName(type1), FoldedName(type2), FoldedName(type3)};
     FoodIdentity food;
     const int count = RecordCount();
     for (int pos = qMax(start, 0); pos < count; ++pos) {
@@ -149,11 +147,11 @@ int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
             return -1;
         if (result == ReadResult::NoRecord)
             continue;
-        if (!Contains(food.name.toUpper(), nameTerm))
+        if (!FoldedContains(FoldedName(food.name), nameTerm))
             continue;
-        const QString type = food.type.toUpper();
+        const QString type = FoldedName(food.type);
         if (std::all_of(std::begin(typeTerms), std::end(typeTerms),
-                        [&type](const QString& term) { return Contains(type, term); }))
+                        [&type](const QString& term) { return FoldedContains(type, term); }))
             return pos;
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "foods/FoodRecord.h"
 #include "shell/Prompt.h"
 #include "storage/DietDb.h"
+#include "storage/NameCase.h"
 
 #include <algorithm>
 
@@ -19,9 +20,6 @@ bool IsMember(qint32 itemType) {
     return itemType == MenuItemType::Food || itemType == MenuItemType::Recipe;
 }
 
-bool Contains(const QString& upperText, const QString& upperTerm) {
-    return upperTerm.isEmpty() || upperText.contains(upperTerm);
-}
 } // namespace
 
 int CItemRowStore::PropertyCount() const {
@@ -105,7 +103,7 @@ int CItemRowStore::LoadInto(ItemRowList& list, qint32 parentId, const QString& n
                         props.I4(Row::ItemIdProp), props.Text(Row::NameProp)});
     }
     std::stable_sort(list.begin(), list.end(), [](const ItemRowEntry& a, const ItemRowEntry& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        return CompareNamesIgnoringCase(a.name, b.name) < 0;
     });
     return int(list.size());
 }
@@ -170,20 +168,20 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
     if (!IsMenus())
         return -1;
     start = qMax(start, 0);
-    const QString menu = menuTerm.toUpper();
-    const QString foods[] = {food1.toUpper(), food2.toUpper(), food3.toUpper()};
+    const QString menu = FoldedName(menuTerm);
+    const QString foods[] = {FoldedName(food1), FoldedName(food2), FoldedName(food3)};
     const bool anyFoodTerm = std::any_of(std::begin(foods), std::end(foods),
                                          [](const QString& term) { return !term.isEmpty(); });
     // The result for one row (properties 0..3), or -1.
     auto match = [&](const CPropertyArray& props) {
         const qint32 itemType = props.I4(Row::ItemTypeProp);
-        const QString name = props.Text(Row::NameProp).toUpper();
+        const QString name = FoldedName(props.Text(Row::NameProp));
         if (itemType == MenuItemType::Menu)
             return -2; // decided by the caller, which knows the row's position
         if (!IsMember(itemType) || !anyFoodTerm)
             return -1;
         if (!std::all_of(std::begin(foods), std::end(foods),
-                         [&name](const QString& term) { return Contains(name, term); }))
+                         [&name](const QString& term) { return FoldedContains(name, term); }))
             return -1;
         // The member's "Parent ID" is its menu id and its "Item ID" the menu's category. A
         // menu row before the start was found by an earlier search: go on past it.
@@ -194,7 +192,7 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
         const int found = match(props);
         if (found != -2)
             return found;
-        return !menu.isEmpty() && props.Text(Row::NameProp).toUpper().contains(menu) ? pos : -1;
+        return !menu.isEmpty() && FoldedName(props.Text(Row::NameProp)).contains(menu) ? pos : -1;
     };
 
     // One statement over the whole database when the volume can; else row by row.

@@ -1,6 +1,7 @@
 #include "storage/Volume.h"
 
 #include "storage/FileTime.h"
+#include "storage/NameCase.h"
 #include "storage/RecordCodec.h"
 
 #include <QDir>
@@ -55,8 +56,8 @@ bool EntryLess(const DbIndex& index, const IndexEntry& a, const QString* aText,
                const IndexEntry& b) {
     if (index.sortType == PropType::Text) {
         const auto bText = index.textKeys.find(b.oid);
-        const int c = aText->compare(bText == index.textKeys.end() ? QString() : bText->second,
-                                     Qt::CaseInsensitive);
+        const int c = CompareNamesIgnoringCase(
+            *aText, bText == index.textKeys.end() ? QString() : bText->second);
         if (c != 0)
             return c < 0;
     } else if (a.key != b.key) {

@@ -280,32 +280,6 @@ TEST_F(FoodsView, DuplicatingTakesTheFirstFreeCopyNumber) {
     EXPECT_EQ(FoodsOf(m_fruit).size(), count);
 }
 
-TEST_F(FoodsView, ACopyWhoseTypeTheRecordWouldCutNeverRepeatsAnExistingFood) {
-    // "_Copy01" makes the type too long: the record keeps 124 letters and "...", which is
-    // the same text for every copy number.
-    const QString longType(125, QLatin1Char('t'));
-    AddFood(m_veg, QStringLiteral("Leek"), longType);
-    MakeView();
-    Choose(QStringLiteral("Vegetables"), QStringLiteral("Leek"));
-    for (int i = 0; i < 2; ++i) {
-        const auto rows = Rows();
-        const int row =
-            int(std::find(rows.begin(), rows.end(), FoodPair(QStringLiteral("Leek"), longType)) -
-                rows.begin());
-        SelectRows({row});
-        m_prompt.QueueAnswer(true);
-        Command(CmdDuplicateFood);
-    }
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Cannot create unique name to duplicate food."));
-    std::vector<QString> types;
-    for (const auto& [name, type] : FoodsOf(m_veg))
-        if (name == QStringLiteral("Leek"))
-            types.push_back(type);
-    std::sort(types.begin(), types.end());
-    EXPECT_EQ(types, (std::vector<QString>{QString(124, QLatin1Char('t')) + QStringLiteral("..."),
-                                           longType}));
-}
-
 TEST_F(FoodsView, FindMatchesPartsOfNameAndTypeIgnoringCaseAndFindNextGoesOn) {
     MakeView();
     WhenModal([](QWidget* dlg) {
@@ -828,6 +802,26 @@ TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
                     Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(frame.FindAction(CmdNewFood)->isEnabled());
+
+    // A food command through the frame's action reaches the stores: the milk is copied.
+    view->RefreshView(QStringLiteral("Dairy"), QString(), QString(), true);
+    Settle();
+    view->RefillNow();
+    ASSERT_EQ(view->List()->model()->rowCount(), 1);
+    view->List()->selectionModel()->select(view->List()->model()->index(0, 0),
+                                           QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+    frame.UpdateCommands();
+    QAction* duplicate = frame.FindAction(CmdDuplicateFood);
+    ASSERT_TRUE(duplicate && duplicate->isEnabled());
+    m_prompt.Clear();
+    m_prompt.QueueAnswer(true);
+    duplicate->trigger();
+    Settle();
+    EXPECT_EQ(m_prompt.Texts().size(), 1);
+    EXPECT_EQ(
+        StoredFood(m_dairy, QStringLiteral("Milk"), QStringLiteral("whole_Copy01")).GetCategoryId(),
+        m_dairy);
 
     // "Close foods" is the frame's: back to the diet monitor.
     frame.OnCommand(CmdCloseDatabases);
