@@ -5,6 +5,8 @@
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 
+#include <QLocale>
+
 CDietEntryListModel::CDietEntryListModel(CKelvraDietDoc* doc, const std::vector<int>& displayed,
                                          QObject* parent)
     : QAbstractTableModel(parent), m_doc(doc), m_displayed(displayed) {}
@@ -76,7 +78,9 @@ QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return int((column >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |
                    Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && !(role == Qt::DecorationRole && column == NameColumn))
+    const bool toolTip = role == Qt::ToolTipRole && column <= ServingColumn;
+    if (role != Qt::DisplayRole && !toolTip &&
+        !(role == Qt::DecorationRole && column == NameColumn))
         return {};
 
     const CDietEntry* entry = EntryAt(index.row());
@@ -98,6 +102,8 @@ QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical)
+        return MealHeader(section, role);
     if (orientation != Qt::Horizontal || section < 0 || section >= int(m_titles.size()))
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
@@ -106,4 +112,16 @@ QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientatio
         return int((section >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |
                    Qt::AlignVCenter);
     return {};
+}
+
+QVariant CDietEntryListModel::MealHeader(int row, int role) const {
+    if (!m_showMeal || role != Qt::DisplayRole || !m_doc || !m_doc->Db() || row < 0 ||
+        row >= m_rows)
+        return {};
+    const DietDayList& list = m_doc->Db()->Profiles().GetDietDayList();
+    if (size_t(row) >= list.size())
+        return {};
+    const DietEntrySummary& summary = list[size_t(row)];
+    return MealLabel(summary.meal) + QLatin1Char(' ') +
+           QLocale().toString(summary.DateTime().time(), QLocale::ShortFormat);
 }

@@ -18,6 +18,7 @@
 class CKelvraDietDoc;
 class CTabContainer;
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QToolBar;
 struct CommandBarLayout;
@@ -79,8 +80,13 @@ Q_SIGNALS:
     // A tab switch completed; the profile remembers the command as its last tab.
     void TabSwitched(int command);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void SwitchTab(int command);
+    // True when the key is one of the current view commands' keys.
+    bool IsCommandKey(const QKeyEvent& keyEvent) const;
     bool BuildCommandBar(const CommandBarLayout& layout);
     IFrameView* FrameView() const;
     // The preferences, user and targets dialogs and the profile switch.
