@@ -122,6 +122,9 @@ QVariant CDietEntryListModel::MealHeader(int row, int role) const {
     if (size_t(row) >= list.size())
         return {};
     const DietEntrySummary& summary = list[size_t(row)];
+    // Minutes are enough to tell entries apart; some locales' short form has seconds.
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
     return MealLabel(summary.meal) + QLatin1Char(' ') +
-           QLocale().toString(summary.DateTime().time(), QLocale::ShortFormat);
+           QLocale().toString(summary.DateTime().time(), format);
 }

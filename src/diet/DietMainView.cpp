@@ -335,8 +335,10 @@ int CDietMainView::TypicalColumnWidth(int column) const {
         cell += m_entryList->iconSize().width() > 0 ? m_entryList->iconSize().width() + 4 : 20;
     const QString title =
         m_entryModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int headerMargins =
+        2 * m_entryList->style()->pixelMetric(QStyle::PM_HeaderMargin) + padding + 8;
     const int header =
-        m_entryList->horizontalHeader()->fontMetrics().horizontalAdvance(title) + padding + 8;
+        m_entryList->horizontalHeader()->fontMetrics().horizontalAdvance(title) + headerMargins;
     return std::max(cell, header);
 }
 

@@ -835,8 +835,11 @@ TEST_F(DietViewTest, UnderAllEachRowIsHeadedByItsMealAndTime) {
     EXPECT_TRUE(rows->isVisible());
     QAbstractItemModel* model = view->EntryList()->model();
     auto header = [&](int row) { return model->headerData(row, Qt::Vertical).toString(); };
-    EXPECT_EQ(header(0), "Breakfast " + QLocale().toString(QTime(7, 30), QLocale::ShortFormat));
-    EXPECT_EQ(header(1), "Dinner " + QLocale().toString(QTime(19, 5), QLocale::ShortFormat));
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    EXPECT_EQ(header(0), "Breakfast " + QLocale().toString(QTime(7, 30), format));
+    EXPECT_EQ(header(1), "Dinner " + QLocale().toString(QTime(19, 5), format));
+    EXPECT_FALSE(header(0).contains(QStringLiteral(":00"))) << "no seconds";
     EXPECT_GE(rows->width(), rows->fontMetrics().horizontalAdvance(header(0)));
 
     view->SelectMealTab(Meal::Dinner);
@@ -864,6 +867,15 @@ TEST_F(DietViewTest, DefaultColumnWidthsShowWholeNamesServingsAndTitles) {
                   column <= CDietEntryListModel::ServingColumn ? cell : QString())
             << column;
     }
+
+    // A day as a user sees it under All, for a look at the default widths.
+    AddEntry(kDay, QTime(8, 5), Meal::Breakfast, QStringLiteral("Orange juice, fresh"), 112, 2.0);
+    AddEntry(kDay, QTime(12, 30), Meal::Lunch, QStringLiteral("Club sandwich"), 590, 1.5,
+             ItemKind::Menu);
+    view->SelectMealTab(AllMealsTab);
+    QApplication::processEvents();
+    view->resize(900, 560);
+    SaveShot(view.get(), QStringLiteral("diet-list-default-widths"));
 
     // A width the user set is kept.
     view.reset();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -83,7 +84,7 @@ public:
 private:
     std::function<void(QWidget*)> m_step;
     QTimer m_timer;
-    QWidget* m_last = nullptr;
+    QPointer<QWidget> m_last; // cleared when it goes, so a new dialog at its address counts
     QStringList m_seen;
 };
 
