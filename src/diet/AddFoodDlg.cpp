@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTime>
 #include <QTimeEdit>
@@ -33,10 +34,6 @@
 
 namespace {
 
-const char* const kNoCategories = "There are no categories to select.";
-const char* const kNoCategorySelected = "There is no category selected.";
-const char* const kNoNames = "There are no names to select.";
-const char* const kNoTypes = "There are no types to select.";
 const char* const kFoodNotFound = "Food not found.";
 const char* const kCannotLoadFood = "Cannot load food.";
 const char* const kEnterFoodName = "Please enter food name";
@@ -236,6 +233,10 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
 
     for (CTapPickCombo* combo : {m_categoryCombo, m_nameCombo, m_typeCombo})
         connect(combo, &CTapPickCombo::PickRequested, this, &CAddFoodDlg::OnPickRequested);
+    m_nameCombo->SetCompletionSource([this] { return PickTexts(PickList::Name); });
+    m_typeCombo->SetCompletionSource([this] { return PickTexts(PickList::Type); });
+    for (CTapPickCombo* combo : {m_nameCombo, m_typeCombo})
+        connect(combo, &CTapPickCombo::CompletionChosen, this, &CAddFoodDlg::OnCompletionChosen);
     connect(m_servingCombo, &QComboBox::currentTextChanged, this, [this] {
         if (!m_nameCombo->currentText().isEmpty() && !m_typeCombo->currentText().isEmpty())
             PostRecalculate();
@@ -375,33 +376,42 @@ void CAddFoodDlg::OnPickRequested(CTapPickCombo* combo) {
 }
 
 void CAddFoodDlg::OpenPickList(PickList list) {
-    const qint32 category = SelectedCategoryId();
-    const int kind = ItemKindFromFlags(CurrentKind());
     QStringList texts;
     std::vector<int> data;
     int current = -1;
-    switch (list) {
-    case PickList::None:
+    // An empty list shows nothing and says nothing: a name may also be typed.
+    if (list == PickList::None || !PickItems(list, texts, data, current)) {
         ClosePickList();
         return;
+    }
+    QWidget* under = list == PickList::Category ? static_cast<QWidget*>(m_categoryCombo)
+                     : list == PickList::Name   ? static_cast<QWidget*>(m_nameCombo)
+                                                : static_cast<QWidget*>(m_typeCombo);
+    ShowPickList(list, under, texts, data, current);
+}
+
+bool CAddFoodDlg::PickItems(PickList list, QStringList& texts, std::vector<int>& data,
+                            int& current) const {
+    const qint32 category = SelectedCategoryId();
+    const int kind = ItemKindFromFlags(CurrentKind());
+    texts.clear();
+    data.clear();
+    current = -1;
+    switch (list) {
+    case PickList::None:
+        return false;
     case PickList::Category:
-        if (m_categoryCombo->count() == 0) {
-            Message(kNoCategories);
-            return;
-        }
+        if (m_categoryCombo->count() == 0)
+            return false;
         for (int i = 0; i < m_categoryCombo->count(); ++i) {
             texts << m_categoryCombo->itemText(i);
             data.push_back(i);
         }
         current = m_categoryCombo->currentIndex();
-        ShowPickList(list, m_categoryCombo, texts, data, current);
-        return;
+        return !texts.isEmpty();
     case PickList::Name: {
-        if (m_categoryCombo->currentIndex() < 0) {
-            Message(kNoCategorySelected);
-            return;
-        }
-        const QString name = m_nameCombo->currentText();
+        if (m_categoryCombo->currentIndex() < 0)
+            return false;
         if (kind == ItemKind::Food) {
             CFoodsStore& foods = m_doc->Db()->Foods();
             foods.FillArrayWithUniqueFoodNames(category);
@@ -418,34 +428,46 @@ void CAddFoodDlg::OpenPickList(PickList list) {
                 data.push_back(entry.position);
             }
         }
-        if (texts.isEmpty()) {
-            Message(kNoNames);
-            return;
-        }
-        current = int(texts.indexOf(name));
-        ShowPickList(list, m_nameCombo, texts, data, current);
-        return;
+        current = int(texts.indexOf(m_nameCombo->currentText()));
+        return !texts.isEmpty();
     }
     case PickList::Type: {
-        if (m_categoryCombo->currentIndex() < 0) {
-            Message(kNoCategorySelected);
-            return;
-        }
+        if (m_categoryCombo->currentIndex() < 0)
+            return false;
         CFoodsStore& foods = m_doc->Db()->Foods();
         foods.LoadFoodList(category, m_nameCombo->currentText());
         for (const FoodListEntry& entry : foods.FoodList()) {
             texts << entry.type;
             data.push_back(entry.position);
         }
-        if (texts.isEmpty()) {
-            Message(kNoTypes);
-            return;
-        }
         current = int(texts.indexOf(m_typeCombo->currentText()));
-        ShowPickList(list, m_typeCombo, texts, data, current);
+        return !texts.isEmpty();
+    }
+    }
+    return false;
+}
+
+QStringList CAddFoodDlg::PickTexts(PickList list) const {
+    QStringList texts;
+    std::vector<int> data;
+    int current = -1;
+    PickItems(list, texts, data, current);
+    return texts;
+}
+
+void CAddFoodDlg::OnCompletionChosen(CTapPickCombo* combo, const QString& text) {
+    const PickList list = combo == m_nameCombo ? PickList::Name : PickList::Type;
+    QStringList texts;
+    std::vector<int> data;
+    int current = -1;
+    if (!PickItems(list, texts, data, current))
         return;
-    }
-    }
+    int index = int(texts.indexOf(text));
+    if (index < 0)
+        index = int(texts.indexOf(QRegularExpression(QRegularExpression::escape(text),
+                                                     QRegularExpression::CaseInsensitiveOption)));
+    if (index >= 0)
+        ChoosePick(list, data[size_t(index)], texts[index]);
 }
 
 void CAddFoodDlg::ShowPickList(PickList list, QWidget* under, const QStringList& texts,
@@ -511,6 +533,10 @@ void CAddFoodDlg::OnPickChosen(QListWidgetItem* item) {
     const int data = item->data(kPickDataRole).toInt();
     const QString text = item->text();
     ClosePickList();
+    ChoosePick(list, data, text);
+}
+
+void CAddFoodDlg::ChoosePick(PickList list, int data, const QString& text) {
     switch (list) {
     case PickList::Category:
         ChooseCategory(data);

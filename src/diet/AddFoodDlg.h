@@ -71,6 +71,9 @@ public:
 
     // Opens a pick list as a tap on its field does.
     void OpenPickList(PickList list);
+    // The texts and data of a pick list, with the one shown now; false when it is empty.
+    bool PickItems(PickList list, QStringList& texts, std::vector<int>& data, int& current) const;
+    QStringList PickTexts(PickList list) const;
 
 protected:
     void OnOK() override;
@@ -91,6 +94,8 @@ private:
                       const std::vector<int>& data, int current);
     void ClosePickList();
     void OnPickChosen(QListWidgetItem* item);
+    void ChoosePick(PickList list, int data, const QString& text);
+    void OnCompletionChosen(CTapPickCombo* combo, const QString& text);
     void ChooseCategory(int comboIndex);
     void ChooseName(int data);
     void ChooseType(int position);

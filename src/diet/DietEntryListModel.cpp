@@ -5,6 +5,7 @@
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
 
+#include <QLocale>
 #include <array>
 
 CDietEntryListModel::CDietEntryListModel(CKelvraDietDoc* doc, const std::vector<int>& displayed,
@@ -85,7 +86,9 @@ QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return int((column >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |
                    Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && !(role == Qt::DecorationRole && column == NameColumn))
+    const bool toolTip = role == Qt::ToolTipRole && column <= ServingColumn;
+    if (role != Qt::DisplayRole && !toolTip &&
+        !(role == Qt::DecorationRole && column == NameColumn))
         return {};
 
     const CDietEntry* entry = EntryAt(index.row());
@@ -107,6 +110,8 @@ QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical)
+        return MealHeader(section, role);
     if (orientation != Qt::Horizontal || section < 0 || section >= int(m_titles.size()))
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
@@ -115,4 +120,19 @@ QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientatio
         return int((section >= FirstNutrientColumn ? Qt::AlignRight : Qt::AlignLeft) |
                    Qt::AlignVCenter);
     return {};
+}
+
+QVariant CDietEntryListModel::MealHeader(int row, int role) const {
+    if (!m_showMeal || role != Qt::DisplayRole || !m_doc || !m_doc->Db() || row < 0 ||
+        row >= m_rows)
+        return {};
+    const DietDayList& list = m_doc->Db()->Profiles().GetDietDayList();
+    if (size_t(row) >= list.size())
+        return {};
+    const DietEntrySummary& summary = list[size_t(row)];
+    // Minutes are enough to tell entries apart; some locales' short form has seconds.
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return MealLabel(summary.meal) + QLatin1Char(' ') +
+           QLocale().toString(summary.DateTime().time(), format);
 }

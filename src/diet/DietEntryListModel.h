@@ -32,6 +32,10 @@ public:
     // The day was loaded again: `rowCount` rows, no cached entry.
     void Reload(int rowCount);
 
+    // Under "All" each row is headed by its meal and time (the view shows the row headers).
+    void SetShowMeal(bool show) { m_showMeal = show; }
+    bool ShowsMeal() const { return m_showMeal; }
+
     // The icon of an item kind in the entry list (also used by the add-food dialog's tabs).
     static QIcon KindIcon(int kind);
 
@@ -44,6 +48,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // The meal and time heading `row` under "All".
+    QVariant MealHeader(int row, int role) const;
     // The entry of `row`, read unless it is the cached one; nullptr when it cannot be read.
     const CDietEntry* EntryAt(int row) const;
 
@@ -51,6 +57,7 @@ private:
     const std::vector<int>& m_displayed;
     QStringList m_titles;
     int m_rows = 0;
+    bool m_showMeal = false;
     mutable int m_cachedRow = -1;
     mutable CDietEntry m_cached;
     mutable int m_entriesRead = 0;

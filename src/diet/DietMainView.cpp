@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QStyleOptionHeaderV2>
 #include <QTabBar>
 #include <QTableView>
@@ -235,6 +236,7 @@ void CDietMainView::BuildControls() {
     m_entryList->horizontalHeader()->setSectionsMovable(false);
     m_entryList->horizontalHeader()->setHighlightSections(false);
     m_entryList->verticalHeader()->hide();
+    m_entryList->verticalHeader()->setFont(rowFont);
     m_entryList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_entryList->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 6);
     m_entryList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -303,11 +305,38 @@ void CDietMainView::RebuildColumns() {
             m_displayed.push_back(i);
     m_entryModel->Rebuild(int(m_doc->Db()->Profiles().GetDietDayList().size()));
     for (int column = 0; column < m_entryModel->columnCount(); ++column) {
-        const int width = column < DietViewSettings::ColumnSlots
-                              ? settings.m_columnWidths[size_t(column)]
-                              : DietViewSettings::DefaultColumnWidth;
+        int width = column < DietViewSettings::ColumnSlots ? settings.m_columnWidths[size_t(column)]
+                                                           : DietViewSettings::DefaultColumnWidth;
+        // A width the user never set gives way to one that shows the title and a typical
+        // value whole.
+        if (width == DietViewSettings::DefaultColumnWidth)
+            width = std::max(width, TypicalColumnWidth(column));
         m_entryList->setColumnWidth(column, std::max(0, width));
     }
+}
+
+int CDietMainView::TypicalColumnWidth(int column) const {
+    // Samples of what a column usually holds: a name of a few words, a serving with its
+    // quantity, a four-digit value in the profile's decimal places.
+    const CNumberFormatter format = m_doc->UserProfile().NumberFormatter();
+    QString sample;
+    if (column == CDietEntryListModel::NameColumn)
+        sample = QStringLiteral("Oatmeal, cooked with milk");
+    else if (column == CDietEntryListModel::ServingColumn)
+        sample = format.Format(60.0, false) + QStringLiteral("xtablespoon");
+    else
+        sample = format.Format(1234.0, false);
+    const int padding = 2 * m_entryList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int cell = m_entryList->fontMetrics().horizontalAdvance(sample) + padding;
+    if (column == CDietEntryListModel::NameColumn)
+        cell += m_entryList->iconSize().width() > 0 ? m_entryList->iconSize().width() + 4 : 20;
+    const QString title =
+        m_entryModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int headerMargins =
+        2 * m_entryList->style()->pixelMetric(QStyle::PM_HeaderMargin) + padding + 8;
+    const int header =
+        m_entryList->horizontalHeader()->fontMetrics().horizontalAdvance(title) + headerMargins;
+    return std::max(cell, header);
 }
 
 void CDietMainView::ReloadDay() {
@@ -320,6 +349,8 @@ void CDietMainView::ReloadDay() {
     const int tab = SelectedMealTab();
     const int count =
         m_doc->Db()->Profiles().LoadDietDay(m_current.date(), tab == AllMealsTab ? AllMeals : tab);
+    m_entryModel->SetShowMeal(tab == AllMealsTab);
+    m_entryList->verticalHeader()->setVisible(tab == AllMealsTab);
     m_entryModel->Reload(count);
     if (count > 0)
         SelectRow(0);
@@ -463,6 +494,11 @@ bool CDietMainView::OnCommand(int command) {
         return true;
     case CmdDuplicateEntry:
         DuplicateEntry();
+        return true;
+    case CmdPreviousDay:
+    case CmdNextDay:
+        if (m_opened)
+            SetCurrentDate(m_current.addDays(command == CmdNextDay ? 1 : -1));
         return true;
     case CmdDietNutrients:
         ChooseNutrients();

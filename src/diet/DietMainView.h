@@ -65,6 +65,8 @@ private:
     void OpenWhenReady();
     void RebuildColumns();
     void ReloadDay();
+    // The width of a column that shows its title and a typical value whole.
+    int TypicalColumnWidth(int column) const;
     // Loads the day again when storage's day list no longer matches the rows shown.
     void KeepDayInStep();
     void LayOut();

@@ -31,7 +31,6 @@ const char* const kEnterType = "Please enter food type";
 const char* const kEnterWeight = "Please enter weight in gm for serving %s";
 const char* const kEnterServing = "Please enter at least one serving.";
 const char* const kNoCategories = "There are no categories to select.";
-const char* const kNoNames = "There are no names to select.";
 const char* const kToWeighted =
     "Up to 10 servings available in this mode. You have to know weight in gm for each "
     "serving and nutrient values per 100gm. Current servings will be deleted. Continue?";
@@ -122,6 +121,7 @@ CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings
     connect(m_weighted, &QCheckBox::clicked, this, &CFoodDlg::OnWeightedClicked);
     connect(m_category, &CTapPickCombo::PickRequested, this, &CFoodDlg::OnPickRequested);
     connect(m_name, &CTapPickCombo::PickRequested, this, &CFoodDlg::OnPickRequested);
+    m_name->SetCompletionSource([this] { return NameTexts(); });
 
     m_name->setFocus();
     resize(440, 560);
@@ -289,11 +289,10 @@ void CFoodDlg::OnPickRequested(CTapPickCombo* combo) {
         ShowNamePickList();
 }
 
+// An empty pick list shows nothing; OK says what is missing.
 void CFoodDlg::ShowCategoryPickList() {
-    if (m_categories.IsEmpty()) {
-        Say(kNoCategories);
+    if (m_categories.IsEmpty())
         return;
-    }
     QStringList texts;
     for (int i = 0; i < m_categories.Count(); ++i)
         texts << m_categories.NameAt(i);
@@ -306,21 +305,23 @@ void CFoodDlg::ShowNamePickList() {
         ShowCategoryPickList();
         return;
     }
+    const QStringList texts = NameTexts();
+    if (texts.isEmpty())
+        return;
+    ShowPickList(NamePickList, QStringLiteral("Name"), texts,
+                 int(texts.indexOf(m_name->currentText())), m_name);
+}
+
+QStringList CFoodDlg::NameTexts() const {
     const int entry = m_category->currentData().isValid() ? m_category->currentData().toInt() : -1;
-    if (m_category->currentIndex() < 0 || entry < 0) {
-        Say(kNoCategory);
-        return;
-    }
+    if (m_category->currentIndex() < 0 || entry < 0 || entry >= m_categories.Count())
+        return {};
     CFoodsStore& foods = m_doc->Db()->Foods();
-    if (foods.FillArrayWithUniqueFoodNames(m_categories.IdAt(entry)) == 0) {
-        Say(kNoNames);
-        return;
-    }
+    foods.FillArrayWithUniqueFoodNames(m_categories.IdAt(entry));
     QStringList texts;
     for (const UniqueFoodName& name : foods.UniqueFoodNameList())
         texts << name.name;
-    ShowPickList(NamePickList, QStringLiteral("Name"), texts,
-                 int(texts.indexOf(m_name->currentText())), m_name);
+    return texts;
 }
 
 void CFoodDlg::ShowPickList(int kind, const QString& header, const QStringList& texts, int current,
@@ -398,7 +399,7 @@ bool CFoodDlg::Validate() {
     if (entry < 0 || entry >= m_categories.Count()) {
         SetTab(FoodTab);
         m_category->setFocus();
-        Say(kNoCategory);
+        Say(m_categories.IsEmpty() ? kNoCategories : kNoCategory);
         return false;
     }
     food.SetCategoryId(m_categories.IdAt(entry));

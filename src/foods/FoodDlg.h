@@ -80,6 +80,8 @@ private:
     void SetServingRows(int rows);
 
     void OnPickRequested(CTapPickCombo* combo);
+    // The food names of the chosen category (empty without one).
+    QStringList NameTexts() const;
     void ShowCategoryPickList();
     void ShowNamePickList();
     void ShowPickList(int kind, const QString& header, const QStringList& texts, int current,

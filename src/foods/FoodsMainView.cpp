@@ -45,7 +45,7 @@ const char* const kSelectFoodToMove = "Please select food to move.";
 const char* const kOnlyOneCategory = "Cannot move food, there is only one category.";
 const char* const kMovePrompt = "Select category to move foods:";
 const char* const kMoveFoodQuestion =
-    "Are you sure you want to move food '%s, %s' to category %s'?";
+    "Are you sure you want to move food '%s, %s' to category '%s'?";
 const char* const kMoveFoodsQuestion = "Are you sure you want to move %d foods to category '%s'?";
 const char* const kSelectFoodToDuplicate = "Please select food to duplicate.";
 const char* const kSelectOneFoodToDuplicate = "Please select only one food to duplicate.";

@@ -54,7 +54,7 @@ bool DeleteFoodCategory(CDietDb& db, qint32 categoryId);
 int DeleteFoods(CFoodsStore& foods, const std::vector<FoodListEntry>& chosen);
 
 // Moves the chosen foods into `targetId`. A food that would meet its twin there stays and
-// says so; a failed move says "Cannot move food '%s, %s' to category %s'.". The number moved.
+// says so; a failed move says "Cannot move food '%s, %s' to category '%s'.". The number moved.
 int MoveFoods(CFoodsStore& foods, const std::vector<FoodListEntry>& chosen, qint32 targetId,
               const QString& targetName);
 

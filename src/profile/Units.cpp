@@ -1,5 +1,6 @@
 #include "profile/Units.h"
 
+#include <QLocale>
 #include <QtGlobal>
 #include <cmath>
 #include <iterator>
@@ -199,4 +200,15 @@ QString EnergyUnitName(int unit, bool, bool) {
     if (unit < 0 || unit >= int(std::size(kEnergyNames)))
         return QString();
     return QString::fromLatin1(kEnergyNames[unit]);
+}
+
+DefaultUnits DefaultUnitsFor(const QLocale& locale) {
+    switch (locale.territory()) {
+    case QLocale::UnitedStates:
+    case QLocale::Liberia:
+    case QLocale::Myanmar:
+        return {HeightFeetInches, WeightPounds};
+    default:
+        return {HeightCentimeters, WeightKilograms};
+    }
 }

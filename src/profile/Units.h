@@ -8,10 +8,20 @@
 #include <QString>
 #include <optional>
 
+class QLocale;
+
 // The profile's unit fields, as stored.
 enum HeightUnit : int { HeightFeetInches = 0, HeightCentimeters = 1 };
 enum WeightUnit : int { WeightPounds = 0, WeightKilograms = 1, WeightStonesPounds = 2 };
 enum EnergyUnit : int { EnergyKcal = 0, EnergyKj = 1 };
+
+// The units a new profile starts with: feet/inches and pounds in the countries that measure
+// so (the United States, Liberia, Myanmar), centimetres and kilograms elsewhere.
+struct DefaultUnits {
+    int height;
+    int weight;
+};
+DefaultUnits DefaultUnitsFor(const QLocale& locale);
 
 inline constexpr int MinDecimalPlaces = 0;
 inline constexpr int MaxDecimalPlaces = 4;

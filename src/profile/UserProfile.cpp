@@ -1,5 +1,6 @@
 #include "profile/UserProfile.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 namespace {
@@ -55,6 +56,9 @@ CUserProfile::CUserProfile(const QDateTime& now)
     : m_startDate(now.date()), m_goalDate(now.date()), m_currentDate(now) {
     m_columnWidths[0] = 130;
     m_columnWidths[1] = 80;
+    const DefaultUnits units = DefaultUnitsFor(QLocale::system());
+    m_heightUnit = qint16(units.height);
+    m_weightUnit = qint16(units.weight);
 }
 
 CPropertyArray CUserProfile::ToProperties() const {

@@ -33,7 +33,10 @@ const std::vector<CommandBarLayout>& Layouts() {
           {CmdEditEntry, "Edit entry..."},
           {CmdDeleteEntry, "Delete entry..."},
           {CmdMoveEntry, "Move entry..."},
-          {CmdDuplicateEntry, "Duplicate entry..."}},
+          {CmdDuplicateEntry, "Duplicate entry..."},
+          Separator,
+          {CmdPreviousDay, "Previous day"},
+          {CmdNextDay, "Next day"}},
          {{CmdPreferencesDiet, "Preferences..."},
           {CmdUserDiet, "User..."},
           {CmdTargetsDiet, "Targets..."},
@@ -224,4 +227,52 @@ const std::vector<TabEntry>& TabGroupTabs(int group) {
     if (group < 0 || group >= TabGroupCount)
         return none;
     return groups[group];
+}
+
+std::vector<const char*> CommandKeys(int command) {
+    switch (command) {
+    case CmdDeleteEntry:
+    case CmdDeleteWeight:
+    case CmdDeleteExercise:
+    case CmdDeleteFood:
+    case CmdDeleteMenu:
+    case CmdDeleteRecipe:
+    case CmdDeleteExlib:
+        return {"Del"};
+    case CmdAddEntry:
+    case CmdAddWeight:
+    case CmdAddExercise:
+    case CmdNewFood:
+    case CmdNewMenu:
+    case CmdNewRecipe:
+    case CmdNewExlib:
+        return {"Ins", "Ctrl+N"};
+    // Views without a rename command edit on F2 as well.
+    case CmdEditEntry:
+    case CmdEditWeight:
+    case CmdEditExercise:
+    case CmdEditMenu:
+    case CmdEditRecipe:
+        return {"Return", "Enter", "F2"};
+    case CmdEditFood:
+    case CmdEditExlib:
+        return {"Return", "Enter"};
+    case CmdRenameFoodName:
+    case CmdRenameExlibNames:
+        return {"F2"};
+    case CmdFindFood:
+    case CmdFindMenu:
+    case CmdFindRecipe:
+        return {"Ctrl+F"};
+    case CmdFindNextFood:
+    case CmdFindNextMenu:
+    case CmdFindNextRecipe:
+        return {"F3"};
+    case CmdPreviousDay:
+        return {"Ctrl+PgUp", "Alt+Left"};
+    case CmdNextDay:
+        return {"Ctrl+PgDown", "Alt+Right"};
+    default:
+        return {};
+    }
 }

@@ -31,6 +31,11 @@ struct CommandBarLayout {
 // The command bar of a tab command; nullptr for a command without a tab (65011).
 const CommandBarLayout* CommandBarFor(int tabCommand);
 
+// The keys of a view command in QKeySequence's portable text ("Del", "Ctrl+N"), the first
+// one shown in the menu; empty for a command without keys. The frame lets none of them
+// fire while an editor has the focus, so they never take a key from typing.
+std::vector<const char*> CommandKeys(int command);
+
 // The three tab rows.
 enum TabGroupId : int { TabGroupMonitors = 0, TabGroupDatabases = 1, TabGroupExlib = 2 };
 inline constexpr int TabGroupCount = 3;

@@ -55,6 +55,8 @@ enum CommandId : int {
     CmdDuplicateEntry = 33002,
     CmdDietNutrients = 33003,       // nutrient list context menu
     CmdDietBackgroundColor = 33004, // nutrient list context menu
+    CmdPreviousDay = 33005,         // the date row's buttons, also in the Edit menu
+    CmdNextDay = 33006,
 
     // Weight monitor view
     CmdAddWeight = 65043,    // "Add weight measurement"

@@ -17,15 +17,23 @@
 #include "ui/HelpWindow.h"
 #include "weight/WeightMainView.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -83,6 +91,34 @@ bool IsOpenProfile(int command) {
 }
 bool IsPurge(int command) {
     return command == CmdPurgeDiet || command == CmdPurgeWeight || command == CmdPurgeExercises;
+}
+
+// True while `focus` takes typed keys: a text or number field, an editable combo box, or a
+// cell editor or label edit open in a list or tree.
+bool IsEditing(const QWidget* focus) {
+    if (!focus)
+        return false;
+    if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
+        qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus))
+        return true;
+    if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable())
+        return true;
+    // Whatever has the focus inside a list's or tree's viewport is one of its editors.
+    for (const QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* view = qobject_cast<const QAbstractItemView*>(w->parentWidget());
+        if (view && w == view->viewport() && w != focus)
+            return true;
+    }
+    return false;
+}
+
+// Gives a command its keys; they show in the menu beside its text.
+void SetCommandKeys(QAction* action, int command) {
+    QList<QKeySequence> keys;
+    for (const char* key : CommandKeys(command))
+        keys << QKeySequence(QString::fromLatin1(key));
+    if (!keys.isEmpty())
+        action->setShortcuts(keys);
 }
 
 } // namespace
@@ -307,6 +343,8 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
             action->setShortcut(QKeySequence::Quit);
         else if (id == CmdHelp)
             action->setShortcut(QKeySequence(Qt::Key_F1));
+        else
+            SetCommandKeys(action, id);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         actions.append(action);
         return action;
@@ -342,9 +380,14 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
         toolBar->addAction(action);
     }
 
+    // The old bar lives on until the event loop deletes it; its keys must not clash with the
+    // new bar's meanwhile.
+    for (QAction* action : std::as_const(m_actions))
+        action->setShortcuts({});
     // The old bar goes once the new one is in place (setMenuBar() deletes the old menu bar
     // later, so a menu item may trigger this).
     setMenuBar(menuBar);
+    menuBar->show(); // now, not when the event loop runs: its keys work only while shown
     if (m_toolBar) {
         removeToolBar(m_toolBar);
         m_toolBar->deleteLater();
@@ -355,6 +398,33 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
     m_toolBar = toolBar;
     m_actions = actions;
     return true;
+}
+
+bool CDietFrame::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsCommandKey(*static_cast<QKeyEvent*>(event))) {
+        // A command's key pressed while an editor has the focus belongs to the editor:
+        // Delete removes a character, Enter commits the cell. Accepting the override makes
+        // Qt deliver the key to the editor instead of firing the shortcut.
+        if (IsEditing(QApplication::focusWidget())) {
+            event->accept();
+            return true;
+        }
+        // Otherwise the command fires only if the view allows it now; its state may have
+        // changed since the last command (a new selection, say).
+        UpdateCommands();
+    }
+    return QMainWindow::event(event);
+}
+
+bool CDietFrame::IsCommandKey(const QKeyEvent& keyEvent) const {
+    const QKeySequence pressed(keyEvent.keyCombination());
+    for (QAction* action : std::as_const(m_actions)) {
+        const int id = action->data().toInt();
+        if (id != CmdExit && id != CmdHelp && action->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
 }
 
 void CDietFrame::RunSettingsDialog(const std::function<bool()>& dialog, bool profileChanges) {

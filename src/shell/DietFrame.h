@@ -18,6 +18,7 @@
 class CKelvraDietDoc;
 class CTabContainer;
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QToolBar;
 struct CommandBarLayout;
@@ -84,12 +85,15 @@ Q_SIGNALS:
 protected:
     // The window's place and size go into the start-up values the document writes at exit.
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The place and size of the last run, when they lie on a screen that exists.
     void RestoreGeometry();
 
     void SwitchTab(int command);
+    // True when the key is one of the current view commands' keys.
+    bool IsCommandKey(const QKeyEvent& keyEvent) const;
     bool BuildCommandBar(const CommandBarLayout& layout);
     IFrameView* FrameView() const;
     // The preferences, user and targets dialogs and the profile switch.

@@ -1,38 +1,44 @@
 #include "ui/TapPickCombo.h"
 
+#include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QStringListModel>
 
 CTapPickCombo::CTapPickCombo(QWidget* parent, bool editable) : QComboBox(parent) {
     setEditable(editable);
-    WatchLineEdit();
+    // A long name is elided instead of widening the dialog.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(12);
+}
+
+void CTapPickCombo::SetCompletionSource(std::function<QStringList()> source) {
+    m_completionSource = std::move(source);
+    if (!m_completer) {
+        m_completions = new QStringListModel(this);
+        m_completer = new QCompleter(m_completions, this);
+        m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+        m_completer->setCompletionMode(QCompleter::PopupCompletion);
+        m_completer->setFilterMode(Qt::MatchStartsWith);
+        connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
+                [this](const QString& text) { Q_EMIT CompletionChosen(this, text); });
+    }
+    if (lineEdit())
+        setCompleter(m_completer);
+    RefreshCompletions();
+}
+
+void CTapPickCombo::RefreshCompletions() {
+    if (m_completions && m_completionSource)
+        m_completions->setStringList(m_completionSource());
 }
 
 void CTapPickCombo::showPopup() {
     Q_EMIT PickRequested(this);
 }
 
-void CTapPickCombo::WatchLineEdit() {
-    // Installing twice keeps one filter.
-    if (QLineEdit* edit = lineEdit())
-        edit->installEventFilter(this);
-}
-
-bool CTapPickCombo::event(QEvent* event) {
-    // An edit part made later (setEditable, setLineEdit) is polished before it is used.
-    if (event->type() == QEvent::ChildPolished)
-        WatchLineEdit();
-    return QComboBox::event(event);
-}
-
-bool CTapPickCombo::eventFilter(QObject* watched, QEvent* event) {
-    // A click on the edit part never reaches the combo box, which would otherwise take it
-    // as a click on the box; the edit part still places its caret.
-    if (watched == lineEdit() && (event->type() == QEvent::MouseButtonPress ||
-                                  event->type() == QEvent::MouseButtonDblClick)) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Q_EMIT PickRequested(this);
-    }
-    return QComboBox::eventFilter(watched, event);
+void CTapPickCombo::focusInEvent(QFocusEvent* event) {
+    // The combo box has the focus for its edit part.
+    RefreshCompletions();
+    QComboBox::focusInEvent(event);
 }

@@ -1,10 +1,17 @@
 #pragma once
 // CTapPickCombo: a combo box that does not drop down its own list. A click or double click
-// on it (on its edit part too, when it is editable), and the keys that would open its list,
-// send PickRequested() instead; the dialog shows a pick list of its own under the box and
-// ignores further requests while that list is shown.
+// on a drop-down list or on the arrow, and the keys that would open the list, send
+// PickRequested() instead; the dialog shows a pick list of its own under the box and ignores
+// further requests while that list is shown. The edit part of an editable one takes typing:
+// a click there only places the caret, and the texts of its completion source are offered
+// as the user types; choosing one sends CompletionChosen().
 
 #include <QComboBox>
+#include <QStringList>
+#include <functional>
+
+class QCompleter;
+class QStringListModel;
 
 class CTapPickCombo : public QComboBox {
     Q_OBJECT
@@ -14,13 +21,22 @@ public:
     // Asks the dialog for its pick list instead of opening the combo box's own.
     void showPopup() override;
 
+    // The texts typing completes from, asked for whenever the edit part gets the focus so
+    // that they follow the dialog's other fields.
+    void SetCompletionSource(std::function<QStringList()> source);
+    QCompleter* Completer() const { return m_completer; }
+
 Q_SIGNALS:
     void PickRequested(CTapPickCombo* combo);
+    void CompletionChosen(CTapPickCombo* combo, const QString& text);
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void WatchLineEdit();
+    void RefreshCompletions();
+
+    std::function<QStringList()> m_completionSource;
+    QCompleter* m_completer = nullptr;
+    QStringListModel* m_completions = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -87,11 +89,11 @@ protected:
         ASSERT_TRUE(ClickPick(m_dlg.get(), type)) << PickTexts(m_dlg.get()).join(',').toStdString();
     }
 
-    // A tap on a field with a pick list (on its edit part when it has one).
+    // A click on the arrow of a field with a pick list, which opens the list.
     void Tap(const char* name) {
         auto* combo = Find<CTapPickCombo>(name);
-        QTest::mouseClick(combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo,
-                          Qt::LeftButton);
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          QPoint(combo->width() - 6, combo->height() / 2));
     }
 
     void PressOk() {
@@ -420,23 +422,29 @@ TEST_F(AddFoodDlgTest, OkChecksNameAndServingAndFirstClosesAPickList) {
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }
 
-TEST_F(AddFoodDlgTest, PickListsSayWhyTheyHaveNothingToOffer) {
+TEST_F(AddFoodDlgTest, EmptyPickListsAndClicksIntoTheFieldsSayNothing) {
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
-    // The first category has no foods.
-    Tap("nameCombo");
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There are no names to select."));
+    // Opening an empty list, or clicking into a field, shows nothing and says nothing: the
+    // first category has no foods, the recipes have no categories, and after a tab switch no
+    // category is selected.
+    const struct {
+        int kindTab;
+        const char* field;
+    } cases[] = {{0, "nameCombo"}, {0, "typeCombo"}, {2, "categoryCombo"},
+                 {2, "nameCombo"}, {0, "nameCombo"}, {0, "typeCombo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Find<QTabBar>("kindTabs")->setCurrentIndex(c.kindTab);
+        auto* combo = Find<CTapPickCombo>(c.field);
+        Tap(c.field);
+        if (combo->lineEdit())
+            QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        EXPECT_TRUE(m_prompt.Texts().isEmpty());
+        EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    }
     TypeInto(Find<CTapPickCombo>("nameCombo"), QStringLiteral("Kiwi"));
     Tap("typeCombo");
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There are no types to select."));
-
-    // Recipes: no categories at all; after a tab switch nothing is selected.
-    Find<QTabBar>("kindTabs")->setCurrentIndex(2);
-    Tap("categoryCombo");
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There are no categories to select."));
-    Find<QTabBar>("kindTabs")->setCurrentIndex(0);
-    Tap("nameCombo");
-    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("There is no category selected."));
-    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
 
     // A press elsewhere closes a shown list without choosing.
     Tap("categoryCombo");
@@ -527,4 +535,26 @@ TEST_F(AddFoodDlgTest, EnterAndEscapeServeAnOpenPickListOrEditorFirstThenTheDial
     // Escape outside any list is Cancel.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+TEST_F(AddFoodDlgTest, ANameChosenFromTheCompletionsActsAsOnePickedFromTheList) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+    m_dlg->OpenPickList(CAddFoodDlg::PickList::None); // closes the name list it opened
+    auto* name = Find<CTapPickCombo>("nameCombo");
+    name->setFocus();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("pi"));
+    QCompleter* completer = name->Completer();
+    ASSERT_NE(completer, nullptr);
+    ASSERT_TRUE(completer->popup()->isVisible());
+    ASSERT_EQ(completer->completionCount(), 1);
+    QAbstractItemView* popup = completer->popup();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(completer->completionModel()->index(0, 0)).center());
+    EXPECT_EQ(name->currentText(), QStringLiteral("Pineapple"));
+    // As after a pick: the types of that name are offered next.
+    EXPECT_TRUE(PickTexts(m_dlg.get()).contains(QStringLiteral("raw")));
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("raw")));
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
 }

@@ -805,3 +805,111 @@ TEST_F(DietViewTest, CommandsDoNothingOnceTheProfileIsClosed) {
     ASSERT_TRUE(m_doc->OpenProfile(QStringLiteral("Test")));
     EXPECT_EQ(DayEntries(kDay), QStringList({"12:00 2 Soup"}));
 }
+
+TEST_F(DietViewTest, KeysOnTheRealFrameRunTheEntryCommandsAndStepTheDay) {
+    AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
+    m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
+    CDietFrame frame(m_doc.get());
+    frame.resize(800, 600);
+    frame.show();
+    QApplication::processEvents();
+    auto* view = qobject_cast<CDietMainView*>(frame.ActiveView());
+    ASSERT_NE(view, nullptr);
+    auto activate = [&frame] {
+        frame.activateWindow(); // the offscreen platform does not give it back after a dialog
+        return QTest::qWaitForWindowActive(&frame);
+    };
+    ASSERT_TRUE(activate());
+    view->EntryList()->setFocus();
+
+    m_prompt.QueueAnswer(false);
+    QTest::keyClick(&frame, Qt::Key_Delete);
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Are you sure you want to delete entry 'Soup'?"}));
+    EXPECT_EQ(Store().DietRecordCount(), 1);
+
+    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Return}) {
+        ASSERT_TRUE(activate());
+        bool opened = false;
+        OnNextModal([&](QDialog* dialog) {
+            opened = qobject_cast<CAddFoodDlg*>(dialog) != nullptr;
+            Click(dialog, "cancelButton");
+        });
+        QTest::keyClick(&frame, key);
+        EXPECT_TRUE(opened) << key;
+    }
+
+    ASSERT_TRUE(activate());
+    QTest::keyClick(&frame, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(view->CurrentDate().date(), kDay.addDays(1));
+    EXPECT_EQ(view->EntryList()->model()->rowCount(), 0);
+    QTest::keyClick(&frame, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(&frame, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(view->CurrentDate().date(), kDay.addDays(-1));
+    QTest::keyClick(&frame, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(&frame, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(m_doc->UserProfile().GetCurrentDate().date(), kDay.addDays(-1));
+
+    // In the date picker the keys edit the date and run no command.
+    view->findChild<QDateEdit*>(QStringLiteral("datePicker"))->setFocus();
+    m_prompt.Clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+}
+
+TEST_F(DietViewTest, UnderAllEachRowIsHeadedByItsMealAndTime) {
+    AddEntry(kDay, QTime(7, 30), Meal::Breakfast, QStringLiteral("Toast"), 80);
+    AddEntry(kDay, QTime(19, 5), Meal::Dinner, QStringLiteral("Soup"), 180);
+    m_doc->DietSettings().m_selectedMealTab = AllMealsTab;
+    auto view = MakeView();
+    QHeaderView* rows = view->EntryList()->verticalHeader();
+    EXPECT_TRUE(rows->isVisible());
+    QAbstractItemModel* model = view->EntryList()->model();
+    auto header = [&](int row) { return model->headerData(row, Qt::Vertical).toString(); };
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    EXPECT_EQ(header(0), "Breakfast " + QLocale().toString(QTime(7, 30), format));
+    EXPECT_EQ(header(1), "Dinner " + QLocale().toString(QTime(19, 5), format));
+    EXPECT_FALSE(header(0).contains(QStringLiteral(":00"))) << "no seconds";
+    EXPECT_GE(rows->width(), rows->fontMetrics().horizontalAdvance(header(0)));
+
+    view->SelectMealTab(Meal::Dinner);
+    QApplication::processEvents();
+    EXPECT_FALSE(rows->isVisible());
+    EXPECT_TRUE(header(0).isEmpty());
+}
+
+TEST_F(DietViewTest, DefaultColumnWidthsShowWholeNamesServingsAndTitles) {
+    AddEntry(kDay, QTime(8, 0), Meal::Breakfast, QStringLiteral("Oatmeal, cooked with milk"), 1234,
+             60.0);
+    m_doc->DietSettings().m_selectedMealTab = Meal::Breakfast;
+    auto view = MakeView();
+    QTableView* list = view->EntryList();
+    QAbstractItemModel* model = list->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString cell = model->data(model->index(0, column)).toString();
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        int needed = std::max(list->fontMetrics().horizontalAdvance(cell),
+                              list->horizontalHeader()->fontMetrics().horizontalAdvance(title));
+        if (column == CDietEntryListModel::NameColumn)
+            needed += 16; // the kind's icon
+        EXPECT_GT(list->columnWidth(column), needed) << column << " " << cell.toStdString();
+        EXPECT_EQ(model->data(model->index(0, column), Qt::ToolTipRole).toString(),
+                  column <= CDietEntryListModel::ServingColumn ? cell : QString())
+            << column;
+    }
+
+    // A day as a user sees it under All, for a look at the default widths.
+    AddEntry(kDay, QTime(8, 5), Meal::Breakfast, QStringLiteral("Orange juice, fresh"), 112, 2.0);
+    AddEntry(kDay, QTime(12, 30), Meal::Lunch, QStringLiteral("Club sandwich"), 590, 1.5,
+             ItemKind::Menu);
+    view->SelectMealTab(AllMealsTab);
+    QApplication::processEvents();
+    view->resize(900, 560);
+    SaveShot(view.get(), QStringLiteral("diet-list-default-widths"));
+
+    // A width the user set is kept.
+    view.reset();
+    m_doc->DietSettings().m_columnWidths[0] = 40;
+    view = MakeView();
+    EXPECT_EQ(view->EntryList()->columnWidth(0), 40);
+}

@@ -262,7 +262,7 @@ TEST_F(FoodDlgTest, OkChecksCategoryNameTypeAndDuplicatesInThatOrder) {
     Child<QLineEdit>("typeEdit")->setText(QStringLiteral("raw"));
     m_prompt.Clear();
     ClickOk();
-    EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("There is no category selected.")});
+    EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("There are no categories to select.")});
 }
 
 TEST_F(FoodDlgTest, EnergyIsShownAndTypedInKilojoulesAndStoredInKcal) {
@@ -354,10 +354,14 @@ TEST_F(FoodDlgTest, PickListsReplaceTheDropDownsAndOnlyCloseOnOk) {
     // Dairy has no foods to offer names of; Fruit has two names.
     auto* name = Child<QComboBox>("nameCombo");
     m_prompt.Clear();
-    QTest::mouseClick(name->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("There are no names to select.")});
+    const QPoint arrow(name->width() - 6, name->height() / 2);
+    QTest::mouseClick(name, Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(dlg.PickListShown(), CFoodDlg::NoPickList);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty()) << "an empty list is no message";
     category->setCurrentIndex(1);
     QTest::mouseClick(name->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(dlg.PickListShown(), CFoodDlg::NoPickList) << "a click into the name only types";
+    QTest::mouseClick(name, Qt::LeftButton, {}, arrow);
     ASSERT_EQ(dlg.PickListShown(), CFoodDlg::NamePickList);
     EXPECT_EQ(picker->headerItem()->text(0), QStringLiteral("Name"));
     ASSERT_EQ(picker->topLevelItemCount(), 2);

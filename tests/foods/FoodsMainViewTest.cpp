@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -622,7 +623,7 @@ TEST_F(FoodsView, MovingFoodsAsksForTheTargetCategory) {
     Command(CmdMoveFood);
     EXPECT_EQ(m_prompt.Texts(),
               QStringList{QStringLiteral(
-                  "Are you sure you want to move food 'Apple, raw' to category Dairy'?")});
+                  "Are you sure you want to move food 'Apple, raw' to category 'Dairy'?")});
     EXPECT_EQ(FoodsOf(m_fruit).size(), 1u);
 }
 
@@ -850,4 +851,63 @@ TEST_F(FoodsView, AFoodThatCannotBeReadIsNotOpenedForEditing) {
     CPropertyArray after;
     ASSERT_EQ(Db().ReadChecked(DbId::Foods, pos, -1, after), CDietDb::ReadResult::Ok);
     EXPECT_EQ(after.Count(), 1); // not overwritten
+}
+
+TEST_F(FoodsView, KeysOnTheRealFrameRunTheFoodCommands) {
+    CDietFrame frame(m_doc.get());
+    frame.resize(800, 600);
+    frame.show();
+    frame.OnCommand(CmdFoodsOpen);
+    Settle();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    m_view.reset();
+    auto* view = qobject_cast<CFoodsMainView*>(frame.ActiveView());
+    ASSERT_TRUE(view);
+    view->RefillNow();
+    QTreeWidgetItem* fruit = view->Tree()->CategoryNode(QStringLiteral("Fruit"));
+    ASSERT_TRUE(fruit);
+    view->Tree()->setCurrentItem(fruit);
+    Settle();
+    view->RefillNow();
+    view->List()->setFocus();
+    view->List()->selectRow(1); // Apple, raw
+    Settle();
+
+    m_prompt.Clear();
+    m_prompt.QueueAnswer(false);
+    QTest::keyClick(&frame, Qt::Key_Delete);
+    EXPECT_EQ(m_prompt.Texts(),
+              QStringList({"Are you sure you want to delete food 'Apple, raw'?"}));
+
+    // Insert opens the food dialog.
+    bool opened = false;
+    WhenModal([&](QWidget* dialog) {
+        opened = true;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::keyClick(&frame, Qt::Key_Insert);
+    EXPECT_TRUE(opened);
+    frame.activateWindow(); // the offscreen platform does not give it back by itself
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    // F2 opens the food's name for editing; Delete there takes a character, not the food.
+    fruit->setExpanded(true);
+    QTreeWidgetItem* banana = CCategoryTree::NameNode(fruit, QStringLiteral("Banana"));
+    ASSERT_TRUE(banana);
+    view->Tree()->setCurrentItem(banana);
+    Settle();
+    view->Tree()->setFocus();
+    QTest::keyClick(&frame, Qt::Key_F2);
+    auto* editor = view->Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(view->IsLabelEditing());
+    m_prompt.Clear();
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(editor->text(), QStringLiteral("anana"));
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(FoodsOf(m_fruit).size(), 3u);
 }

@@ -166,7 +166,7 @@ TEST_F(MenusViewTest, MoveKeepsTheIdAndTheMembersFollow) {
     Command(CmdMoveMenu);
     ASSERT_TRUE(drove);
     EXPECT_EQ(m_prompt.LastText(),
-              QStringLiteral("Are you sure you want to move menu 'Breakfast' to category Work'?"));
+              QStringLiteral("Are you sure you want to move menu 'Breakfast' to category 'Work'?"));
     EXPECT_EQ(SelectedCategory(), QStringLiteral("Work"));
     EXPECT_EQ(Selected(), QStringLiteral("Breakfast"));
     const StoredRow moved = ItemRow(false, m_work, QStringLiteral("Breakfast"));

@@ -6,17 +6,41 @@
 #include "storage/SettingsStore.h"
 #include "support/TestSupport.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QDateTime kMadeAt(QDate(2006, 2, 10), QTime(14, 30, 5));
 
+TEST(UserProfile, NewProfilesMeasureInPoundsAndFeetOnlyWhereTheCountryDoes) {
+    const struct {
+        const char* locale;
+        int height;
+        int weight;
+    } cases[] = {
+        {"en_US", HeightFeetInches, WeightPounds},
+        {"es_US", HeightFeetInches, WeightPounds},
+        {"en_LR", HeightFeetInches, WeightPounds},
+        {"my_MM", HeightFeetInches, WeightPounds},
+        {"en_GB", HeightCentimeters, WeightKilograms},
+        {"en_CA", HeightCentimeters, WeightKilograms},
+        {"de_DE", HeightCentimeters, WeightKilograms},
+        {"C", HeightCentimeters, WeightKilograms},
+    };
+    for (const auto& c : cases) {
+        const DefaultUnits units = DefaultUnitsFor(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(units.height, c.height) << c.locale;
+        EXPECT_EQ(units.weight, c.weight) << c.locale;
+    }
+}
+
 TEST(UserProfile, NewProfileHasTheDefaults) {
     const CUserProfile p(kMadeAt);
     EXPECT_EQ(p.GetLastTab(), 0);
-    EXPECT_EQ(p.GetHeightUnit(), HeightFeetInches);
-    EXPECT_EQ(p.GetWeightUnit(), WeightPounds);
+    const DefaultUnits units = DefaultUnitsFor(QLocale::system());
+    EXPECT_EQ(p.GetHeightUnit(), units.height);
+    EXPECT_EQ(p.GetWeightUnit(), units.weight);
     EXPECT_EQ(p.GetEnergyUnit(), EnergyKcal);
     EXPECT_EQ(p.GetDecimalPlaces(), 2);
     EXPECT_EQ(p.GetName(), QString());

@@ -5,6 +5,7 @@
 #include "foods/FoodsMainView.h"
 #include "menus/MenusMainView.h"
 #include "recipes/RecipesMainView.h"
+#include "shell/CommandBars.h"
 #include "shell/CommandIds.h"
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
@@ -14,11 +15,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -315,6 +318,80 @@ TEST_F(DietFrameTest, HelpOnF1AndExitClosesTheWindow) {
     EXPECT_EQ(help, 1);
     Trigger(CmdExit);
     EXPECT_FALSE(m_frame->isVisible());
+}
+
+TEST_F(DietFrameTest, ViewCommandsHaveKeysShownInTheMenus) {
+    const struct {
+        int tab;
+        int command;
+        QString menuKey; // the first key, as the menu shows it
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {CmdDietTab, CmdDeleteEntry, "Del", Qt::Key_Delete, {}},
+        {CmdDietTab, CmdAddEntry, "Ins", Qt::Key_Insert, {}},
+        {CmdDietTab, CmdAddEntry, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdDietTab, CmdEditEntry, "Return", Qt::Key_F2, {}},
+        {CmdDietTab, CmdEditEntry, "Return", Qt::Key_Return, {}},
+        {CmdDietTab, CmdPreviousDay, "Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier},
+        {CmdDietTab, CmdPreviousDay, "Ctrl+PgUp", Qt::Key_Left, Qt::AltModifier},
+        {CmdDietTab, CmdNextDay, "Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier},
+        {CmdDietTab, CmdNextDay, "Ctrl+PgDown", Qt::Key_Right, Qt::AltModifier},
+        {CmdWeightTab, CmdDeleteWeight, "Del", Qt::Key_Delete, {}},
+        {CmdExercisesTab, CmdAddExercise, "Ins", Qt::Key_Insert, {}},
+        {CmdFoodsTab, CmdRenameFoodName, "F2", Qt::Key_F2, {}},
+        {CmdFoodsTab, CmdEditFood, "Return", Qt::Key_Enter, {}},
+        {CmdFoodsTab, CmdFindFood, "Ctrl+F", Qt::Key_F, Qt::ControlModifier},
+        {CmdFoodsTab, CmdFindNextFood, "F3", Qt::Key_F3, {}},
+        {CmdMenusTab, CmdNewMenu, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdRecipesTab, CmdDeleteRecipe, "Del", Qt::Key_Delete, {}},
+        {CmdExlibTab, CmdNewExlib, "Ins", Qt::Key_Insert, {}},
+    };
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    for (const auto& c : cases) {
+        if (c.tab == CmdExlibTab)
+            m_frame->OnCommand(CmdExlibOpen);
+        else if (c.tab >= CmdFoodsTab && m_frame->TabGroup() != TabGroupDatabases)
+            m_frame->OnCommand(CmdFoodsOpen);
+        m_frame->OnCommand(c.tab);
+        DestroyDeferred();
+        QAction* action = m_frame->FindAction(c.command);
+        ASSERT_NE(action, nullptr) << c.command;
+        EXPECT_EQ(action->shortcut().toString(), c.menuKey) << c.command;
+        g_log.events.clear();
+        m_frame->ActiveView()->setFocus();
+        QTest::keyClick(m_frame.get(), c.key, c.modifiers);
+        EXPECT_EQ(g_log.events, (std::vector<std::string>{"command " + std::to_string(c.command)}))
+            << c.command << " " << c.key;
+    }
+}
+
+TEST_F(DietFrameTest, AnOpenEditorKeepsTheKeysOfTheViewCommands) {
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    auto* table = new QTableWidget(1, 1, m_frame->ActiveView());
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Oats")));
+    table->resize(200, 100);
+    table->show();
+    table->setCurrentCell(0, 0);
+    table->setFocus();
+    QTest::keyClick(m_frame.get(), Qt::Key_Delete);
+    EXPECT_EQ(g_log.events, (std::vector<std::string>{"command 65042"})) << "no editor yet";
+
+    g_log.events.clear();
+    table->editItem(table->item(0, 0));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Insert, Qt::Key_F2})
+        QTest::keyClick(editor, key);
+    QTest::keyClick(editor, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QStringLiteral("ats"));
+    QTest::keyClick(editor, Qt::Key_Return); // commits the cell, edits no entry
+    QApplication::processEvents();
+    EXPECT_TRUE(g_log.events.empty());
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("ats"));
 }
 
 TEST(DietFrameViews, EachTabCommandMakesItsViewClass) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@ TEST(TapPickComboTest, ClicksAndTheDropDownKeysAskForAPickList) {
         bool editable;
         Input input;
         bool onEditPart;
+        bool asks = true;
     };
     const Case cases[] = {
         {"click on a drop-down list", false, Click, false},
@@ -41,8 +43,8 @@ TEST(TapPickComboTest, ClicksAndTheDropDownKeysAskForAPickList) {
         {"Alt+Down on a drop-down list", false, AltDown, false},
         {"F4 on a drop-down list", false, F4, false},
         {"click on the arrow of a combo box", true, Click, false},
-        {"click on the edit part of a combo box", true, Click, true},
-        {"double click on the edit part", true, DoubleClick, true},
+        {"click on the edit part of a combo box", true, Click, true, false},
+        {"double click on the edit part", true, DoubleClick, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +70,10 @@ TEST(TapPickComboTest, ClicksAndTheDropDownKeysAskForAPickList) {
             QTest::keyClick(d.combo, Qt::Key_F4);
             break;
         }
+        if (!c.asks) {
+            EXPECT_EQ(requests.count(), 0) << "the edit part only takes the caret";
+            continue;
+        }
         ASSERT_GE(requests.count(), 1);
         for (const auto& request : requests)
             EXPECT_EQ(request[0].value<CTapPickCombo*>(), d.combo);
@@ -82,16 +88,31 @@ TEST(TapPickComboTest, EditPartStillTakesTypedText) {
     d.combo->lineEdit()->selectAll();
     QTest::keyClicks(d.combo, QStringLiteral("Apple"));
     EXPECT_EQ(d.combo->currentText(), QStringLiteral("Apple"));
-    EXPECT_EQ(requests.count(), 1) << "typing asks for nothing";
+    EXPECT_EQ(requests.count(), 0) << "clicking and typing ask for nothing";
 }
 
-TEST(TapPickComboTest, EditPartAddedLaterAlsoAsks) {
-    ComboDlg d(false);
-    d.combo->setEditable(true);
-    QApplication::processEvents();
-    QSignalSpy requests(d.combo, &CTapPickCombo::PickRequested);
+TEST(TapPickComboTest, TypingCompletesFromTheSourceAsItIsWhenTheFieldGetsTheFocus) {
+    ComboDlg d(true);
+    QStringList names = {QStringLiteral("Banana")};
+    d.combo->SetCompletionSource([&names] { return names; });
+    QSignalSpy chosen(d.combo, &CTapPickCombo::CompletionChosen);
+    // The source changes before the user comes to the field.
+    names = {QStringLiteral("Apple"), QStringLiteral("Apricot"), QStringLiteral("Banana")};
+    d.combo->lineEdit()->clearFocus();
     QTest::mouseClick(d.combo->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(requests.count(), 1);
+    ASSERT_TRUE(d.combo->lineEdit()->hasFocus());
+    d.combo->lineEdit()->clear();
+    QTest::keyClicks(d.combo->lineEdit(), QStringLiteral("ap"));
+    QCompleter* completer = d.combo->Completer();
+    ASSERT_NE(completer, nullptr);
+    EXPECT_TRUE(completer->popup()->isVisible());
+    EXPECT_EQ(completer->completionCount(), 2) << "Apple and Apricot, in any case";
+    QAbstractItemView* popup = completer->popup();
+    const QModelIndex apricot = completer->completionModel()->index(1, 0);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(apricot).center());
+    EXPECT_EQ(d.combo->currentText(), QStringLiteral("Apricot"));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][1].toString(), QStringLiteral("Apricot"));
 }
 
 } // namespace
