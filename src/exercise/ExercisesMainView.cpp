@@ -6,7 +6,7 @@
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DatePickerFormat.h"
-#include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
@@ -173,7 +173,7 @@ void CExercisesMainView::BuildControls() {
             RunCommand(CmdEditExercise);
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (auto* frame = qobject_cast<CDietFrame*>(window()))
+        if (IFrameHost* frame = FrameHostOf(this))
             frame->UpdateCommands();
     });
 
@@ -254,7 +254,7 @@ void CExercisesMainView::Reload() {
     m_model->Reload();
     SelectRow(0);
     m_graph->SetData(m_doc, &m_doc->ExercisesSettings(), m_current.date());
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->UpdateCommands();
 }
 
@@ -338,7 +338,7 @@ void CExercisesMainView::OnSplitterMoved(int y) {
 // --- Commands -----------------------------------------------------------------------------
 
 void CExercisesMainView::RunCommand(int command) {
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->OnCommand(command);
     else
         OnCommand(command);

@@ -7,7 +7,7 @@
 #include "foods/CategoryTree.h"
 #include "profile/UserPrefsDlg.h"
 #include "shell/CommandIds.h"
-#include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
@@ -401,7 +401,7 @@ void CExlibMainView::ShowExercise(const QString& category, const QString& name, 
 // --- Commands -----------------------------------------------------------------------------
 
 void CExlibMainView::NotifyCommandsChanged() {
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->UpdateCommands();
 }
 
@@ -479,7 +479,7 @@ bool CExlibMainView::OnCommand(int command) {
 }
 
 void CExlibMainView::RunCommand(int command) {
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->OnCommand(command);
     else
         OnCommand(command);

@@ -7,7 +7,7 @@
 #include "menus/ItemRowCommands.h"
 #include "menus/ItemRowDlg.h"
 #include "menus/ItemRowsListModel.h"
-#include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
@@ -384,7 +384,7 @@ bool CItemRowsMainView::IsViewCommand(int command) const {
 }
 
 void CItemRowsMainView::NotifyCommandsChanged() {
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->UpdateCommands();
 }
 
@@ -448,7 +448,7 @@ bool CItemRowsMainView::OnCommand(int command) {
 
 void CItemRowsMainView::RunCommand(int command) {
     // Through the frame when there is one, as a menu item would: it updates the bars after.
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->OnCommand(command);
     else
         OnCommand(command);

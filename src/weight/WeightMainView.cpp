@@ -4,7 +4,7 @@
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DatePickerFormat.h"
-#include "shell/DietFrame.h"
+#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
@@ -429,7 +429,7 @@ void CWeightMainView::UpdateCommand(QAction* action) {
 void CWeightMainView::OnGraphCommand(int command) {
     if (OnCommand(command))
         return;
-    if (auto* frame = qobject_cast<CDietFrame*>(window()))
+    if (IFrameHost* frame = FrameHostOf(this))
         frame->OnCommand(command);
 }
 
