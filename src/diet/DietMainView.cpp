@@ -16,6 +16,7 @@
 #include "shell/SplitterBar.h"
 #include "storage/NutrientNamesStore.h"
 #include "storage/ProfileStore.h"
+#include "ui/ListSelection.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -406,24 +407,14 @@ void CDietMainView::OnDatePicked(const QDate& date) {
 }
 
 std::vector<int> CDietMainView::SelectedRows() const {
-    std::vector<int> rows;
-    const QModelIndexList selected = m_entryList->selectionModel()->selectedRows();
-    for (const QModelIndex& index : selected)
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    const QList<int> rows = SelectedListRows(m_entryList);
+    return {rows.begin(), rows.end()};
 }
 
 void CDietMainView::SelectRow(int row) {
-    const int count = m_entryModel->rowCount();
-    m_entryList->clearSelection();
-    if (count <= 0)
-        return;
-    row = std::clamp(row, 0, count - 1);
-    const QModelIndex index = m_entryModel->index(row, 0);
-    m_entryList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
-    m_entryList->scrollTo(index);
+    // A row past either end selects the nearest one.
+    const int count = m_entryList->model()->rowCount();
+    SelectListRow(m_entryList, count > 0 ? std::clamp(row, 0, count - 1) : -1);
 }
 
 void CDietMainView::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
 #include "storage/ExlibStore.h"
+#include "ui/ListSelection.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -214,11 +215,7 @@ bool CExlibMainView::TreeHasItems() const {
 }
 
 QList<int> CExlibMainView::SelectedRows() const {
-    QList<int> rows;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return SelectedListRows(m_list);
 }
 
 QString CExlibMainView::SelectedCategoryName() const {
@@ -354,13 +351,7 @@ void CExlibMainView::ReloadList() {
 }
 
 void CExlibMainView::SelectRow(int row) {
-    m_list->selectionModel()->clearSelection();
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    const QModelIndex index = m_model->index(row, 0);
-    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
-    m_list->scrollTo(index);
+    SelectListRow(m_list, row);
 }
 
 void CExlibMainView::ShowExercise(const QString& category, const QString& name, const QString& type,

@@ -16,6 +16,7 @@
 #include "storage/FoodsStore.h"
 #include "storage/NutrientNamesStore.h"
 #include "ui/ElidedHeaderView.h"
+#include "ui/ListSelection.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -221,13 +222,7 @@ bool CFoodsMainView::ListHasSelection() const {
 }
 
 QList<int> CFoodsMainView::SelectedRows() const {
-    QList<int> rows;
-    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
-    rows.reserve(selected.size());
-    for (const QModelIndex& index : selected)
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return SelectedListRows(m_list);
 }
 
 void CFoodsMainView::SaveColumnWidths() {
@@ -346,13 +341,7 @@ void CFoodsMainView::Refill() {
 }
 
 void CFoodsMainView::SelectRow(int row) {
-    m_list->selectionModel()->clearSelection();
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    const QModelIndex index = m_model->index(row, 0);
-    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
-    m_list->scrollTo(index);
+    SelectListRow(m_list, row);
 }
 
 void CFoodsMainView::RefreshView(const QString& category, const QString& name, const QString& type,

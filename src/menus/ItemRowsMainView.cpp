@@ -13,6 +13,7 @@
 #include "shell/SplitterBar.h"
 #include "storage/NutrientNamesStore.h"
 #include "ui/ElidedHeaderView.h"
+#include "ui/ListSelection.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -195,11 +196,7 @@ bool CItemRowsMainView::ListHasSelection() const {
 }
 
 QList<int> CItemRowsMainView::SelectedRows() const {
-    QList<int> rows;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return SelectedListRows(m_list);
 }
 
 std::vector<ItemRowEntry> CItemRowsMainView::SelectedEntries() const {
@@ -336,13 +333,7 @@ void CItemRowsMainView::Refill() {
 }
 
 void CItemRowsMainView::SelectRow(int row) {
-    m_list->selectionModel()->clearSelection();
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    const QModelIndex index = m_model->index(row, 0);
-    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
-    m_list->scrollTo(index);
+    SelectListRow(m_list, row);
 }
 
 void CItemRowsMainView::RefreshView(const QString& category, const QString& name,

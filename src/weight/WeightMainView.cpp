@@ -9,6 +9,7 @@
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
 #include "storage/ProfileStore.h"
+#include "ui/ListSelection.h"
 #include "weight/DateButton.h"
 #include "weight/WeightEditDlg.h"
 #include "weight/WeightGraph.h"
@@ -327,23 +328,14 @@ void CWeightMainView::OnDatePicked(const QDate& date) {
 }
 
 std::vector<int> CWeightMainView::SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    const QList<int> rows = SelectedListRows(m_list);
+    return {rows.begin(), rows.end()};
 }
 
 void CWeightMainView::SelectRow(int row) {
-    const int count = m_model->rowCount();
-    m_list->clearSelection();
-    if (count <= 0)
-        return;
-    row = std::clamp(row, 0, count - 1);
-    const QModelIndex index = m_model->index(row, 0);
-    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
-    m_list->scrollTo(index);
+    // A row past either end selects the nearest one.
+    const int count = m_list->model()->rowCount();
+    SelectListRow(m_list, count > 0 ? std::clamp(row, 0, count - 1) : -1);
 }
 
 void CWeightMainView::resizeEvent(QResizeEvent* event) {

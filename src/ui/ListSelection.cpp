@@ -1,0 +1,25 @@
+#include "ui/ListSelection.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+QList<int> SelectedListRows(const QAbstractItemView* view) {
+    QList<int> rows;
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    rows.reserve(selected.size());
+    for (const QModelIndex& index : selected)
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SelectListRow(QAbstractItemView* view, int row) {
+    view->selectionModel()->clearSelection();
+    if (!view->model() || row < 0 || row >= view->model()->rowCount())
+        return;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    view->scrollTo(index);
+}
