@@ -94,8 +94,7 @@ void BindDay(sqlite3_stmt* st, qint64 dbOid, const QDate& day) {
 // eaten, in the order of the week.
 struct PlainWeek {
     explicit PlainWeek(Fixture& f) : f(f) {
-        st = f.plain->Prepare("SELECT total(p.value), count(*) FROM records r "
-                              "JOIN props p ON p.rec = r.oid AND p.idx = ?4 "
+        st = f.plain->Prepare("SELECT total(r.props ->> ?4), count(*) FROM records r "
                               "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3");
     }
     ~PlainWeek() { sqlite3_finalize(st); }
@@ -152,9 +151,8 @@ void ExerciseDayList(benchmark::State& state) {
         return;
     CProfileStore& profiles = f->db->Profiles();
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
-        "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.idx IN (0, 2, 3, 4, 5) "
-        "ORDER BY r.sort_key, r.oid, p.idx");
+        "SELECT props ->> 0, props ->> 2, props ->> 3, props ->> 4, props ->> 5 FROM records "
+        "WHERE db = ?1 AND sort_key >= ?2 AND sort_key < ?3 ORDER BY sort_key, oid");
     auto ours = [&](int pick) {
         profiles.LoadExercises(f->Day(pick));
         f->model->Reload();
@@ -164,8 +162,7 @@ void ExerciseDayList(benchmark::State& state) {
     };
     auto plain = [&](int pick) {
         BindDay(st, f->exercisesOid, f->Day(pick));
-        const int props = f->plain->Drain(st);
-        return props / 5; // rows of the list
+        return f->plain->Drain(st); // rows of the list
     };
     CompareWithPlain(state, ours, plain);
     sqlite3_finalize(st);

@@ -122,9 +122,9 @@ int ReadCells(CItemRowsListModel& model, int first, int last) {
 // The shown properties of the rows of one "Parent ID", in database order.
 sqlite3_stmt* PlainRowsOfParent(Fixture& f) {
     return f.plain->Prepare(
-        QStringLiteral("SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
-                       "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.idx IN %1 "
-                       "ORDER BY r.sort_key, r.oid, p.idx LIMIT ?3")
+        QStringLiteral("SELECT p.key, p.value FROM records r, json_each(r.props) p "
+                       "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.key IN %1 "
+                       "ORDER BY r.sort_key, r.oid, p.key LIMIT ?3")
             .arg(QLatin1String(kShownProps))
             .toUtf8()
             .constData());
@@ -189,7 +189,9 @@ void OpenItem(benchmark::State& state, bool recipes) {
             recordOid = sqlite3_column_int64(find, 0);
         sqlite3_finalize(find);
     }
-    sqlite3_stmt* one = f.plain->Prepare("SELECT idx, value FROM props WHERE rec = ?1");
+    sqlite3_stmt* one =
+        f.plain->Prepare("SELECT p.key, p.value FROM records r, json_each(r.props) p "
+                         "WHERE r.oid = ?1");
     CMenuRecord menu;
     CRecipeRecord recipe;
     CItemRowRecord& row = recipes ? static_cast<CItemRowRecord&>(recipe) : menu;
@@ -223,8 +225,8 @@ void FindMenuAllRows(benchmark::State& state) {
     CItemRowStore& store = f.db->Menus();
     const QString term = QStringLiteral("no such food");
     sqlite3_stmt* all =
-        f.plain->Prepare("SELECT p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid "
-                         "WHERE r.db = ?1 AND p.idx IN (1, 3) ORDER BY r.sort_key, r.oid, p.idx");
+        f.plain->Prepare("SELECT p.key, p.value FROM records r, json_each(r.props) p "
+                         "WHERE r.db = ?1 AND p.key IN (1, 3) ORDER BY r.sort_key, r.oid, p.key");
     auto ours = [&](int) {
         benchmark::DoNotOptimize(store.FindMenu(0, QString(), term, QString(), QString()));
     };

@@ -90,28 +90,18 @@ Fixture* Open(benchmark::State& state) {
 int ReadPlainWeights(Fixture& f, sqlite3_stmt* st, WeightList& list, int limit) {
     list.clear();
     sqlite3_bind_int64(st, 1, f.weightOid);
-    qint64 current = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const qint64 oid = sqlite3_column_int64(st, 0);
-        if (oid != current) {
-            if (int(list.size()) == limit)
-                break;
-            current = oid;
-            list.emplace_back();
-        }
-        if (sqlite3_column_int(st, 1) == 0)
-            list.back().dateTime = sqlite3_column_int64(st, 2);
-        else
-            list.back().weight = sqlite3_column_double(st, 2);
+    while (int(list.size()) < limit && sqlite3_step(st) == SQLITE_ROW) {
+        list.emplace_back();
+        list.back().dateTime = sqlite3_column_int64(st, 0);
+        list.back().weight = sqlite3_column_double(st, 1);
     }
     sqlite3_reset(st);
     return int(list.size());
 }
 
 sqlite3_stmt* PrepareWeights(Fixture& f) {
-    return f.plain->Prepare(
-        "SELECT r.oid, p.idx, p.value FROM records r JOIN props p ON p.rec = r.oid AND p.idx < 2 "
-        "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid, p.idx");
+    return f.plain->Prepare("SELECT props ->> 0, props ->> 1 FROM records "
+                            "WHERE db = ?1 ORDER BY sort_key, oid");
 }
 
 // "All" chosen in the period list: the period loaded (at most 1024 weights) and the list
