@@ -6,6 +6,7 @@
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodRecord.h"
 #include "foods/FoodsSettings.h"
+#include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "storage/CategoriesStore.h"
@@ -80,13 +81,13 @@ CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
                          double& quantity, QTime* time, CFoodRecord& item)
     : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_kindOut(kind),
       m_positionOut(itemPosition), m_quantityOut(quantity), m_timeOut(time), m_item(item) {
-    setWindowTitle(QStringLiteral("Add Food"));
     setObjectName(QStringLiteral("CAddFoodDlg"));
     m_recalcTimer.setSingleShot(true);
     m_recalcTimer.setInterval(0);
     connect(&m_recalcTimer, &QTimer::timeout, this, &CAddFoodDlg::Recalculate);
 
     m_editing = itemPosition >= 0;
+    setWindowTitle(m_editing ? QStringLiteral("Edit food") : QStringLiteral("Add Food"));
     if (!m_editing)
         m_item.Clear();
     m_previousQuantity = quantity;
@@ -124,10 +125,22 @@ CAddFoodDlg::~CAddFoodDlg() {
     QApplication::instance()->removeEventFilter(this);
 }
 
+void CAddFoodDlg::ShowTarget(const QDate& day, int meal) {
+    const QString action = m_editing ? QStringLiteral("Edit food") : QStringLiteral("Add food");
+    m_targetLabel->setText(
+        QStringLiteral("%1: %2, %3").arg(action, MealLabel(meal), DateText(day)));
+    m_targetLabel->setVisible(true);
+}
+
 void CAddFoodDlg::BuildControls(int offeredKinds) {
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(8);
+
+    m_targetLabel = new QLabel(Content());
+    m_targetLabel->setObjectName(QStringLiteral("targetLabel"));
+    m_targetLabel->setVisible(false);
+    layout->addWidget(m_targetLabel);
 
     m_kindTabs = new QTabBar(Content());
     m_kindTabs->setObjectName(QStringLiteral("kindTabs"));
@@ -225,7 +238,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
 
     m_pickList = new QListWidget(this);
     m_pickList->setObjectName(QStringLiteral("pickList"));
-    m_pickList->setFont(listFont);
+    // The pick list reads in the dialog's own font, as the fields it drops from do.
     m_pickList->setFrameShape(QFrame::Box);
     m_pickList->hide();
     connect(m_pickList, &QListWidget::itemClicked, this, &CAddFoodDlg::OnPickChosen);

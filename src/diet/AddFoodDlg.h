@@ -31,6 +31,7 @@ class CKelvraDietDoc;
 class CTapPickCombo;
 class CValuesList;
 class QComboBox;
+class QDate;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -68,6 +69,10 @@ public:
     bool RecalculationPending() const { return m_recalcTimer.isActive(); }
     // Runs a waiting recalculation at once.
     void RecalculateNow();
+    // Names the day and meal the dialog adds to (when editing, those of the entry) in a line
+    // above the tabs: "Add food: Breakfast, " or "Edit food: Breakfast, " and the day in the
+    // program's date text. Without a call the line stays hidden.
+    void ShowTarget(const QDate& day, int meal);
 
     // Opens a pick list as a tap on its field does.
     void OpenPickList(PickList list);
@@ -139,6 +144,7 @@ private:
     QStringList m_shownValues;
     QTimer m_recalcTimer;
 
+    QLabel* m_targetLabel = nullptr;
     QTabBar* m_kindTabs = nullptr;
     CTapPickCombo* m_categoryCombo = nullptr;
     CTapPickCombo* m_nameCombo = nullptr;

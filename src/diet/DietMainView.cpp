@@ -538,6 +538,7 @@ void CDietMainView::AddEntry() {
     CFoodRecord item;
     CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), ItemFlags::All, 0, kind, position, quantity,
                     &time, item);
+    dlg.ShowTarget(m_current.date(), meal);
     if (dlg.exec() != QDialog::Accepted)
         return;
     AddDietEntry(*m_doc->Db(), m_current.date(), time, meal, ItemKindFromFlags(kind), item);
@@ -565,6 +566,7 @@ void CDietMainView::EditEntry() {
     QTime time = entry.GetTime();
     CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), kind, 0, kind, itemPosition, quantity,
                     &time, item);
+    dlg.ShowTarget(entry.GetDateTime().date(), entry.GetMeal());
     if (dlg.exec() != QDialog::Accepted)
         return;
     UpdateDietEntry(*m_doc->Db(), position, entry, time, item);

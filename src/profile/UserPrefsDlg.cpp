@@ -126,10 +126,12 @@ QWidget* CUserPrefsDlg::MakeNutrientsPage() {
     CNutrientNamesStore* names = m_doc && m_doc->Db() ? &m_doc->Db()->NutrientNames() : nullptr;
     for (int i = 0; i < NutrientCount; ++i) {
         QString name;
-        if (names)
-            name = names->DisplayName(i);
-        else if (i == NutrientIndex::Energy)
+        // Energy is named with the unit chosen on the Display page (a volume whose profile
+        // never set its unit stores the name without one).
+        if (i == NutrientIndex::Energy)
             name = EnergyDisplayName(EnergyUnitWord(m_profile.GetEnergyUnit()));
+        else if (names)
+            name = names->DisplayName(i);
         else
             name = DefaultNutrientName(i);
         m_shownNames << name;
@@ -137,6 +139,9 @@ QWidget* CUserPrefsDlg::MakeNutrientsPage() {
         m_nutrients->SetChecked(row, m_dietSettings->m_nutrientDisplayed[i] == 1);
     }
     layout->addWidget(m_nutrients, 1);
+    connect(m_energyUnit, &QComboBox::currentIndexChanged, m_nutrients, [this](int unit) {
+        m_nutrients->SetCellText(NutrientIndex::Energy, 0, EnergyDisplayName(EnergyUnitWord(unit)));
+    });
     return page;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/InPlaceList.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -30,6 +31,29 @@ CInPlaceList::CInPlaceList(QWidget* parent, int row, int column, const QString& 
         if (!m_stepping)
             Q_EMIT Chosen();
     });
+}
+
+// The drop-down reads in the window's normal font, not in a font the list may set for its
+// cells (which the edit part takes, and which QComboBox would hand on to the drop-down).
+void CInPlaceList::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UseWindowFontInDropDown();
+}
+
+void CInPlaceList::showPopup() {
+    UseWindowFontInDropDown();
+    QComboBox::showPopup();
+}
+
+void CInPlaceList::UseWindowFontInDropDown() {
+    if (view()->window() == window())
+        return;
+    // Every property set, so that nothing is taken over from the list through the combo box.
+    QFont normal = window()->font();
+    normal.setResolveMask(QFont::AllPropertiesResolved);
+    view()->window()->setFont(normal);
+    view()->setFont(normal);
 }
 
 // QComboBox reports a step through its entries as an activation, too.

@@ -2,7 +2,7 @@
 // CInPlaceList: the editable drop-down a cell-editing list (ui/CellEditList.h) places over a
 // cell to offer a few texts while still accepting any typed one. Choosing an entry from the
 // drop-down ends the edit at once with that entry's text (Chosen()); the list's delegate
-// owns the other commit and cancel rules.
+// owns the other commit and cancel rules. The drop-down reads in the window's font.
 
 #include <QComboBox>
 
@@ -26,6 +26,7 @@ public:
     int Preselect() const { return m_preselect; }
     bool IsCancelled() const { return m_cancelled; }
     void SetCancelled() { m_cancelled = true; }
+    void showPopup() override;
 
 Q_SIGNALS:
     // An entry of the opened drop-down was chosen; the edit text already holds it. Stepping
@@ -33,12 +34,15 @@ Q_SIGNALS:
     void Chosen();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 #if QT_CONFIG(wheelevent)
     void wheelEvent(QWheelEvent* event) override;
 #endif
 
 private:
+    void UseWindowFontInDropDown();
+
     bool m_stepping = false;
     int m_row;
     int m_column;

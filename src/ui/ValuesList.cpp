@@ -1,7 +1,11 @@
 #include "ui/ValuesList.h"
 
+#include <QHeaderView>
+
 CValuesList::CValuesList(QWidget* parent) : CCellEditList(parent) {
     setObjectName(QStringLiteral("valuesList"));
+    // The last column takes the rest of the list's width, so the list fills its dialog.
+    horizontalHeader()->setStretchLastSection(true);
 }
 
 void CValuesList::SetNameEditRows(int first, int last) {

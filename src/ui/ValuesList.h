@@ -2,7 +2,8 @@
 // CValuesList: a cell-editing list of names and values ("Nutrient (unit)" / "Value"): a click
 // on a value cell (column 1) edits it in an edit box while that column is at least 5 pixels
 // wide; the names in column 0 are fixed, except in a range of rows a dialog may open for
-// renaming (the user-defined nutrients of the preference lists).
+// renaming (the user-defined nutrients of the preference lists). The last column stretches
+// to the list's right edge; the others keep the widths they are given.
 
 #include "ui/CellEditList.h"
 

@@ -5,6 +5,7 @@
 #include "DietViewTestSupport.h"
 #include "diet/DietItem.h"
 #include "foods/FindFoodDlg.h"
+#include "shell/DatePickerFormat.h"
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"
 
@@ -491,8 +492,64 @@ TEST_F(AddFoodDlgTest, FindFoodAndFindNextFillTheFieldsWithTheFoundFood) {
     EXPECT_EQ(m_item.GetType(), second);
 }
 
+TEST_F(AddFoodDlgTest, TheTitleAndTheTargetLineSayWhetherItAddsOrEditsAndWhere) {
+    struct Case {
+        int position;
+        bool target;
+        int meal;
+        const char* title;
+        const char* line; // followed by ", " and the day's date text when there is a line
+    };
+    const Case cases[] = {
+        {-1, true, Meal::Breakfast, "Add Food", "Add food: Breakfast"},
+        {0, true, Meal::EveningSnack, "Edit food", "Edit food: Evening snack"},
+        {-1, false, 0, "Add Food", nullptr},
+        {0, false, 0, "Edit food", nullptr},
+    };
+    const QDate day(2024, 5, 14);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        m_item.Clear();
+        m_item.SetName(QStringLiteral("Pineapple"));
+        Open(ItemFlags::All, ItemFlags::Food, c.position, 1.0);
+        if (c.target)
+            m_dlg->ShowTarget(day, c.meal);
+        QApplication::processEvents();
+        EXPECT_EQ(m_dlg->windowTitle(), QString::fromLatin1(c.title));
+        auto* line = Find<QLabel>("targetLabel");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->isVisible(), c.target);
+        if (c.line) {
+            const QString date = DateText(day);
+            EXPECT_TRUE(date.contains(QStringLiteral("14"))) << date.toStdString();
+            EXPECT_EQ(line->text(), QString::fromLatin1(c.line) + QStringLiteral(", ") + date);
+        }
+        m_dlg.reset();
+    }
+}
+
+TEST_F(AddFoodDlgTest, ThePickListReadsInTheDialogsFontAndTheNutrientListFillsTheDialog) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    auto* pick = Find<QListWidget>("pickList");
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(pick->isVisible());
+    EXPECT_EQ(pick->font(), m_dlg->font());
+    EXPECT_EQ(QFontInfo(pick->font()).pixelSize(), QFontInfo(m_dlg->font()).pixelSize());
+    EXPECT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+
+    CValuesList* values = Values();
+    for (const int width : {420, 600}) {
+        SCOPED_TRACE(width);
+        m_dlg->resize(width, 560);
+        QApplication::processEvents();
+        EXPECT_EQ(values->columnWidth(0) + values->columnWidth(1), values->viewport()->width());
+    }
+}
+
 TEST_F(AddFoodDlgTest, Screenshot) {
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    m_dlg->ShowTarget(kDay, Meal::Lunch);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
     TypeInto(Quantity(), QStringLiteral("2"));
     EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("260.00"));

@@ -10,6 +10,7 @@
 #include "diet/DietNutrientList.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
+#include "shell/DatePickerFormat.h"
 #include "shell/DietFrame.h"
 #include "shell/SplitterBar.h"
 #include "ui/TapPickCombo.h"
@@ -425,7 +426,12 @@ TEST_F(DietViewTest, AddWritesThePickedPortionToTheMealOfTheTabOnTheShownDay) {
             250, 0.5);
     m_doc->DietSettings().m_selectedMealTab = Meal::AfternoonSnack;
     auto view = MakeView();
+    QString title;
+    QString target;
     OnNextModal([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        if (auto* line = dialog->findChild<QLabel*>(QStringLiteral("targetLabel")))
+            target = line->text();
         auto* category = dialog->findChild<CTapPickCombo*>(QStringLiteral("categoryCombo"));
         QTest::mouseClick(category, Qt::LeftButton);
         EXPECT_TRUE(ClickPick(dialog, QStringLiteral("Fruit")));
@@ -437,6 +443,8 @@ TEST_F(DietViewTest, AddWritesThePickedPortionToTheMealOfTheTabOnTheShownDay) {
         Click(dialog, "okButton");
     });
     view->OnCommand(CmdAddEntry);
+    EXPECT_EQ(title, QStringLiteral("Add Food"));
+    EXPECT_EQ(target, QStringLiteral("Add food: Afternoon snack, ") + DateText(kDay));
 
     ASSERT_EQ(Store().DietRecordCount(), 1);
     CDietEntry entry;
@@ -464,7 +472,12 @@ TEST_F(DietViewTest, EditScalesTheStoredAmountsByTheNewQuantityAndKeepsDayAndMea
     auto view = MakeView();
     view->SelectRow(1);
     QStringList offered;
+    QString title;
+    QString target;
     OnNextModal([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        if (auto* line = dialog->findChild<QLabel*>(QStringLiteral("targetLabel")))
+            target = line->text();
         auto* tabs = dialog->findChild<QTabBar*>(QStringLiteral("kindTabs"));
         for (int i = 0; i < tabs->count(); ++i)
             offered << tabs->tabText(i);
@@ -478,6 +491,9 @@ TEST_F(DietViewTest, EditScalesTheStoredAmountsByTheNewQuantityAndKeepsDayAndMea
     QTest::mouseClick(view->EntryList()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->EntryList()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(offered, QStringList({"Food"}));
+    // The day and meal are the entry's, not the All tab's.
+    EXPECT_EQ(title, QStringLiteral("Edit food"));
+    EXPECT_EQ(target, QStringLiteral("Edit food: Afternoon snack, ") + DateText(kDay));
     EXPECT_EQ(m_prompt.Texts(), QStringList());
     const int pos = Store().GetDietDayList()[1].position;
     CDietEntry entry;

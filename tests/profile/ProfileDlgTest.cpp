@@ -8,6 +8,7 @@
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
 #include "storage/NutrientNamesStore.h"
+#include "ui/ValuesList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -223,18 +224,27 @@ TEST_F(ProfileDlgTest, ACreatedProfileIsListedButTheOpenProfileStays) {
 TEST_F(ProfileDlgTest, ACancelledWizardCreatesNothing) {
     ASSERT_EQ(m_doc->UserProfile().GetEnergyUnit(), EnergyKcal);
     Open();
-    CWizardDriver driver([](QWidget* dlg) {
+    // The energy row of the wizard's first dialog, before and after the unit is switched.
+    QStringList energyNames;
+    CWizardDriver driver([&energyNames](QWidget* dlg) {
         if (qobject_cast<CUserInfoDlg*>(dlg)) {
             dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
             return;
         }
+        auto* nutrients = dlg->findChild<CValuesList*>(QStringLiteral("nutrientsList"));
         // The new profile would count in kJ.
-        if (auto* units = dlg->findChild<QComboBox*>(QStringLiteral("energyUnitCombo")))
+        if (auto* units = dlg->findChild<QComboBox*>(QStringLiteral("energyUnitCombo"))) {
+            if (nutrients)
+                energyNames << nutrients->CellText(NutrientIndex::Energy, 0);
             units->setCurrentIndex(EnergyKj);
+            if (nutrients)
+                energyNames << nutrients->CellText(NutrientIndex::Energy, 0);
+        }
         ClickOk(dlg);
     });
     QTest::mouseClick(Button("createButton"), Qt::LeftButton);
     EXPECT_EQ(driver.Seen(), QStringList({"CUserPrefsDlg", "CUserInfoDlg"}));
+    EXPECT_EQ(energyNames, QStringList({"Energy (kcal)", "Energy (kJ)"}));
     EXPECT_EQ(AllDatabases(), m_before);
     EXPECT_EQ(m_dlg->ListedNames(), QStringList({"Ann", "ann2", "bob", "carl", "Dora"}));
     EXPECT_TRUE(OpenInStorage(QStringLiteral("bob")));

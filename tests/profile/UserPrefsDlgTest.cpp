@@ -141,6 +141,33 @@ TEST_F(UserPrefsDlgTest, SwitchingToKilojoulesRenamesEnergyAtOk) {
     EXPECT_EQ(Names().DisplayName(0), QStringLiteral("Energy (kcal)"));
 }
 
+TEST_F(UserPrefsDlgTest, EnergyIsNamedWithTheChosenUnitAlsoWhenTheStoredNameHasNone) {
+    // A volume no profile has set the energy name of yet (the first start's wizard) stores
+    // the name without a unit.
+    ASSERT_TRUE(Names().SetName(NutrientIndex::Energy, NutrientIndex::Energy,
+                                DefaultNutrientName(NutrientIndex::Energy)));
+    struct Case {
+        int unit;
+        const char* shown;
+        int switchTo;
+        const char* switched;
+    };
+    const Case cases[] = {
+        {EnergyKcal, "Energy (kcal)", EnergyKj, "Energy (kJ)"},
+        {EnergyKj, "Energy (kJ)", EnergyKcal, "Energy (kcal)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        m_profile.SetEnergyUnit(c.unit);
+        Open(&m_settings);
+        EXPECT_EQ(List()->CellText(NutrientIndex::Energy, 0), QString::fromLatin1(c.shown));
+        Find<QComboBox>("energyUnitCombo")->setCurrentIndex(c.switchTo);
+        EXPECT_EQ(List()->CellText(NutrientIndex::Energy, 0), QString::fromLatin1(c.switched));
+        Click("cancelButton");
+        EXPECT_EQ(m_profile.GetEnergyUnit(), c.unit);
+    }
+}
+
 TEST_F(UserPrefsDlgTest, TheNutrientsPageShowsTheDisplayFlagsAndTheNames) {
     m_settings.m_nutrientDisplayed.fill(0);
     m_settings.m_nutrientDisplayed[NutrientIndex::Protein] = 1;
@@ -155,7 +182,9 @@ TEST_F(UserPrefsDlgTest, TheNutrientsPageShowsTheDisplayFlagsAndTheNames) {
     ASSERT_EQ(list->rowCount(), NutrientCount);
     EXPECT_EQ(list->columnCount(), 1);
     EXPECT_EQ(list->horizontalHeaderItem(0)->text(), QStringLiteral("Nutrient (unit)"));
-    EXPECT_EQ(list->columnWidth(0), 230);
+    // The one column is given 230 pixels and takes the list's whole width.
+    EXPECT_GE(list->columnWidth(0), 230);
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
     for (int i = 0; i < NutrientCount; ++i) {
         EXPECT_EQ(list->CellText(i, 0), Names().DisplayName(i)) << i;
         EXPECT_EQ(list->IsChecked(i), m_settings.m_nutrientDisplayed[i] == 1) << i;

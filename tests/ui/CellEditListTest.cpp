@@ -273,7 +273,11 @@ TEST(ValuesListTest, OnlyValueCellsAndOpenedNameRowsEdit) {
         SCOPED_TRACE(c.name);
         Fixture f(Host::PocketDialog, 54);
         f.list->SetNameEditRows(c.firstNameRow, c.lastNameRow);
+        // The value column takes the rest of the width, never less than it was given: given
+        // `valueWidth` pixels and a name column that leaves it that many, it is that narrow.
         f.list->setColumnWidth(1, c.valueWidth);
+        f.list->setColumnWidth(0, f.list->viewport()->width() - c.valueWidth);
+        ASSERT_EQ(f.list->columnWidth(1), c.valueWidth);
         f.list->scrollTo(f.list->model()->index(c.row, 0));
         f.Tap(c.row, c.column);
         ASSERT_EQ(f.list->IsEditing(), c.edits);
@@ -287,6 +291,21 @@ TEST(ValuesListTest, OnlyValueCellsAndOpenedNameRowsEdit) {
             EXPECT_TRUE(f.list->hasFocus());
         }
     }
+}
+
+TEST(ValuesListTest, TheLastColumnFillsTheListAsTheDialogResizes) {
+    Fixture f(Host::PocketDialog);
+    const int sizes[][2] = {{320, 260}, {520, 300}, {280, 260}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size[0]);
+        f.dialog->resize(size[0], size[1]);
+        QApplication::processEvents();
+        EXPECT_EQ(f.list->columnWidth(0), 130) << "the name column keeps its width";
+        EXPECT_EQ(f.list->columnWidth(0) + f.list->columnWidth(1), f.list->viewport()->width());
+    }
+    // Narrowing the name column widens the value column.
+    f.list->setColumnWidth(0, 60);
+    EXPECT_EQ(f.list->columnWidth(1), f.list->viewport()->width() - 60);
 }
 
 TEST(ValuesListTest, F2EditsTheCurrentCellAsATapWould) {
@@ -358,13 +377,14 @@ TEST(InPlaceCellEditTest, CursorKeysNeitherMoveTheCaretNorTheList) {
 
 TEST(InPlaceCellEditTest, WidensToItsTextUpToTheListEdge) {
     Fixture f(Host::PlainDialog);
+    // The value column reaches the list's edge; a renamed name cell has room to widen into.
+    f.list->SetNameEditRows(kRow, kRow);
     f.list->setColumnWidth(0, 60);
-    f.list->setColumnWidth(1, 40);
-    f.Tap(kRow, 1);
+    f.Tap(kRow, 0);
     CInPlaceCellEdit* editor = f.Editor();
     ASSERT_NE(editor, nullptr);
     // The cell as drawn, inside the grid lines.
-    const int cellWidth = f.list->visualRect(f.list->model()->index(kRow, 1)).width();
+    const int cellWidth = f.list->visualRect(f.list->model()->index(kRow, 0)).width();
     EXPECT_EQ(editor->width(), cellWidth);
 
     QTest::keyClicks(editor, QStringLiteral("1"));
@@ -383,7 +403,7 @@ TEST(InPlaceCellEditTest, WidensToItsTextUpToTheListEdge) {
     QTest::keyClick(editor, Qt::Key_Backspace);
     EXPECT_EQ(editor->x() + editor->width(), f.list->viewport()->width()) << "never narrows";
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(f.list->CellText(kRow, 1),
+    EXPECT_EQ(f.list->CellText(kRow, 0),
               QStringLiteral("1234567890") + QString(79, QLatin1Char('8')));
 }
 

@@ -86,6 +86,23 @@ TEST(ServingsListTest, WhichCellsEdit) {
     }
 }
 
+TEST(ServingsListTest, TheDropDownReadsInTheDialogsFontNotInTheListsOwn) {
+    ServingsDlg d(10);
+    const int normal = QFontInfo(d.dialog.font()).pixelSize();
+    QFont large = d.list->font();
+    large.setPixelSize(normal + 6);
+    d.list->setFont(large);
+    d.Tap(0, 0);
+    CInPlaceList* drop = d.Drop();
+    ASSERT_NE(drop, nullptr);
+    drop->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(drop->view()->isVisible());
+    EXPECT_EQ(QFontInfo(drop->view()->font()).pixelSize(), normal);
+    EXPECT_EQ(drop->view()->font(), d.dialog.font());
+    drop->hidePopup();
+}
+
 TEST(ServingsListTest, DropDownOffersTheWordsWithTheCellsWordPreselected) {
     ServingsDlg d(10);
     d.Tap(0, 0);
