@@ -1,17 +1,26 @@
 // The foods view's list over the largest category of the benchmark food database (880 foods):
 // showing the category (load the food list, then the cells of the first screen of rows) and
 // scrolling through all of it (every cell of every row, as painting asks for them). Each is
-// set against a plain SQL query that fetches the same properties of the same foods.
+// set against a plain SQL query that fetches the same properties of the same foods. And
+// opening the Foods tab: the foods view made on the volume (its tree of the 25 categories,
+// with food names shown, and the first category's list), then the same with every category
+// expanded, which reads every category's names.
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
+#include "foods/CategoryTree.h"
 #include "foods/FoodsListModel.h"
+#include "foods/FoodsMainView.h"
 #include "foods/NutrientTable.h"
+#include "shell/KelvraDietDoc.h"
 #include "storage/DietDb.h"
 #include "storage/FoodsStore.h"
+#include "storage/ProfileStore.h"
+#include "storage/VolumePath.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -28,7 +37,8 @@ const std::vector<int> kNutrients = {
 
 struct Fixture {
     std::unique_ptr<QTemporaryDir> temporary;
-    std::unique_ptr<CDietDb> db;
+    std::unique_ptr<CKelvraDietDoc> doc;
+    CDietDb* db = nullptr; // the document's
     std::unique_ptr<CPlainSql> plain;
     std::unique_ptr<CFoodsListModel> model;
     qint64 foodsOid = 0;
@@ -49,15 +59,20 @@ Fixture& TheFixture() {
     const QString folder = QDir(root).filePath(QStringLiteral("years-1"));
     if (!EnsureBenchVolume(folder, options, nullptr, &f.error))
         return f;
-    f.db = std::make_unique<CDietDb>(BenchVolumeFile(folder));
-    if (!f.db->OpenSharedDatabases()) {
-        f.error = QStringLiteral("cannot open the volume");
-        f.db.reset();
+    // The program's document on that volume, its generated profile remembered.
+    QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"))
+        .setValue(QStringLiteral("UserProfileName"), options.profileName);
+    SetVolumePathForTests(BenchVolumeFile(folder));
+    f.doc = std::make_unique<CKelvraDietDoc>();
+    if (!f.doc->OnOpenDocument(QString()) || !f.doc->Db()->Profiles().IsProfileOpen()) {
+        f.error = QStringLiteral("cannot open %1").arg(BenchVolumeFile(folder));
+        f.doc.reset();
         return f;
     }
+    f.db = f.doc->Db();
     f.plain = std::make_unique<CPlainSql>(BenchVolumeFile(folder));
     f.foodsOid = f.plain->DatabaseOid(QStringLiteral("Foods"));
-    f.model = std::make_unique<CFoodsListModel>(f.db.get());
+    f.model = std::make_unique<CFoodsListModel>(f.db);
     QStringList headers;
     for (int n : kNutrients)
         headers << DefaultNutrientName(n);
@@ -154,18 +169,57 @@ void ScrollWholeCategory(benchmark::State& state) {
     sqlite3_finalize(rows);
 }
 
+// The Foods tab opened: the view made, laid out and shown, with the list of the first
+// category filled as the view does on its first turn of the event loop. With `expandAll`,
+// every category is expanded too, reading all of their names.
+void OpenFoodsTab(benchmark::State& state, bool expandAll) {
+    Fixture& f = TheFixture();
+    if (!f.db) {
+        state.SkipWithError(qPrintable(f.error));
+        return;
+    }
+    f.doc->FoodSettings().showFoodNamesInTree = 1;
+    int categories = 0;
+    int names = 0;
+    for (auto _ : state) {
+        CFoodsMainView view(f.doc.get(), nullptr);
+        view.resize(640, 600);
+        view.show();
+        view.RefillNow();
+        CCategoryTree* tree = view.Tree();
+        categories = tree->topLevelItemCount();
+        names = 0;
+        for (int i = 0; i < categories; ++i) {
+            if (expandAll)
+                tree->topLevelItem(i)->setExpanded(true);
+            names += tree->topLevelItem(i)->childCount();
+        }
+        benchmark::DoNotOptimize(names);
+    }
+    state.counters["categories"] = categories;
+    state.counters["name_nodes"] = names;
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(OpenFoodsTab, tree_closed, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFoodsTab, every_category_expanded, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollWholeCategory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     TheFixture().model.reset();
     TheFixture().plain.reset();
-    TheFixture().db.reset();
+    TheFixture().db = nullptr;
+    TheFixture().doc.reset();
+    SetVolumePathForTests(QString());
     return 0;
 }

@@ -7,9 +7,11 @@
 #include <QStyle>
 
 namespace {
-// On every node: its category's entry in the list. Name nodes also carry NameNodeRole.
+// On every node: its category's entry in the list. Name nodes also carry NameNodeRole; a
+// category node whose food names are still to be read carries NamesPendingRole.
 constexpr int CategoryIndexRole = Qt::UserRole + 1;
 constexpr int NameNodeRole = Qt::UserRole + 2;
+constexpr int NamesPendingRole = Qt::UserRole + 3;
 } // namespace
 
 CCategoryTree::CCategoryTree(QWidget* parent) : QTreeWidget(parent) {
@@ -20,7 +22,7 @@ CCategoryTree::CCategoryTree(QWidget* parent) : QTreeWidget(parent) {
     setAnimated(false);
     setExpandsOnDoubleClick(true);
     header()->setStretchLastSection(true);
-    connect(this, &QTreeWidget::itemExpanded, this, &CCategoryTree::SetFolderIcon);
+    connect(this, &QTreeWidget::itemExpanded, this, &CCategoryTree::OnItemExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &CCategoryTree::SetFolderIcon);
 }
 
@@ -28,7 +30,7 @@ void CCategoryTree::Fill(CDietDb& db, CategoryKind kind, bool withFoodNames) {
     clear();
     db.Categories().BuildCategoryList(kind, m_categories);
     const bool names = withFoodNames && kind == CategoryKind::Foods;
-    const QIcon nameIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    m_db = names ? &db : nullptr;
     QList<QTreeWidgetItem*> nodes;
     nodes.reserve(m_categories.Count());
     for (int i = 0; i < m_categories.Count(); ++i) {
@@ -36,21 +38,45 @@ void CCategoryTree::Fill(CDietDb& db, CategoryKind kind, bool withFoodNames) {
         node->setData(0, CategoryIndexRole, i);
         node->setFlags(node->flags() | Qt::ItemIsEditable);
         if (names) {
-            // One scan per category: the volume's index passes over the other categories
-            // without reading them, and each category gets its own 1024 names.
-            db.Foods().FillArrayWithUniqueFoodNames(m_categories.IdAt(i));
-            for (const UniqueFoodName& entry : db.Foods().UniqueFoodNameList()) {
-                auto* child = new QTreeWidgetItem(node, QStringList{entry.name});
-                child->setData(0, CategoryIndexRole, i);
-                child->setData(0, NameNodeRole, true);
-                child->setFlags(child->flags() | Qt::ItemIsEditable);
-                child->setIcon(0, nameIcon);
-            }
+            // The names are read when the node is first expanded; until then the indicator
+            // says it may hold some.
+            node->setData(0, NamesPendingRole, true);
+            node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         }
         SetFolderIcon(node);
         nodes.append(node);
     }
     addTopLevelItems(nodes);
+}
+
+void CCategoryTree::FillNames(QTreeWidgetItem* categoryNode) {
+    if (!NamesPending(categoryNode))
+        return;
+    categoryNode->setData(0, NamesPendingRole, QVariant());
+    categoryNode->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    const int index = CategoryIndexOf(categoryNode);
+    if (!m_db || index < 0)
+        return;
+    // One scan for the category: the volume's index passes over the other categories
+    // without reading them, and the category gets its own 1024 names.
+    CFoodsStore& foods = m_db->Foods();
+    foods.FillArrayWithUniqueFoodNames(m_categories.IdAt(index));
+    const QIcon nameIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(int(foods.UniqueFoodNameList().size()));
+    for (const UniqueFoodName& entry : foods.UniqueFoodNameList()) {
+        auto* child = new QTreeWidgetItem(QStringList{entry.name});
+        child->setData(0, CategoryIndexRole, index);
+        child->setData(0, NameNodeRole, true);
+        child->setFlags(child->flags() | Qt::ItemIsEditable);
+        child->setIcon(0, nameIcon);
+        children.append(child);
+    }
+    categoryNode->addChildren(children);
+}
+
+bool CCategoryTree::NamesPending(const QTreeWidgetItem* categoryNode) {
+    return categoryNode && categoryNode->data(0, NamesPendingRole).toBool();
 }
 
 int CCategoryTree::CategoryIndexOf(const QTreeWidgetItem* item) const {
@@ -93,6 +119,11 @@ void CCategoryTree::CommitEditor(QWidget* editor) {
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void CCategoryTree::OnItemExpanded(QTreeWidgetItem* item) {
+    FillNames(item);
+    SetFolderIcon(item);
 }
 
 void CCategoryTree::SetFolderIcon(QTreeWidgetItem* item) {

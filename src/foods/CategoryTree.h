@@ -5,6 +5,10 @@
 //
 // Every node knows the entry of its category in Categories() (a name node: its parent's).
 // Category nodes show a closed or an open folder as they are collapsed or expanded.
+//
+// Food names are read from storage a category at a time, when its node is first expanded
+// (or FillNames() is called), so that the tree opens at a cost that does not grow with the
+// number of foods. Until then such a node shows an expand indicator and has no children.
 
 #include "storage/CategoriesStore.h"
 
@@ -17,9 +21,18 @@ class CCategoryTree : public QTreeWidget {
 public:
     explicit CCategoryTree(QWidget* parent = nullptr);
 
-    // Empties the tree and fills it from storage. Food names come beneath the categories
-    // only for the foods kind and when `withFoodNames`.
+    // Empties the tree and fills it with the categories from storage. Food names come
+    // beneath the categories only for the foods kind and when `withFoodNames`, each
+    // category's read when it is first expanded; `db` must stay open while the tree shows
+    // these categories (the tree is filled again, or destroyed, before it is closed).
     void Fill(CDietDb& db, CategoryKind kind, bool withFoodNames);
+
+    // Reads the food names of a category node from storage and adds them beneath it, once:
+    // nothing for a node whose names were read already, a name node, or a tree filled
+    // without names. Expanding the node does this by itself.
+    void FillNames(QTreeWidgetItem* categoryNode);
+    // Whether a category node is still waiting for its names to be read.
+    static bool NamesPending(const QTreeWidgetItem* categoryNode);
 
     // The categories the tree was last filled with, in tree order.
     const CategoryList& Categories() const { return m_categories; }
@@ -35,8 +48,8 @@ public:
     // The selected node (the tree selects one at a time), or nullptr.
     QTreeWidgetItem* SelectedNode() const;
 
-    // Adds a name node beneath a category node, as Fill() adds the food names (the exercise
-    // library lists its exercise names this way).
+    // Adds a name node beneath a category node, as FillNames() adds the food names (the
+    // exercise library lists its exercise names this way).
     QTreeWidgetItem* AddNameNode(QTreeWidgetItem* categoryNode, const QString& name);
 
     // Writes the text of an open label editor through the delegate and closes it, as a loss
@@ -45,6 +58,8 @@ public:
 
 private:
     void SetFolderIcon(QTreeWidgetItem* item);
+    void OnItemExpanded(QTreeWidgetItem* item);
 
     CategoryList m_categories;
+    CDietDb* m_db = nullptr; // the storage of the pending names; null without names
 };

@@ -355,6 +355,8 @@ void CFoodsMainView::RefreshView(const QString& category, const QString& name, c
     m_pendingType = type;
     QTreeWidgetItem* chosen = nullptr;
     if (QTreeWidgetItem* categoryNode = m_tree->CategoryNode(category)) {
+        // Its names are read first, so that the food's node can be found among them.
+        m_tree->FillNames(categoryNode);
         categoryNode->setExpanded(true);
         chosen = categoryNode;
         if (NamesShown()) {

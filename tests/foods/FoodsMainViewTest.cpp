@@ -137,6 +137,7 @@ TEST_F(FoodsView, TreeHoldsCategoriesWithTheirFoodNamesAndTheListTheSelectedCate
     EXPECT_EQ(Tree()->topLevelItem(0)->text(0), QStringLiteral("Dairy"));
     QTreeWidgetItem* fruit = Tree()->CategoryNode(QStringLiteral("Fruit"));
     ASSERT_TRUE(fruit);
+    fruit->setExpanded(true);          // the names are read on the first expansion
     ASSERT_EQ(fruit->childCount(), 2); // Apple appears once for its two types
     EXPECT_EQ(fruit->child(0)->text(0), QStringLiteral("Apple"));
     EXPECT_EQ(fruit->child(1)->text(0), QStringLiteral("Banana"));
@@ -156,6 +157,67 @@ TEST_F(FoodsView, TreeHoldsCategoriesWithTheirFoodNamesAndTheListTheSelectedCate
     m_doc->FoodSettings().showFoodNamesInTree = 0;
     MakeView();
     EXPECT_EQ(Tree()->CategoryNode(QStringLiteral("Fruit"))->childCount(), 0);
+}
+
+TEST_F(FoodsView, ACategorysNamesAreReadWhenItIsFirstExpanded) {
+    MakeView();
+    QTreeWidgetItem* fruit = Tree()->CategoryNode(QStringLiteral("Fruit"));
+    QTreeWidgetItem* veg = Tree()->CategoryNode(QStringLiteral("Vegetables"));
+    ASSERT_TRUE(fruit && veg);
+    // Not read yet: no children, but the indicator that it can be expanded.
+    EXPECT_TRUE(CCategoryTree::NamesPending(fruit));
+    EXPECT_EQ(fruit->childCount(), 0);
+    EXPECT_EQ(fruit->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_FALSE(fruit->isExpanded());
+
+    // A food stored after the view was made shows on the first expansion: the names are
+    // read then, not when the view was made.
+    AddFood(m_fruit, QStringLiteral("Cherry"), QStringLiteral("sweet"),
+            {{QStringLiteral("cup"), 138.0}}, 63.0, 1.06);
+    fruit->setExpanded(true);
+    EXPECT_FALSE(CCategoryTree::NamesPending(fruit));
+    ASSERT_EQ(fruit->childCount(), 3);
+    EXPECT_EQ(fruit->child(0)->text(0), QStringLiteral("Apple"));
+    EXPECT_EQ(fruit->child(1)->text(0), QStringLiteral("Banana"));
+    EXPECT_EQ(fruit->child(2)->text(0), QStringLiteral("Cherry"));
+    EXPECT_TRUE(CCategoryTree::IsNameNode(fruit->child(2)));
+    EXPECT_EQ(Tree()->CategoryIndexOf(fruit->child(2)), Tree()->CategoryIndexOf(fruit));
+    // The other categories are still unread.
+    EXPECT_TRUE(CCategoryTree::NamesPending(veg));
+    EXPECT_EQ(veg->childCount(), 0);
+
+    // Read once: collapsing and expanding again adds nothing twice.
+    fruit->setExpanded(false);
+    fruit->setExpanded(true);
+    EXPECT_EQ(fruit->childCount(), 3);
+
+    // The new name node lists its food.
+    Choose(QStringLiteral("Fruit"), QStringLiteral("Cherry"));
+    EXPECT_EQ(Rows(), (std::vector<FoodPair>{F("Cherry", "sweet")}));
+
+    // A category without foods loses its indicator once it is found empty.
+    AddCategory(QStringLiteral("Empty"));
+    m_view->RefreshView(QStringLiteral("Empty"), QString(), QString(), true);
+    QTreeWidgetItem* emptyNode = Tree()->CategoryNode(QStringLiteral("Empty"));
+    ASSERT_TRUE(emptyNode);
+    EXPECT_FALSE(CCategoryTree::NamesPending(emptyNode));
+    EXPECT_EQ(emptyNode->childCount(), 0);
+    EXPECT_EQ(emptyNode->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+TEST_F(FoodsView, RefreshingToAnUnreadCategorysNameSelectsThatNameNode) {
+    MakeView();
+    ASSERT_TRUE(CCategoryTree::NamesPending(Tree()->CategoryNode(QStringLiteral("Vegetables"))));
+    m_view->RefreshView(QStringLiteral("Vegetables"), QStringLiteral("Carrot"),
+                        QStringLiteral("raw"), false);
+    Settle();
+    m_view->RefillNow();
+    QTreeWidgetItem* node = Tree()->SelectedNode();
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(CCategoryTree::IsNameNode(node));
+    EXPECT_EQ(node->text(0), QStringLiteral("Carrot"));
+    EXPECT_TRUE(node->parent()->isExpanded());
+    EXPECT_EQ(SelectedFood(), F("Carrot", "raw"));
 }
 
 TEST_F(FoodsView, ABurstOfTreeSelectionChangesRefillsTheListOnce) {

@@ -34,6 +34,7 @@ TEST_F(SelectCategoryDlgTest, OkGivesTheChosenCategoryOrItsNameNodesCategory) {
     ASSERT_EQ(tree->topLevelItemCount(), 2); // foods only, by name ignoring case
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Bread"));
     EXPECT_EQ(tree->SelectedNode(), tree->topLevelItem(0));
+    tree->topLevelItem(1)->setExpanded(true); // the names are read on the first expansion
     ASSERT_EQ(tree->topLevelItem(1)->childCount(), 1);
 
     tree->setCurrentItem(tree->topLevelItem(1)->child(0));
