@@ -412,9 +412,7 @@ std::vector<int> CDietMainView::SelectedRows() const {
 }
 
 void CDietMainView::SelectRow(int row) {
-    // A row past either end selects the nearest one.
-    const int count = m_entryList->model()->rowCount();
-    SelectListRow(m_entryList, count > 0 ? std::clamp(row, 0, count - 1) : -1);
+    SelectNearestListRow(m_entryList, row);
 }
 
 void CDietMainView::resizeEvent(QResizeEvent* event) {

@@ -163,14 +163,7 @@ QString ExerciseCsvLine(const CExlibRecord& exercise, int running, const QString
 
 std::vector<int> ExercisesToExport(CDietDb& db, int option, const std::vector<int>& listed,
                                    const std::vector<int>& selected) {
-    if (option == ExportCurrentCategory)
-        return listed;
-    if (option == ExportSelected)
-        return selected;
-    std::vector<int> all(size_t(qMax(0, db.Exlib().RecordCount())));
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = int(i);
-    return all;
+    return CsvExportPositions(option, db.Exlib().RecordCount(), listed, selected);
 }
 
 int ExportExercises(CDietDb& db, const std::vector<int>& positions, const QString& path,

@@ -287,9 +287,7 @@ std::vector<int> CExercisesMainView::SelectedRows() const {
 }
 
 void CExercisesMainView::SelectRow(int row) {
-    // A row past either end selects the nearest one.
-    const int count = m_list->model()->rowCount();
-    SelectListRow(m_list, count > 0 ? std::clamp(row, 0, count - 1) : -1);
+    SelectNearestListRow(m_list, row);
 }
 
 // --- Layout -------------------------------------------------------------------------------

@@ -403,3 +403,15 @@ QString ImportReport(const char* noun, int option, int imported, int existing) {
         text += QStringLiteral(" Skipped %1 existing %2.").arg(existing).arg(kind);
     return text;
 }
+
+std::vector<int> CsvExportPositions(int option, int recordCount, const std::vector<int>& listed,
+                                    const std::vector<int>& selected) {
+    if (option == ExportCurrentCategory)
+        return listed;
+    if (option == ExportSelected)
+        return selected;
+    std::vector<int> all(size_t(qMax(0, recordCount)));
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = int(i);
+    return all;
+}

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <vector>
 
 class CDietDb;
 
@@ -77,6 +78,10 @@ enum class CsvKind { Foods = 1, Menus = 2, Recipes = 4, Exercises = 8 };
 
 // The export options: 0 all, 1 the current category, 2 the selected rows.
 enum CsvExportOption { ExportAll = 0, ExportCurrentCategory = 1, ExportSelected = 2 };
+// The database positions an export option writes: every record of a database of
+// `recordCount`, the view's `listed` ones or its `selected` ones.
+std::vector<int> CsvExportPositions(int option, int recordCount, const std::vector<int>& listed,
+                                    const std::vector<int>& selected);
 // The import options: 0 overwrite existing, 1 skip existing, 2 do not check.
 enum CsvImportOption { ImportOverwrite = 0, ImportSkip = 1, ImportDoNotCheck = 2 };
 

@@ -367,14 +367,7 @@ QString FoodCsvLine(const CFoodRecord& food, int running, const QString& categor
 
 std::vector<int> FoodsToExport(CDietDb& db, int option, const std::vector<int>& listed,
                                const std::vector<int>& selected) {
-    if (option == ExportCurrentCategory)
-        return listed;
-    if (option == ExportSelected)
-        return selected;
-    std::vector<int> all(size_t(qMax(0, db.Foods().RecordCount())));
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = int(i);
-    return all;
+    return CsvExportPositions(option, db.Foods().RecordCount(), listed, selected);
 }
 
 int ExportFoods(CDietDb& db, const std::vector<int>& positions, const QString& path,

@@ -476,14 +476,7 @@ bool IsOwnerRow(const CItemRowsCsvKind& kind, const CItemRowRecord& row) {
 std::vector<int> ItemRowsToExport(const CItemRowsCsvKind& kind, CDietDb& db, int option,
                                   const std::vector<int>& listed,
                                   const std::vector<int>& selected) {
-    if (option == ExportCurrentCategory)
-        return listed;
-    if (option == ExportSelected)
-        return selected;
-    std::vector<int> all(size_t(qMax(0, kind.Store(db).RecordCount())));
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = int(i);
-    return all;
+    return CsvExportPositions(option, kind.Store(db).RecordCount(), listed, selected);
 }
 
 int ExportItemRows(const CItemRowsCsvKind& kind, CDietDb& db, const std::vector<int>& positions,

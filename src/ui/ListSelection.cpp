@@ -23,3 +23,8 @@ void SelectListRow(QAbstractItemView* view, int row) {
                                                        QItemSelectionModel::Rows);
     view->scrollTo(index);
 }
+
+void SelectNearestListRow(QAbstractItemView* view, int row) {
+    const int count = view->model() ? view->model()->rowCount() : 0;
+    SelectListRow(view, count > 0 ? std::clamp(row, 0, count - 1) : -1);
+}
