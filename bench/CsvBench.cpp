@@ -8,14 +8,14 @@
 
 #include "DataGenerator.h"
 #include "exercise/ExercisesCsv.h"
+#include "exercise/ExlibStore.h"
+#include "foods/CategoriesStore.h"
 #include "foods/FoodsCsv.h"
+#include "foods/FoodsStore.h"
+#include "menus/ItemRowStore.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipesCsv.h"
-#include "storage/CategoriesStore.h"
-#include "storage/DietDb.h"
-#include "storage/ExlibStore.h"
-#include "storage/FoodsStore.h"
-#include "storage/ItemRowStore.h"
+#include "shell/DietDb.h"
 
 #include <QCoreApplication>
 #include <QDir>

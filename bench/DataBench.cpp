@@ -17,10 +17,10 @@
 #include "BenchSupport.h"
 #include "DataGenerator.h"
 #include "diet/DietEntry.h"
-#include "storage/DietDb.h"
+#include "foods/FoodsStore.h"
+#include "profile/ProfileStore.h"
+#include "shell/DietDb.h"
 #include "storage/FileTime.h"
-#include "storage/FoodsStore.h"
-#include "storage/ProfileStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

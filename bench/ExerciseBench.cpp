@@ -8,9 +8,9 @@
 #include "exercise/ExerciseListModels.h"
 #include "exercise/ExercisesGraph.h"
 #include "exercise/ExercisesViewSettings.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
-#include "storage/DietDb.h"
-#include "storage/ProfileStore.h"
+#include "shell/DietDb.h"
 
 #include <QApplication>
 #include <QDir>

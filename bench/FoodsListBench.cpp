@@ -11,11 +11,11 @@
 #include "foods/CategoryTree.h"
 #include "foods/FoodsListModel.h"
 #include "foods/FoodsMainView.h"
+#include "foods/FoodsStore.h"
 #include "foods/NutrientTable.h"
+#include "profile/ProfileStore.h"
+#include "shell/DietDb.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/DietDb.h"
-#include "storage/FoodsStore.h"
-#include "storage/ProfileStore.h"
 #include "storage/VolumePath.h"
 
 #include <QApplication>

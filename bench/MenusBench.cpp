@@ -6,13 +6,13 @@
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
+#include "foods/CategoriesStore.h"
 #include "foods/NutrientTable.h"
 #include "menus/ItemRowCommands.h"
+#include "menus/ItemRowStore.h"
 #include "menus/ItemRowsListModel.h"
 #include "recipes/RecipeRecord.h"
-#include "storage/CategoriesStore.h"
-#include "storage/DietDb.h"
-#include "storage/ItemRowStore.h"
+#include "shell/DietDb.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -13,11 +13,11 @@
 
 #include "DataGenerator.h"
 #include "diet/DietViewSettings.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 #include "reports/Purge.h"
 #include "reports/ReportWriter.h"
-#include "storage/DietDb.h"
-#include "storage/ProfileStore.h"
+#include "shell/DietDb.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,10 +12,10 @@
 #include "DataGenerator.h"
 #include "diet/DietEntry.h"
 #include "foods/FoodRecord.h"
-#include "storage/DietDb.h"
+#include "foods/FoodsStore.h"
+#include "profile/ProfileStore.h"
+#include "shell/DietDb.h"
 #include "storage/FileTime.h"
-#include "storage/FoodsStore.h"
-#include "storage/ProfileStore.h"
 #include "weight/WeightEntry.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // printed as a counter; it should stay within 3 and flat as N grows.
 
 #include "BenchSupport.h"
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 #include "storage/FileTime.h"
 
 #include <QCoreApplication>

@@ -9,9 +9,9 @@
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
 #include "storage/FileTime.h"
-#include "storage/ProfileStore.h"
 #include "storage/VolumePath.h"
 #include "weight/WeightGraph.h"
 #include "weight/WeightMainView.h"

@@ -1,9 +1,9 @@
 #include "diet/DietEntryListModel.h"
 
 #include "diet/DietItem.h"
+#include "foods/NutrientNamesStore.h"
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
 
 #include <QLocale>
 #include <array>

@@ -1,6 +1,6 @@
 #include "diet/DietItem.h"
 
-#include "storage/CategoriesStore.h"
+#include "foods/CategoriesStore.h"
 
 int CategoryKindOfItem(int itemKind) {
     switch (itemKind) {

@@ -7,6 +7,8 @@
 #include "diet/DietNutrientList.h"
 #include "diet/DietOperations.h"
 #include "foods/FoodRecord.h"
+#include "foods/NutrientNamesStore.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserPrefsDlg.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
@@ -14,8 +16,6 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
 #include "ui/ListSelection.h"
 
 #include <QDateEdit>

@@ -1,11 +1,11 @@
 #include "diet/DietNutrientList.h"
 
 #include "diet/TargetComparison.h"
+#include "foods/NutrientNamesStore.h"
+#include "profile/ProfileStore.h"
 #include "profile/Units.h"
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
 
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>

@@ -3,9 +3,9 @@
 #include "diet/DietEntry.h"
 #include "diet/DietItem.h"
 #include "foods/FoodRecord.h"
+#include "profile/ProfileStore.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
-#include "storage/ProfileStore.h"
 
 namespace {
 const char* const kCannotAdd = "Cannot add entry.";

@@ -1,7 +1,7 @@
 #include "exercise/ExerciseCalc.h"
 
+#include "exercise/ExlibStore.h"
 #include "shell/Prompt.h"
-#include "storage/ExlibStore.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,11 +1,11 @@
 #include "exercise/ExerciseDlg.h"
 
 #include "exercise/ExercisesViewSettings.h"
+#include "exercise/ExlibStore.h"
 #include "foods/FindFoodDlg.h"
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/ExlibStore.h"
-#include "storage/ProfileStore.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -11,8 +11,8 @@
 
 #include "exercise/ExerciseCalc.h"
 #include "exercise/ExlibRecord.h"
+#include "foods/CategoriesStore.h"
 #include "shell/PocketDialog.h"
-#include "storage/CategoriesStore.h"
 
 #include <vector>
 

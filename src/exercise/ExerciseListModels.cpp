@@ -1,8 +1,8 @@
 #include "exercise/ExerciseListModels.h"
 
 #include "exercise/ExerciseCalc.h"
-#include "storage/ExlibStore.h"
-#include "storage/ProfileStore.h"
+#include "exercise/ExlibStore.h"
+#include "profile/ProfileStore.h"
 
 #include <QPainter>
 #include <QStyleOptionHeaderV2>

@@ -1,8 +1,8 @@
 #include "exercise/ExercisesCsv.h"
 
 #include "exercise/ExlibRecord.h"
-#include "storage/DietDb.h"
-#include "storage/ExlibStore.h"
+#include "exercise/ExlibStore.h"
+#include "shell/DietDb.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "exercise/ExercisesGraph.h"
 
 #include "exercise/ExercisesViewSettings.h"
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
 
 #include <QContextMenuEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "exercise/ExercisesGraphLayout.h"
 
+#include "profile/ProfileStore.h"
 #include "profile/Units.h"
-#include "storage/ProfileStore.h"
 
 #include <algorithm>
 

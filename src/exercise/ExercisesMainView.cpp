@@ -3,6 +3,7 @@
 #include "exercise/ExerciseDlg.h"
 #include "exercise/ExerciseListModels.h"
 #include "exercise/ExercisesGraph.h"
+#include "profile/ProfileStore.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DatePickerFormat.h"
@@ -10,7 +11,6 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
-#include "storage/ProfileStore.h"
 #include "ui/ListSelection.h"
 
 #include <QAction>

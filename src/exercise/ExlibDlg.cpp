@@ -2,10 +2,10 @@
 
 #include "exercise/ExerciseCalc.h"
 #include "exercise/ExlibRecord.h"
+#include "exercise/ExlibStore.h"
 #include "exercise/ExlibViewSettings.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/ExlibStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>

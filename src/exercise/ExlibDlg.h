@@ -8,8 +8,8 @@
 // Clicking "MET" toggles the library view's MET default, which new exercises start with;
 // the change stays also when the dialog is cancelled.
 
+#include "foods/CategoriesStore.h"
 #include "shell/PocketDialog.h"
-#include "storage/CategoriesStore.h"
 
 class CExlibRecord;
 class CKelvraDietDoc;

@@ -4,6 +4,7 @@
 #include "exercise/ExercisesCsvCommands.h"
 #include "exercise/ExlibDlg.h"
 #include "exercise/ExlibRecord.h"
+#include "exercise/ExlibStore.h"
 #include "foods/CategoryTree.h"
 #include "profile/UserPrefsDlg.h"
 #include "shell/CommandIds.h"
@@ -11,7 +12,6 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
-#include "storage/ExlibStore.h"
 #include "ui/ListSelection.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "foods/CategoryTree.h"
 
-#include "storage/DietDb.h"
-#include "storage/FoodsStore.h"
+#include "foods/FoodsStore.h"
+#include "shell/DietDb.h"
 
 #include <QHeaderView>
 #include <QStyle>

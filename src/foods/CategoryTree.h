@@ -10,7 +10,7 @@
 // (or FillNames() is called), so that the tree opens at a cost that does not grow with the
 // number of foods. Until then such a node shows an expand indicator and has no children.
 
-#include "storage/CategoriesStore.h"
+#include "foods/CategoriesStore.h"
 
 #include <QTreeWidget>
 

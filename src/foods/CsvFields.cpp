@@ -1,8 +1,8 @@
 #include "foods/CsvFields.h"
 
 #include "foods/NutrientTable.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
 
 #include <QDir>
 #include <QFile>

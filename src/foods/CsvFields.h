@@ -8,8 +8,8 @@
 // Files are text files of CTextFile: written as UTF-8 with CR LF line ends; read as UTF-8 or
 // Windows-1252, at most 4095 bytes a line.
 
+#include "foods/CategoriesStore.h"
 #include "shell/TextFile.h"
-#include "storage/CategoriesStore.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "foods/FindTerms.h"
 
 #include "foods/FoodsSettings.h"
-#include "storage/FoodsStore.h"
+#include "foods/FoodsStore.h"
 
 FindFoodTerms FindFoodTerms::From(const FoodsSettings& settings) {
     return {settings.findName, settings.findType1, settings.findType2, settings.findType3};

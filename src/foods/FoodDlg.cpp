@@ -2,11 +2,11 @@
 
 #include "foods/FoodTwins.h"
 #include "foods/FoodsSettings.h"
+#include "foods/FoodsStore.h"
+#include "foods/NutrientNamesStore.h"
 #include "profile/Units.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/FoodsStore.h"
-#include "storage/NutrientNamesStore.h"
 #include "ui/ServingsList.h"
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"

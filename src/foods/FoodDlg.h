@@ -10,9 +10,9 @@
 // the profile's unit. The Category and Name boxes open the dialog's own pick list instead of
 // dropping down. The column widths of both lists are kept in FoodsSettings.
 
+#include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
 #include "shell/PocketDialog.h"
-#include "storage/CategoriesStore.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "foods/FoodTwins.h"
 
+#include "foods/FoodsStore.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
-#include "storage/FoodsStore.h"
 
 QString FoodExistsMessage(const QString& name, const QString& type, const QString& categoryName) {
     return FormatMessage("Food '%s, %s' already exists in category '%s'.",

@@ -1,8 +1,8 @@
 #include "foods/FoodsCsv.h"
 
+#include "foods/FoodsStore.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
-#include "storage/FoodsStore.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "foods/FoodsListModel.h"
 
 #include "foods/FoodRecord.h"
-#include "storage/DietDb.h"
-#include "storage/FoodsStore.h"
+#include "foods/FoodsStore.h"
+#include "shell/DietDb.h"
 
 #include <QFont>
 

@@ -9,8 +9,8 @@
 // burst of changes refills the list once. A refresh after a change names the category, food
 // name and type to select; the refill that follows selects that food's row.
 
+#include "foods/FoodsStore.h"
 #include "shell/FrameView.h"
-#include "storage/FoodsStore.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "foods/FoodsOperations.h"
 
+#include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
 #include "foods/FoodTwins.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/CategoriesStore.h"
-#include "storage/DietDb.h"
 
 #include <optional>
 

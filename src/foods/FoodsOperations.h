@@ -6,7 +6,7 @@
 // call them without a window.
 
 #include "foods/FindTerms.h"
-#include "storage/FoodsStore.h"
+#include "foods/FoodsStore.h"
 
 #include <QList>
 #include <QString>

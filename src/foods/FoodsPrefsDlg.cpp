@@ -1,9 +1,9 @@
 #include "foods/FoodsPrefsDlg.h"
 
 #include "foods/FoodsSettings.h"
+#include "foods/NutrientNamesStore.h"
 #include "foods/NutrientTable.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/NutrientNamesStore.h"
 #include "ui/ValuesList.h"
 
 #include <QCheckBox>

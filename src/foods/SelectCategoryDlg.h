@@ -5,8 +5,8 @@
 // selected. OK without a selection shows "Please select category." and keeps the dialog
 // open.
 
+#include "foods/CategoriesStore.h"
 #include "shell/PocketDialog.h"
-#include "storage/CategoriesStore.h"
 
 class CCategoryTree;
 class CKelvraDietDoc;

@@ -2,10 +2,10 @@
 
 #include "diet/DietEntry.h"
 #include "foods/FoodRecord.h"
+#include "menus/ItemRowStore.h"
 #include "profile/Units.h"
 #include "recipes/RecipeRecord.h"
-#include "storage/DietDb.h"
-#include "storage/ItemRowStore.h"
+#include "shell/DietDb.h"
 
 #include <algorithm>
 #include <limits>

@@ -12,8 +12,8 @@
 // written meanwhile never mix into it. A failed write keeps the dialog open (storage has
 // said why), so nothing the user typed is lost and Cancel still removes a new one's members.
 
+#include "foods/CategoriesStore.h"
 #include "shell/PocketDialog.h"
-#include "storage/CategoriesStore.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "menus/ItemRowsCsv.h"
 
+#include "menus/ItemRowStore.h"
 #include "menus/MenuRecord.h"
 #include "recipes/RecipeRecord.h"
-#include "storage/DietDb.h"
-#include "storage/ItemRowStore.h"
+#include "shell/DietDb.h"
 #include "storage/NameCase.h"
 
 #include <algorithm>

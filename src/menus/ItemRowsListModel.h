@@ -1,6 +1,6 @@
 #pragma once
 // CItemRowsListModel: the rows of a list of menus, recipes or their members, produced on
-// demand from a loaded item row list (storage/ItemRowStore.h). The model keeps its own copy
+// demand from a loaded item row list (menus/ItemRowStore.h). The model keeps its own copy
 // of the entries it was given, so other users of the store's lists (the add-food dialog,
 // a dialog opened from the view) cannot change what it shows; the owner hands it the list
 // again after each change (SetEntries()).
@@ -13,8 +13,8 @@
 // A nutrient cell shows the row's stored amount (energy in the profile's unit), zero blank.
 // A row's record is read once; its texts stay cached until the entries or columns change.
 
+#include "menus/ItemRowStore.h"
 #include "profile/Units.h"
-#include "storage/ItemRowStore.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -3,6 +3,7 @@
 #include "foods/CategoryTree.h"
 #include "foods/FindFoodDlg.h"
 #include "foods/FoodsPrefsDlg.h"
+#include "foods/NutrientNamesStore.h"
 #include "foods/SelectCategoryDlg.h"
 #include "menus/ItemRowCommands.h"
 #include "menus/ItemRowDlg.h"
@@ -11,7 +12,6 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
-#include "storage/NutrientNamesStore.h"
 #include "ui/ElidedHeaderView.h"
 #include "ui/ListSelection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // CItemRowsMainView: what the menus and recipes views share. Each browses one database of
-// item rows (storage/ItemRowStore.h): a one-level tree of its categories on top (the foods
+// item rows (menus/ItemRowStore.h): a one-level tree of its categories on top (the foods
 // view's CCategoryTree), the list of the selected category's menus or recipes below, and the
 // splitter bar between them. The view keeps no copy of the database; its list model is
 // handed the rows again after each change.
@@ -11,9 +11,9 @@
 // label is being edited. Keys: Insert adds, Delete deletes, F2 renames the category (in the
 // tree) or edits the item (in the list), Enter edits the item.
 
+#include "foods/CategoriesStore.h"
+#include "menus/ItemRowStore.h"
 #include "shell/FrameView.h"
-#include "storage/CategoriesStore.h"
-#include "storage/ItemRowStore.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "menus/MenuDlg.h"
 
+#include "menus/ItemRowStore.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ItemRowStore.h"
 
 namespace {
 const ItemRowDlgTexts kMenuTexts = {

@@ -1,7 +1,7 @@
 #include "profile/BmiDlg.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>

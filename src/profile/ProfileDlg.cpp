@@ -1,11 +1,11 @@
 #include "profile/ProfileDlg.h"
 
+#include "foods/NutrientNamesStore.h"
+#include "profile/ProfileStore.h"
 #include "profile/Units.h"
+#include "shell/DietDb.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "profile/TargetsDlg.h"
 
+#include "foods/NutrientNamesStore.h"
 #include "foods/NutrientTable.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/NutrientNamesStore.h"
 #include "ui/NumberValidator.h"
 #include "ui/ValuesList.h"
 

@@ -1,8 +1,8 @@
 #include "profile/UserPrefsDlg.h"
 
+#include "foods/NutrientNamesStore.h"
 #include "foods/NutrientTable.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/NutrientNamesStore.h"
 #include "ui/ValuesList.h"
 
 #include <QComboBox>

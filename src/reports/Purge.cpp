@@ -1,7 +1,7 @@
 #include "reports/Purge.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/Prompt.h"
-#include "storage/ProfileStore.h"
 
 PurgeOptions DefaultPurgeOptions(const QDate& today) {
     PurgeOptions options;

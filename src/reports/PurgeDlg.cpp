@@ -1,10 +1,10 @@
 #include "reports/PurgeDlg.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/BackupCommands.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/ProfileStore.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 #include "reports/ReportDlg.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/ProfileStore.h"
 #include "ui/ProgressWnd.h"
 
 #include <QCheckBox>

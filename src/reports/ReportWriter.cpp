@@ -3,13 +3,13 @@
 #include "diet/DietEntry.h"
 #include "diet/DietViewSettings.h"
 #include "exercise/ExerciseEntry.h"
+#include "foods/NutrientNamesStore.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 #include "shell/DatePickerFormat.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
 #include "shell/TextFile.h"
-#include "storage/DietDb.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
 #include "weight/WeightEntry.h"
 
 #include <QFile>

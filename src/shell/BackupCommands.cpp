@@ -1,9 +1,9 @@
 #include "shell/BackupCommands.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "storage/ProfileStore.h"
-#include "storage/VolumeBackup.h"
+#include "shell/VolumeBackup.h"
 #include "ui/ProgressWnd.h"
 
 #include <QDir>

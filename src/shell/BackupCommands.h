@@ -1,6 +1,6 @@
 #pragma once
 // The "Back up data..." and "Restore from backup..." commands of every File menu: they ask,
-// call the checked copy and restore of storage (storage/VolumeBackup.h) and say what
+// call the checked copy and restore of storage (shell/VolumeBackup.h) and say what
 // happened.
 
 class CKelvraDietDoc;

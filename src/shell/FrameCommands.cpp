@@ -1,5 +1,6 @@
 #include "shell/FrameCommands.h"
 
+#include "profile/ProfileStore.h"
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
@@ -10,7 +11,6 @@
 #include "shell/DietFrame.h"
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
 
 namespace {
 

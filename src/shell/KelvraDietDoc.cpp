@@ -1,16 +1,16 @@
 #include "shell/KelvraDietDoc.h"
 
+#include "foods/NutrientNamesStore.h"
 #include "profile/ProfileDlg.h"
+#include "profile/ProfileStore.h"
 #include "profile/TargetsDlg.h"
 #include "profile/Units.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/Prompt.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
-#include "storage/VolumeBackup.h"
+#include "shell/SettingsStore.h"
+#include "shell/VolumeBackup.h"
 #include "storage/VolumeCopy.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "exercise/ExlibViewSettings.h"
 #include "foods/FoodsSettings.h"
 #include "profile/UserProfile.h"
+#include "shell/DietDb.h"
 #include "shell/StartupSettings.h"
-#include "storage/DietDb.h"
 #include "weight/WeightViewSettings.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "weight/WeightGraph.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/CommandIds.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -7,8 +7,8 @@
 // Spans of dates are whole days, truncated toward zero. The weight axis runs in kilograms,
 // or in pounds for pounds and for stones and pounds.
 
+#include "profile/ProfileStore.h"
 #include "storage/FileTime.h"
-#include "storage/ProfileStore.h"
 
 #include <QDateTime>
 #include <QLineF>

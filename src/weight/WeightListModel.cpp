@@ -1,8 +1,8 @@
 #include "weight/WeightListModel.h"
 
+#include "profile/ProfileStore.h"
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
 #include "weight/WeightListText.h"
 
 CWeightListModel::CWeightListModel(CKelvraDietDoc* doc, QObject* parent)

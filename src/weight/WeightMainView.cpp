@@ -1,6 +1,7 @@
 #include "weight/WeightMainView.h"
 
 #include "profile/BmiDlg.h"
+#include "profile/ProfileStore.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DatePickerFormat.h"
@@ -8,7 +9,6 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
 #include "shell/SplitterBar.h"
-#include "storage/ProfileStore.h"
 #include "ui/ListSelection.h"
 #include "weight/DateButton.h"
 #include "weight/WeightEditDlg.h"

@@ -4,16 +4,16 @@
 // foods, menus and diet entries through the storage object.
 
 #include "diet/DietEntry.h"
+#include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
+#include "foods/FoodsStore.h"
+#include "foods/NutrientNamesStore.h"
+#include "menus/ItemRowStore.h"
 #include "menus/MenuRecord.h"
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
+#include "shell/SettingsStore.h"
 #include "shell/StartupSettings.h"
-#include "storage/CategoriesStore.h"
-#include "storage/FoodsStore.h"
-#include "storage/ItemRowStore.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // the checks of the library and exercise dialogs.
 
 #include "exercise/ExerciseCalc.h"
-#include "storage/CategoriesStore.h"
-#include "storage/ExlibStore.h"
+#include "exercise/ExlibStore.h"
+#include "foods/CategoriesStore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "diet/DietViewTestSupport.h"
 #include "exercise/ExerciseEntry.h"
 #include "exercise/ExlibRecord.h"
-#include "storage/ExlibStore.h"
+#include "exercise/ExlibStore.h"
 
 namespace exercisetest {
 

@@ -7,9 +7,9 @@
 #include "ExerciseTestSupport.h"
 #include "exercise/ExerciseListModels.h"
 #include "exercise/ExlibMainView.h"
+#include "exercise/ExlibStore.h"
 #include "foods/CategoryTree.h"
 #include "shell/CommandIds.h"
-#include "storage/ExlibStore.h"
 #include "support/CsvFrameSupport.h"
 #include "support/CsvTestSupport.h"
 

@@ -3,8 +3,8 @@
 
 #include "exercise/ExercisesCsv.h"
 #include "exercise/ExlibRecord.h"
-#include "storage/CategoriesStore.h"
-#include "storage/ExlibStore.h"
+#include "exercise/ExlibStore.h"
+#include "foods/CategoriesStore.h"
 #include "support/CsvTestSupport.h"
 
 #include <QTemporaryDir>

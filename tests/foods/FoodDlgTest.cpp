@@ -4,7 +4,7 @@
 #include "FoodsViewFixture.h"
 
 #include "foods/FoodDlg.h"
-#include "storage/NutrientNamesStore.h"
+#include "foods/NutrientNamesStore.h"
 #include "ui/InPlaceList.h"
 #include "ui/ServingsList.h"
 #include "ui/ValuesList.h"

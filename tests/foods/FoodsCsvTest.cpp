@@ -3,10 +3,10 @@
 // run of thousands of damaged lines.
 
 #include "foods/FoodsCsv.h"
+#include "foods/CategoriesStore.h"
 #include "foods/CsvFields.h"
+#include "foods/FoodsStore.h"
 #include "profile/Units.h"
-#include "storage/CategoriesStore.h"
-#include "storage/FoodsStore.h"
 #include "support/CsvTestSupport.h"
 
 #include <QCoreApplication>

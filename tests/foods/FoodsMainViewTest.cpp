@@ -6,10 +6,10 @@
 #include "foods/CategoryTree.h"
 #include "foods/FoodsListModel.h"
 #include "foods/FoodsMainView.h"
+#include "foods/NutrientNamesStore.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
 #include "shell/SplitterBar.h"
-#include "storage/NutrientNamesStore.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 
 #include "FoodsViewFixture.h"
 
+#include "foods/CategoriesStore.h"
 #include "foods/FoodsOperations.h"
-#include "storage/CategoriesStore.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "FoodsViewFixture.h"
 
 #include "foods/FoodsPrefsDlg.h"
-#include "storage/NutrientNamesStore.h"
+#include "foods/NutrientNamesStore.h"
 #include "ui/InPlaceCellEdit.h"
 #include "ui/ValuesList.h"
 

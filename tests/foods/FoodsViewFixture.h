@@ -3,12 +3,12 @@
 // profile, a few ways to put categories and foods into it, and a way to drive the modal
 // dialogs a command opens.
 
+#include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
+#include "foods/FoodsStore.h"
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/StartupSettings.h"
-#include "storage/CategoriesStore.h"
-#include "storage/FoodsStore.h"
-#include "storage/ProfileStore.h"
 #include "storage/VolumePath.h"
 #include "support/TestSupport.h"
 

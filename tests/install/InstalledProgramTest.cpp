@@ -7,10 +7,10 @@
 #include "exercise/ExercisesViewSettings.h"
 #include "exercise/ExlibViewSettings.h"
 #include "foods/FoodsSettings.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
-#include "storage/DietDb.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "shell/DietDb.h"
+#include "shell/SettingsStore.h"
 #include "weight/WeightViewSettings.h"
 
 #include <QDir>

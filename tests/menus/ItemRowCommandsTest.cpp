@@ -4,10 +4,10 @@
 
 #include "menus/ItemRowCommands.h"
 #include "foods/FoodRecord.h"
+#include "menus/ItemRowStore.h"
 #include "profile/Units.h"
 #include "recipes/RecipeRecord.h"
-#include "storage/DietDb.h"
-#include "storage/ItemRowStore.h"
+#include "shell/DietDb.h"
 #include "support/TestSupport.h"
 
 #include <limits>

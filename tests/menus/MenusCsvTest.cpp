@@ -3,9 +3,9 @@
 // messages, and a mutation run.
 
 #include "menus/MenusCsv.h"
+#include "foods/CategoriesStore.h"
+#include "menus/ItemRowStore.h"
 #include "menus/MenuRecord.h"
-#include "storage/CategoriesStore.h"
-#include "storage/ItemRowStore.h"
 #include "support/CsvTestSupport.h"
 
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 
 #include "profile/ProfileDlg.h"
 #include "ProfileTestDoc.h"
+#include "foods/NutrientNamesStore.h"
 #include "profile/ProfileName.h"
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
-#include "storage/NutrientNamesStore.h"
 #include "ui/ValuesList.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // A document on a temporary volume that holds a few profiles, one of them open, as the
 // profile dialogs find it when the program runs.
 
+#include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
+#include "shell/SettingsStore.h"
 #include "shell/StartupSettings.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
 #include "storage/VolumePath.h"
 #include "support/TestSupport.h"
 

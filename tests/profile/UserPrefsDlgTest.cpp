@@ -3,7 +3,7 @@
 
 #include "profile/UserPrefsDlg.h"
 #include "ProfileTestDoc.h"
-#include "storage/NutrientNamesStore.h"
+#include "foods/NutrientNamesStore.h"
 #include "ui/ValuesList.h"
 
 #include <QComboBox>

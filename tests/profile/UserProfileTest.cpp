@@ -1,9 +1,9 @@
 // The user profile: defaults, the stored form, the age and the daily energy need.
 
 #include "profile/UserProfile.h"
-#include "storage/DietDb.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "profile/ProfileStore.h"
+#include "shell/DietDb.h"
+#include "shell/SettingsStore.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>

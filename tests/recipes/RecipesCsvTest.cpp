@@ -4,10 +4,10 @@
 // run.
 
 #include "recipes/RecipesCsv.h"
+#include "foods/CategoriesStore.h"
+#include "menus/ItemRowStore.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeText.h"
-#include "storage/CategoriesStore.h"
-#include "storage/ItemRowStore.h"
 #include "support/CsvTestSupport.h"
 
 #include <QTemporaryDir>

@@ -10,7 +10,7 @@
 #include "shell/DatePickerFormat.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
-#include "storage/VolumeBackup.h"
+#include "shell/VolumeBackup.h"
 #include "support/ModalScript.h"
 #include "ui/ProgressWnd.h"
 

@@ -6,9 +6,9 @@
 
 #include "diet/DietEntry.h"
 #include "exercise/ExerciseEntry.h"
+#include "foods/NutrientNamesStore.h"
+#include "profile/ProfileStore.h"
 #include "profile/ProfileTestDoc.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
 #include "weight/WeightEntry.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "reports/ReportWriter.h"
 #include "ReportTestSupport.h"
 #include "diet/DietViewSettings.h"
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 #include <QDir>
 #include <QTemporaryDir>

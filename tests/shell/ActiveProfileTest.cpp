@@ -1,14 +1,14 @@
 // Making a profile active: at the first start through the wizard, from the remembered
 // name, from the profile list, and switching profiles from the frame.
 
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "support/ModalScript.h"
 #include "support/TestSupport.h"
 

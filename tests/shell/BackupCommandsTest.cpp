@@ -3,13 +3,13 @@
 // keeps the data as it was beside the volume and reopens the profile; a file that is not a
 // good backup changes nothing.
 
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "storage/VolumeCopy.h"
 #include "support/TestSupport.h"
 

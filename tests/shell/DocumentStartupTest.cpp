@@ -1,10 +1,10 @@
 // Start-up and end of the document: the volume it opens, the start-up values it writes back,
 // and a volume already in use by another program.
 
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 #include "shell/KelvraDietDoc.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "storage/VolumePath.h"
 #include "support/TestSupport.h"
 

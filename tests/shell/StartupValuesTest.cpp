@@ -1,12 +1,12 @@
 // The start-up values as the settings file may hold them after a hand edit or another
 // program's write, and the title of a profile remembered in another case.
 
+#include "profile/ProfileStore.h"
 #include "shell/DietFrame.h"
 #include "shell/FrameTitle.h"
 #include "shell/KelvraDietDoc.h"
+#include "shell/SettingsStore.h"
 #include "shell/StartupSettings.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
 #include "storage/VolumePath.h"
 #include "support/TestSupport.h"
 

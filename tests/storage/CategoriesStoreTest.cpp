@@ -1,7 +1,7 @@
 // The categories store on a real volume: ids per kind, the 256 limit, duplicate names,
 // images as opaque blocks, lookups and the sorted CategoryList.
 
-#include "storage/CategoriesStore.h"
+#include "foods/CategoriesStore.h"
 #include "support/TestSupport.h"
 
 namespace {

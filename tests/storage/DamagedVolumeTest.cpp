@@ -2,12 +2,12 @@
 // no longer holds. Every reader gets the damaged-record message instead of reading past a
 // record's end, and a page SQLite finds damaged is reported once with its cause.
 
-#include "storage/CategoriesStore.h"
-#include "storage/ExlibStore.h"
-#include "storage/FoodsStore.h"
-#include "storage/ItemRowStore.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
+#include "exercise/ExlibStore.h"
+#include "foods/CategoriesStore.h"
+#include "foods/FoodsStore.h"
+#include "foods/NutrientNamesStore.h"
+#include "menus/ItemRowStore.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The diet log of a profile: loading a day (its cap, the meal filter and the totals), the
 // day energy intake, deleting an entry, and exact round trips of entries through the volume.
 
-#include "storage/ProfileStore.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // and the exercise log of a profile: loading a day, deleting by exact name, type and
 // duration, and the day energy burned.
 
-#include "storage/ProfileStore.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The exercise library store on a real volume: reading and writing, the two loaded lists
 // and their caps and orders, the searches, renaming and deleting.
 
-#include "storage/ExlibStore.h"
+#include "exercise/ExlibStore.h"
 #include "support/TestSupport.h"
 
 #include <tuple>

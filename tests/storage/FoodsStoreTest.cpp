@@ -2,7 +2,7 @@
 // order, unique names, the searches, rename, move and the deletes, and the property-count
 // check with its two messages.
 
-#include "storage/FoodsStore.h"
+#include "foods/FoodsStore.h"
 #include "support/TestSupport.h"
 
 #include <cmath>

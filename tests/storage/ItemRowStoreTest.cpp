@@ -2,7 +2,7 @@
 // and the property-count check, the lists, the menu search, moving, the member operations
 // (also with two members of one name), the deletes, the next id base and rows as foods.
 
-#include "storage/ItemRowStore.h"
+#include "menus/ItemRowStore.h"
 #include "foods/FoodRecord.h"
 #include "support/TestSupport.h"
 

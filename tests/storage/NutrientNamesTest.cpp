@@ -1,8 +1,8 @@
 // The nutrient names store through the volume: the check and rebuild at opening, display
 // and short names with the 64/60 rule, set name and the energy name.
 
+#include "foods/NutrientNamesStore.h"
 #include "foods/NutrientTable.h"
-#include "storage/NutrientNamesStore.h"
 #include "support/TestSupport.h"
 
 namespace {

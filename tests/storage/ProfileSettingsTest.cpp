@@ -3,8 +3,8 @@
 
 #include "diet/DietViewSettings.h"
 #include "exercise/ExercisesViewSettings.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "profile/ProfileStore.h"
+#include "shell/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "weight/WeightViewSettings.h"
 

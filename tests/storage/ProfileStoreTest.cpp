@@ -1,7 +1,7 @@
 // The profile databases: opening (and creating) a profile's four databases, the failures
 // that must leave no half-open profile, counting the profiles of a volume and deleting one.
 
-#include "storage/ProfileStore.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // once, whatever the deletions do to the positions, and the neighbours stay. Also the single
 // deletion of each log when the volume refuses it.
 
-#include "storage/ProfileStore.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The settings records of a profile database: loading with the version and layout rules,
 // saving over the record of the key or as a new one, and the failure messages.
 
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "exercise/ExlibViewSettings.h"
 #include "foods/FoodsSettings.h"
 #include "support/TestSupport.h"

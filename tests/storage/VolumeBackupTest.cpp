@@ -3,8 +3,8 @@
 // before it, a kill during restores leaves a whole volume, and the automatic copies keep the
 // newest five.
 
-#include "storage/VolumeBackup.h"
-#include "storage/ProfileStore.h"
+#include "shell/VolumeBackup.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The weight log of a profile: the weight on a date, deleting by exact weight, loading a
 // period with its cap, and exact round trips of entries through the volume.
 
-#include "storage/ProfileStore.h"
+#include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
 #include <cmath>

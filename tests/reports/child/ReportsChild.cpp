@@ -4,9 +4,9 @@
 // It dies (SIGKILL) at the row deletion number <deletes> after the purge's commit number
 // <commits> has taken place, counting only what the purge does; exit 0 with the three counts
 // printed when it gets through.
+#include "profile/ProfileStore.h"
 #include "reports/Purge.h"
-#include "storage/DietDb.h"
-#include "storage/ProfileStore.h"
+#include "shell/DietDb.h"
 
 #include <QCoreApplication>
 #include <csignal>

@@ -4,9 +4,9 @@
 //                                             number of each write after it returned
 //   kelvra_storage_child restore <volume> <a> <b>  restores a, b, a, b ... until killed,
 //                                             printing a line after each restore
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
+#include "shell/VolumeBackup.h"
 #include "storage/Volume.h"
-#include "storage/VolumeBackup.h"
 
 #include <QCoreApplication>
 #include <cstdio>

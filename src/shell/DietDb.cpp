@@ -1,19 +1,19 @@
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 
 #include "diet/DietEntry.h"
 #include "exercise/ExerciseEntry.h"
 #include "exercise/ExlibRecord.h"
+#include "exercise/ExlibStore.h"
+#include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
+#include "foods/FoodsStore.h"
+#include "foods/NutrientNamesStore.h"
+#include "menus/ItemRowStore.h"
 #include "menus/MenuRecord.h"
+#include "profile/ProfileStore.h"
 #include "recipes/RecipeRecord.h"
 #include "shell/Prompt.h"
-#include "storage/CategoriesStore.h"
-#include "storage/ExlibStore.h"
-#include "storage/FoodsStore.h"
-#include "storage/ItemRowStore.h"
-#include "storage/NutrientNamesStore.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "storage/NutrientNamesStore.h"
+#include "foods/NutrientNamesStore.h"
 
 #include "foods/NutrientTable.h"
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 #include "storage/Property.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "storage/ItemRowStore.h"
+#include "menus/ItemRowStore.h"
 
 #include "foods/FoodRecord.h"
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
 #include "storage/NameCase.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "storage/ProfileStore.h"
+#include "profile/ProfileStore.h"
 
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "storage/CategoriesStore.h"
+#include "foods/CategoriesStore.h"
 
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
 #include "storage/NameCase.h"
 
 #include <algorithm>

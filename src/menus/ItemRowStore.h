@@ -12,7 +12,7 @@
 
 #include "menus/MenuRecord.h"
 #include "recipes/RecipeRecord.h"
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "storage/ExlibStore.h"
+#include "exercise/ExlibStore.h"
 
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 #include "storage/NameCase.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "storage/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
+#include "shell/DietDb.h"
 #include "shell/Prompt.h"
-#include "storage/DietDb.h"
 
 namespace {
 enum Index { IdxKey = 0, IdxVersion };

@@ -11,7 +11,7 @@
 #include "diet/DietEntry.h"
 #include "exercise/ExerciseEntry.h"
 #include "foods/NutrientTable.h"
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 #include "storage/FileTime.h"
 #include "weight/WeightEntry.h"
 

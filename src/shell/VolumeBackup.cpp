@@ -1,6 +1,6 @@
-#include "storage/VolumeBackup.h"
+#include "shell/VolumeBackup.h"
 
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 
 #include <QDir>
 #include <QFile>

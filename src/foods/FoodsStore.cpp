@@ -1,6 +1,6 @@
-#include "storage/FoodsStore.h"
+#include "foods/FoodsStore.h"
 
-#include "storage/DietDb.h"
+#include "shell/DietDb.h"
 #include "storage/NameCase.h"
 
 #include <QSet>
