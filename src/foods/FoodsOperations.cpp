@@ -1,6 +1,7 @@
 #include "foods/FoodsOperations.h"
 
 #include "foods/CategoriesStore.h"
+#include "foods/CategoryOperations.h"
 #include "foods/FoodRecord.h"
 #include "foods/FoodTwins.h"
 #include "shell/DietDb.h"
@@ -11,13 +12,9 @@
 namespace {
 const char* const kCannotAddFood = "Cannot add new food.";
 const char* const kCannotUpdateFood = "Cannot update food.";
-const char* const kCategoryExists = "Category '%s' already exists.";
-const char* const kCannotCreateCategory = "Cannot create new category";
-const char* const kEnterCategoryName = "Please enter category name.";
 const char* const kEnterFoodsName = "Please enter foods name.";
 const char* const kCannotRenameFoods = "Cannot rename foods.";
 const char* const kCannotDeleteFoodsOfCategory = "Cannot delete foods from category.";
-const char* const kCannotDeleteCategory = "Cannot delete category.";
 const char* const kCannotDeleteFood = "Cannot delete food.";
 const char* const kCannotMoveFood = "Cannot move food '%s, %s' to category '%s'.";
 const char* const kCannotLoadToDuplicate = "Cannot load food to duplicate.";
@@ -52,41 +49,12 @@ bool WriteWorkingFood(CFoodsStore& foods, int position) {
 }
 
 bool AddFoodCategory(CDietDb& db, const QString& name) {
-    CCategoriesStore& categories = db.Categories();
-    if (categories.PositionByName(CategoryKind::Foods, name) >= 0) {
-        Say(kCategoryExists, {name});
-        return false;
-    }
-    CCategoryRecord record;
-    record.SetName(name);
-    if (!categories.AddOrUpdateCategory(CategoryKind::Foods, record)) {
-        Say(kCannotCreateCategory);
-        return false;
-    }
-    return true;
+    return AddCategory(db.Categories(), CategoryKind::Foods, name);
 }
 
 bool RenameFoodCategory(CDietDb& db, qint32 categoryId, const QString& oldText,
                         const QString& newText) {
-    const QString text = newText.trimmed();
-    if (text.isEmpty()) {
-        Say(kEnterCategoryName);
-        return false;
-    }
-    if (text == oldText)
-        return false;
-    if (db.Categories().PositionByName(CategoryKind::Foods, text) >= 0) {
-        Say(kCategoryExists, {text});
-        return false;
-    }
-    // By its id: the list's positions may have moved since the caller looked.
-    CCategoryRecord record;
-    const int pos = db.Categories().PositionById(CategoryKind::Foods, categoryId);
-    if (pos < 0 || !db.Categories().ReadCategory(pos, record))
-        return false;
-    record.SetName(text);
-    db.Categories().AddOrUpdateCategory(CategoryKind::Foods, record);
-    return true;
+    return RenameCategory(db.Categories(), CategoryKind::Foods, categoryId, oldText, newText);
 }
 
 bool RenameFoods(CDietDb& db, qint32 categoryId, const QString& categoryName,
@@ -110,17 +78,10 @@ bool RenameFoods(CDietDb& db, qint32 categoryId, const QString& categoryName,
 }
 
 bool DeleteFoodCategory(CDietDb& db, qint32 categoryId) {
-    bool done = true;
-    if (!db.Foods().DeleteFoodsOfCategory(categoryId)) {
-        Say(kCannotDeleteFoodsOfCategory);
-        done = false;
-    }
-    const int pos = db.Categories().PositionById(CategoryKind::Foods, categoryId);
-    if (pos < 0 || !db.Categories().DeleteCategoryAt(pos)) {
-        Say(kCannotDeleteCategory);
-        done = false;
-    }
-    return done;
+    const bool foodsDeleted = db.Foods().DeleteFoodsOfCategory(categoryId);
+    return DeleteCategoryAfterItems(db.Categories(), CategoryKind::Foods, categoryId, foodsDeleted,
+                                    kCannotDeleteFoodsOfCategory) &&
+           foodsDeleted;
 }
 
 int DeleteFoods(CFoodsStore& foods, const std::vector<FoodListEntry>& chosen) {
