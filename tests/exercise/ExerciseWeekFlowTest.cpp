@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         if (auto* library = qobject_cast<CExlibMainView*>(m_frame->ActiveView()))
-            library->ReloadNow();
+            library->RefillNow();
     }
     void Trigger(int command) {
         QAction* action = m_frame->FindAction(command);

@@ -50,11 +50,11 @@ protected:
         RunCsvAction(*m_frame, m_prompt, command,
                      command == CmdExportExlib ? Direction::Export : Direction::Import, option,
                      path);
-        View()->ReloadNow();
+        View()->RefillNow();
     }
     void Show(const QString& category, const QString& name, const QString& type) {
-        View()->ShowExercise(category, name, type, false);
-        View()->ReloadNow();
+        View()->RefreshView(category, name, type, false);
+        View()->RefillNow();
     }
     QStringList TreeTexts() {
         QStringList texts;

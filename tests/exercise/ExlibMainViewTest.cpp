@@ -47,7 +47,7 @@ protected:
         QApplication::processEvents();
         auto* view = qobject_cast<CExlibMainView*>(m_frame->ActiveView());
         if (view)
-            view->ReloadNow();
+            view->RefillNow();
         return view;
     }
 
@@ -57,7 +57,7 @@ protected:
         action->trigger();
         QApplication::processEvents();
         if (auto* view = qobject_cast<CExlibMainView*>(m_frame->ActiveView()))
-            view->ReloadNow();
+            view->RefillNow();
     }
 
     // Types `text` into the open label editor of the tree and presses Enter.
@@ -70,7 +70,7 @@ protected:
         // The delegate commits on a queued call, and the view takes the text up after it.
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
-        view->ReloadNow();
+        view->RefillNow();
     }
 
     // The tree as "Category[name,name]" texts.
@@ -150,7 +150,7 @@ TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {
 
     // New exercise in the selected category.
     view->Tree()->setCurrentItem(view->Tree()->CategoryNode(QStringLiteral("Sports")));
-    view->ReloadNow();
+    view->RefillNow();
     OnNextModal([&](QDialog* dlg) {
         EXPECT_EQ(Child<QComboBox>(dlg, "categoryCombo")->currentText(), "Sports");
         FillExercise(dlg, QStringLiteral("Running"), QStringLiteral("fast"), QStringLiteral("8"),
@@ -196,7 +196,7 @@ TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {
 
     // The category node lists the whole category.
     view->Tree()->setCurrentItem(view->Tree()->CategoryNode(QStringLiteral("Sports")));
-    view->ReloadNow();
+    view->RefillNow();
     EXPECT_EQ(Rows(view).size(), 2);
 
     // Delete two at once.
@@ -242,7 +242,7 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
               QStringList({"Cycling|easy|", "Running|fast|20.9 kJ/min", "Running|slow|7.0"}));
     view->Tree()->setCurrentItem(CCategoryTree::NameNode(
         view->Tree()->CategoryNode(QStringLiteral("Sports")), QStringLiteral("Running")));
-    view->ReloadNow();
+    view->RefillNow();
     EXPECT_EQ(Rows(view), QStringList({"Running|fast|20.9 kJ/min", "Running|slow|7.0"}));
 
     // Delete on the list deletes the selected exercise; Enter edits.
@@ -250,7 +250,7 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
     view->List()->selectRow(1);
     m_prompt.QueueAnswer(true);
     QTest::keyClick(view->List(), Qt::Key_Delete);
-    view->ReloadNow();
+    view->RefillNow();
     EXPECT_EQ(m_prompt.Texts(),
               QStringList({"Are you sure you want to delete exercise 'Running, slow'?"}));
     EXPECT_EQ(Rows(view), QStringList({"Running|fast|20.9 kJ/min"}));

@@ -725,8 +725,8 @@ QWidget* ShowExlibData(ShotContext& context) {
     context.frame->OnCommand(CmdExercisesTab);
     context.frame->OnCommand(CmdExlibOpen);
     if (auto* view = qobject_cast<CExlibMainView*>(context.frame->ActiveView())) {
-        view->ShowExercise(QStringLiteral("Sports"), QStringLiteral("Running"), QString(), false);
-        view->ReloadNow();
+        view->RefreshView(QStringLiteral("Sports"), QStringLiteral("Running"), QString(), false);
+        view->RefillNow();
     }
     return context.frame;
 }
