@@ -189,8 +189,7 @@ void CExlibMainView::RenameNames(int categoryIndex, const QString& oldText,
                                  const QString& newText) {
     if (RenameExercises(m_doc->Db()->Exlib(), m_tree->Categories().IdAt(categoryIndex), oldText,
                         newText))
-        RefreshView(m_tree->Categories().NameAt(categoryIndex), newText.trimmed(), QString(),
-                    true);
+        RefreshView(m_tree->Categories().NameAt(categoryIndex), newText.trimmed(), QString(), true);
 }
 
 // --- Exercises ----------------------------------------------------------------------------

@@ -320,9 +320,9 @@ void CCategoryListView::RefreshView(const QString& category, const QString& name
 
 bool CCategoryListView::IsEditCommand(int command) const {
     const CategoryListCommands& c = m_commands;
-    const int edit[] = {c.newCategory, c.renameCategory, c.deleteCategory, c.renameNames,
-                        c.newItem,     c.editItem,       c.deleteItem,     c.moveItem,
-                        c.duplicateItem, c.find,         c.findNext};
+    const int edit[] = {c.newCategory,   c.renameCategory, c.deleteCategory, c.renameNames,
+                        c.newItem,       c.editItem,       c.deleteItem,     c.moveItem,
+                        c.duplicateItem, c.find,           c.findNext};
     return command != 0 && std::find(std::begin(edit), std::end(edit), command) != std::end(edit);
 }
 

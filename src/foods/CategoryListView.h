@@ -179,7 +179,8 @@ private:
     void Refill();
     // The row the pending name and type pick among `count` rows, or -1.
     int PendingNameRow(int count) const;
-    void PopUpMenu(QAbstractItemView* over, const QPoint& pos, const std::vector<CommandText>& items);
+    void PopUpMenu(QAbstractItemView* over, const QPoint& pos,
+                   const std::vector<CommandText>& items);
 
     void OnLabelEditStarted();
     void OnLabelEditEnded();

@@ -1,11 +1,13 @@
 #include "menus/ItemRowCommands.h"
 
 #include "diet/DietEntry.h"
+#include "foods/CategoryOperations.h"
 #include "foods/FoodRecord.h"
 #include "menus/ItemRowStore.h"
 #include "profile/Units.h"
 #include "recipes/RecipeRecord.h"
 #include "shell/DietDb.h"
+#include "shell/Prompt.h"
 
 #include <algorithm>
 #include <limits>
@@ -233,4 +235,57 @@ bool DeleteItemAt(CItemRowStore& store, int pos) {
 bool DeleteItemByName(CItemRowStore& store, qint32 categoryId, const QString& name) {
     const int pos = ItemNamedInCategory(store, categoryId, name);
     return pos >= 0 && DeleteItemAt(store, pos);
+}
+
+int DeleteItems(CItemRowStore& store, const std::vector<ItemRowEntry>& chosen,
+                const char* cannotDelete) {
+    if (chosen.size() == 1) {
+        if (DeleteItemAt(store, chosen.front().position))
+            return 1;
+        Prompt().Message(QString::fromLatin1(cannotDelete));
+        return 0;
+    }
+    int deleted = 0;
+    for (const ItemRowEntry& entry : chosen) {
+        if (!DeleteItemByName(store, entry.parentId, entry.name)) {
+            Prompt().Message(QString::fromLatin1(cannotDelete));
+            break;
+        }
+        ++deleted;
+    }
+    return deleted;
+}
+
+int MoveItems(CItemRowStore& store, const std::vector<ItemRowEntry>& chosen, qint32 targetId,
+              const QString& targetName, const char* cannotMove) {
+    int moved = 0;
+    for (const ItemRowEntry& entry : chosen) {
+        if (store.Move(entry.parentId, entry.name, targetId))
+            ++moved;
+        else
+            Prompt().Message(FormatMessage(cannotMove, {entry.name, targetName}));
+    }
+    return moved;
+}
+
+bool DeleteItemRowCategory(CDietDb& db, CItemRowStore& store, qint32 categoryId) {
+    const bool itemsDeleted = store.DeleteItemsOfCategory(categoryId);
+    return DeleteCategoryAfterItems(db.Categories(),
+                                    store.IsMenus() ? CategoryKind::Menus : CategoryKind::Recipes,
+                                    categoryId, itemsDeleted, "Cannot delete foods from category.");
+}
+
+int FindNextMenu(CItemRowStore& store, int start, const FindFoodTerms& terms, bool findNext,
+                 CMenuRecord& found) {
+    const int pos = store.FindMenu(start, terms.name, terms.type1, terms.type2, terms.type3);
+    if (pos < 0) {
+        Prompt().Message(QStringLiteral("Menu not found."));
+        return -1;
+    }
+    if (!store.ReadRow(pos, found)) {
+        Prompt().Message(findNext ? QStringLiteral("Cannot load menu.")
+                                  : QStringLiteral("Cannot load food."));
+        return -1;
+    }
+    return pos;
 }

@@ -3,17 +3,21 @@
 // shape, menus/MenuRecord.h): new ids, member rows built from the add-food dialog's item,
 // the members' texts and sums, the name checks, duplicating and deleting a menu or recipe
 // with its members. The dialogs and views gather, ask and call these; tests call them
-// without a window.
+// without a window. The commands of the view report their failures through the prompt
+// layer; the rest return what went wrong.
 //
 // Members (menu members, recipe ingredients) are the rows whose "Parent ID" is the id of
 // the menu or recipe; their "Item ID" is the category of that menu or recipe (the meaning
 // the import, the move and the menu search share), whatever category the member food or
 // recipe itself is filed under.
 
+#include "foods/FindTerms.h"
+#include "menus/ItemRowStore.h"
 #include "menus/MenuRecord.h"
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class CDietDb;
 class CFoodRecord;
@@ -75,3 +79,25 @@ DuplicateResult DuplicateItem(CDietDb& db, CItemRowStore& store, int pos, QStrin
 bool DeleteItemAt(CItemRowStore& store, int pos);
 // As DeleteItemAt for the menu or recipe of `categoryId` named exactly `name`.
 bool DeleteItemByName(CItemRowStore& store, qint32 categoryId, const QString& name);
+
+// Deletes the chosen menus or recipes with their members: one by its position, several by
+// (category, name), since each delete moves the positions after it. `cannotDelete` stops
+// at the first failure. The number deleted.
+int DeleteItems(CItemRowStore& store, const std::vector<ItemRowEntry>& chosen,
+                const char* cannotDelete);
+// Moves the chosen menus or recipes into `targetId`. Moving keeps their ids, so the members
+// follow; they take the new category as "Item ID". A failed move says `cannotMove` (with
+// the name and `targetName`) and the next one is tried. The number moved.
+int MoveItems(CItemRowStore& store, const std::vector<ItemRowEntry>& chosen, qint32 targetId,
+              const QString& targetName, const char* cannotMove);
+// Deletes the menus or recipes of the category with their members and then the category:
+// "Cannot delete foods from category." and "Cannot delete category." say what failed. True
+// when the category is gone.
+bool DeleteItemRowCategory(CDietDb& db, CItemRowStore& store, qint32 categoryId);
+
+// The first menu from position `start` on whose name holds the menu term and whose members
+// hold the food terms, read into `found`. -1 with "Menu not found." when there is none, or
+// when it cannot be read, "Cannot load menu." after a Find next (`findNext`) and "Cannot
+// load food." after a Find.
+int FindNextMenu(CItemRowStore& store, int start, const FindFoodTerms& terms, bool findNext,
+                 CMenuRecord& found);

@@ -85,7 +85,7 @@ protected:
         View()->RefillNow();
     }
     void Show(const QString& category, const QString& item) {
-        View()->RefreshView(category, item, false);
+        View()->RefreshView(category, item, QString(), false);
         View()->RefillNow();
     }
     QStringList TreeTexts() {

@@ -144,7 +144,7 @@ TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
 
     // Duplicated, and the copy moved to a second category.
     NewCategory(CmdNewMenusCategory, QStringLiteral("Weekend"));
-    View()->RefreshView(QStringLiteral("Usual"), QStringLiteral("Breakfast"), false);
+    View()->RefreshView(QStringLiteral("Usual"), QStringLiteral("Breakfast"), QString(), false);
     View()->RefillNow();
     m_prompt.QueueAnswer(true);
     Trigger(CmdDuplicateMenu);
@@ -185,7 +185,7 @@ TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
     });
     EXPECT_EQ(SelectedItem(), QStringLiteral("Porridge"));
     NewCategory(CmdNewRecipesCategory, QStringLiteral("Quick"));
-    View()->RefreshView(QStringLiteral("Porridges"), QStringLiteral("Porridge"), false);
+    View()->RefreshView(QStringLiteral("Porridges"), QStringLiteral("Porridge"), QString(), false);
     View()->RefillNow();
     m_prompt.QueueAnswer(true);
     Trigger(CmdDuplicateRecipe);

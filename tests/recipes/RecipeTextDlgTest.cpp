@@ -82,7 +82,7 @@ protected:
 
 TEST_F(RecipeTextDlg, WritesTheRecipeAsTheDialogShowsIt) {
     View()->RefreshView(QStringLiteral("Desserts \u00e0 la fran\u00e7aise"),
-                        QStringLiteral("Cr\u00eapes"), false);
+                        QStringLiteral("Cr\u00eapes"), QString(), false);
     View()->RefillNow();
     WithRecipeDialog(CmdEditRecipe, [&](CRecipeDlg* dlg) {
         QPushButton* save = SaveButton(dlg);

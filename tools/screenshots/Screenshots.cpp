@@ -764,7 +764,7 @@ std::function<QWidget*(ShotContext&)> ItemRowsTab(int tab, const char* category)
         // As a click on the tab: the row shows it chosen.
         context.frame->ShowTabGroup(TabGroupDatabases, tab == CmdMenusTab ? 1 : 2);
         if (auto* view = qobject_cast<CItemRowsMainView*>(context.frame->ActiveView())) {
-            view->RefreshView(QString::fromLatin1(category), QString(), true);
+            view->RefreshView(QString::fromLatin1(category), QString(), QString(), true);
             view->RefillNow();
         }
         return context.frame;
