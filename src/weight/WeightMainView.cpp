@@ -2,15 +2,9 @@
 
 #include "profile/BmiDlg.h"
 #include "profile/ProfileStore.h"
-#include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
-#include "shell/DatePickerFormat.h"
-#include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
-#include "shell/SplitterBar.h"
-#include "ui/ListSelection.h"
-#include "weight/DateButton.h"
 #include "weight/WeightEditDlg.h"
 #include "weight/WeightGraph.h"
 #include "weight/WeightListModel.h"
@@ -21,10 +15,8 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -40,9 +32,6 @@ const char* const kTextColorPrompt = "Select text color:";
 const char* const kWeightLineColorPrompt = "Select weight line color:";
 const char* const kGoalLineColorPrompt = "Select goal line color:";
 const char* const kBackgroundColorPrompt = "Select background color:";
-
-// A list or graph this low or lower is not shown.
-constexpr int kHiddenHeight = 4;
 
 void Message(const char* text) {
     Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
@@ -86,18 +75,30 @@ public:
 } // namespace
 
 CWeightMainView::CWeightMainView(CKelvraDietDoc* doc, QWidget* parent)
-    : QWidget(parent), m_doc(doc) {
-    setObjectName(QStringLiteral("CWeightMainView"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Button, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    : CDayMonitorView(doc, "CWeightMainView", parent) {
+    BuildDateRow(DateButtonLook::Pictures);
+    m_datePicker->setKeyboardTracking(false);
+    auto* period = new CPeriodCombo(m_dateRow);
+    period->onPopupClosed = [this] { m_list->setFocus(); };
+    m_period = period;
+    m_period->setObjectName(QStringLiteral("periodList"));
+    for (int period = 0; period < WeightPeriodCount; ++period)
+        m_period->addItem(WeightPeriodLabel(period));
+    m_period->setMaxVisibleItems(WeightPeriodCount);
+    connect(m_period, &QComboBox::activated, this, [this](int period) { ChoosePeriod(period); });
+    m_dateRowLayout->addWidget(m_period);
 
-    m_current = m_doc->UserProfile().GetCurrentDate();
-    if (!m_current.isValid())
-        m_current = QDateTime::currentDateTime();
-    BuildControls();
+    BuildList("weightList", CmdEditWeight);
+    m_list->setAlternatingRowColors(false);
+    m_model = new CWeightListModel(m_doc, m_list);
+    SetListModel(m_model);
+    SetListKeys(CmdAddWeight, CmdDeleteWeight);
+    m_listMenu = BuildListMenu("weightListMenu", {{CmdAddWeight, "Add weight..."},
+                                                  {CmdEditWeight, "Edit weight..."},
+                                                  {CmdDeleteWeight, "Delete weight..."}});
+    m_graph = new CWeightGraph(this);
+    connect(m_graph, &CWeightGraph::CommandRequested, this, &CWeightMainView::OnGraphCommand);
+    BuildSplitter(m_graph);
     OpenWhenReady();
 }
 
@@ -108,157 +109,30 @@ CWeightMainView::~CWeightMainView() {
         StoreColumnWidths();
 }
 
-bool CWeightMainView::IsDataReady() const {
-    return m_doc->Db() && m_doc->Db()->Profiles().IsProfileOpen();
+int& CWeightMainView::SplitterPosition() const {
+    return m_doc->WeightSettings().m_splitterPosition;
 }
 
-void CWeightMainView::OpenWhenReady() {
-    // A view made before the document opened its profile opens once it is there.
-    if (m_opened || !IsDataReady())
-        return;
-    m_opened = true;
-    m_current = m_doc->UserProfile().GetCurrentDate();
-    if (!m_current.isValid())
-        m_current = QDateTime::currentDateTime();
-    m_doc->UserProfile().SetCurrentDate(m_current);
-    {
-        const QSignalBlocker block(m_datePicker);
-        m_datePicker->setDate(m_current.date());
-    }
-    WeightViewSettings& settings = m_doc->WeightSettings();
-    if (settings.m_splitterPosition < 0 || settings.m_splitterPosition > 1000)
-        settings.m_splitterPosition = WeightViewSettings::DefaultSplitterPosition;
+int CWeightMainView::DefaultSplitterPosition() const {
+    return WeightViewSettings::DefaultSplitterPosition;
+}
+
+void CWeightMainView::OnOpened() {
     {
         const QSignalBlocker block(m_period);
-        const int period = settings.m_period;
+        const int period = m_doc->WeightSettings().m_period;
         m_period->setCurrentIndex(period >= 0 && period < WeightPeriodCount ? period : 0);
     }
     RebuildColumns();
     Reload();
-    LayOut();
 }
 
-void CWeightMainView::showEvent(QShowEvent* event) {
-    OpenWhenReady();
-    QWidget::showEvent(event);
-}
-
-void CWeightMainView::BuildControls() {
-    QFont rowFont = font();
-    rowFont.setPixelSize(14);
-    QFont headerFont = font();
-    headerFont.setPixelSize(12);
-    headerFont.setBold(true);
-
-    m_dateRow = new QWidget(this);
-    m_dateRow->setObjectName(QStringLiteral("dateRow"));
-    auto* row = new QHBoxLayout(m_dateRow);
-    row->setContentsMargins(6, 5, 6, 5);
-    row->setSpacing(4);
-    m_datePicker = new QDateEdit(m_dateRow);
-    m_datePicker->setObjectName(QStringLiteral("datePicker"));
-    m_datePicker->setDisplayFormat(DatePickerDisplayFormat());
-    m_datePicker->setCalendarPopup(true);
-    m_datePicker->setKeyboardTracking(false);
-    m_datePicker->setMinimumWidth(130);
-    m_datePicker->setDate(m_current.date());
-    connect(m_datePicker, &QDateEdit::dateChanged, this, &CWeightMainView::OnDatePicked);
-    row->addWidget(m_datePicker);
-
-    m_previousButton = new CDateButton(CDateButton::Previous, m_dateRow);
-    m_previousButton->setToolTip(QStringLiteral("Previous day"));
-    m_todayButton = new CDateButton(CDateButton::Today, m_dateRow);
-    m_todayButton->setToolTip(QStringLiteral("Today"));
-    m_nextButton = new CDateButton(CDateButton::Next, m_dateRow);
-    m_nextButton->setToolTip(QStringLiteral("Next day"));
-    for (CDateButton* button : {m_previousButton, m_todayButton, m_nextButton})
-        row->addWidget(button);
-    row->addStretch(1);
-    connect(m_previousButton, &CDateButton::clicked, this,
-            [this] { SetCurrentDate(m_current.addDays(-1)); });
-    connect(m_nextButton, &CDateButton::clicked, this,
-            [this] { SetCurrentDate(m_current.addDays(1)); });
-    connect(m_todayButton, &CDateButton::clicked, this,
-            [this] { SetCurrentDate(QDateTime::currentDateTime()); });
-
-    auto* period = new CPeriodCombo(m_dateRow);
-    period->onPopupClosed = [this] { m_list->setFocus(); };
-    m_period = period;
-    m_period->setObjectName(QStringLiteral("periodList"));
-    for (int period = 0; period < WeightPeriodCount; ++period)
-        m_period->addItem(WeightPeriodLabel(period));
-    m_period->setMaxVisibleItems(WeightPeriodCount);
-    connect(m_period, &QComboBox::activated, this, [this](int period) { ChoosePeriod(period); });
-    row->addWidget(m_period);
-
-    m_list = new QTableView(this);
-    m_list->setObjectName(QStringLiteral("weightList"));
-    m_model = new CWeightListModel(m_doc, m_list);
-    m_list->setModel(m_model);
-    m_list->setFont(rowFont);
-    m_list->horizontalHeader()->setFont(headerFont);
-    m_list->horizontalHeader()->setStretchLastSection(false);
-    m_list->horizontalHeader()->setSectionsMovable(false);
-    m_list->horizontalHeader()->setHighlightSections(false);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 6);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setShowGrid(true);
-    m_list->setSortingEnabled(false);
-    m_list->setWordWrap(false);
-    m_list->setIconSize(QSize(16, 16));
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_list->installEventFilter(this);
-    connect(m_list, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            OnCommand(CmdEditWeight);
-    });
-
-    m_listMenu = new QMenu(this);
-    m_listMenu->setObjectName(QStringLiteral("weightListMenu"));
-    const std::pair<int, const char*> items[] = {{CmdAddWeight, "Add weight..."},
-                                                 {CmdEditWeight, "Edit weight..."},
-                                                 {CmdDeleteWeight, "Delete weight..."}};
-    for (const auto& [id, text] : items)
-        m_listMenu->addAction(QString::fromLatin1(text))->setData(id);
-    connect(m_listMenu, &QMenu::triggered, this,
-            [this](QAction* action) { OnCommand(action->data().toInt()); });
-    connect(m_list, &QTableView::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_listMenu->popup(m_list->viewport()->mapToGlobal(pos)); });
-
-    m_splitter = new CSplitterBar(this);
-    connect(m_splitter, &CSplitterBar::Moved, this, &CWeightMainView::OnSplitterMoved);
-
-    m_graph = new CWeightGraph(this);
-    connect(m_graph, &CWeightGraph::CommandRequested, this, &CWeightMainView::OnGraphCommand);
-}
-
-bool CWeightMainView::eventFilter(QObject* watched, QEvent* event) {
-    // The list's keys: Insert adds, Enter and F2 edit, Delete deletes.
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return QWidget::eventFilter(watched, event);
-        switch (key->key()) {
-        case Qt::Key_Insert:
-            OnCommand(CmdAddWeight);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_F2:
-            OnCommand(CmdEditWeight);
-            return true;
-        case Qt::Key_Delete:
-            OnCommand(CmdDeleteWeight);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+void CWeightMainView::Rebuild() {
+    if (!IsDataReady())
+        return;
+    RebuildColumns();
+    Reload();
+    m_graph->update();
 }
 
 // --- Columns, period and layout -----------------------------------------------------------
@@ -271,11 +145,7 @@ void CWeightMainView::RebuildColumns() {
 }
 
 void CWeightMainView::Reload() {
-    // A date typed into the picker and not yet confirmed counts.
-    if (m_datePicker->date().isValid() && m_datePicker->date() != m_current.date()) {
-        m_current.setDate(m_datePicker->date());
-        m_doc->UserProfile().SetCurrentDate(m_current);
-    }
+    TakeTypedDate();
     CWaitCursor wait;
     m_list->setUpdatesEnabled(false);
     const CUserProfile& profile = m_doc->UserProfile();
@@ -307,68 +177,6 @@ void CWeightMainView::ChoosePeriod(int period) {
     m_list->setFocus();
 }
 
-void CWeightMainView::SetCurrentDate(const QDateTime& dateTime) {
-    m_current = dateTime;
-    m_doc->UserProfile().SetCurrentDate(m_current);
-    {
-        const QSignalBlocker block(m_datePicker);
-        m_datePicker->setDate(m_current.date());
-    }
-    if (m_opened && IsDataReady())
-        Reload();
-}
-
-void CWeightMainView::OnDatePicked(const QDate& date) {
-    if (!date.isValid() || date == m_current.date())
-        return;
-    m_current.setDate(date);
-    m_doc->UserProfile().SetCurrentDate(m_current);
-    if (m_opened && IsDataReady())
-        Reload();
-}
-
-std::vector<int> CWeightMainView::SelectedRows() const {
-    const QList<int> rows = SelectedListRows(m_list);
-    return {rows.begin(), rows.end()};
-}
-
-void CWeightMainView::SelectRow(int row) {
-    SelectNearestListRow(m_list, row);
-}
-
-void CWeightMainView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    LayOut();
-}
-
-void CWeightMainView::LayOut() {
-    const int h = height();
-    const int w = width();
-    const int dateHeight = m_dateRow->sizeHint().height();
-    m_dateRow->setGeometry(0, 0, w, dateHeight);
-    m_splitter->SetLimits(dateHeight, 0);
-
-    const int wanted = int(std::lround(h * m_doc->WeightSettings().m_splitterPosition / 1000.0));
-    const int splitterTop = m_splitter->Clamp(wanted, h);
-    m_splitter->setGeometry(0, splitterTop, w, m_splitter->height());
-
-    const int listHeight = splitterTop - dateHeight;
-    m_list->setGeometry(0, dateHeight, w, std::max(0, listHeight));
-    m_list->setVisible(listHeight > kHiddenHeight);
-
-    const int graphTop = splitterTop + m_splitter->height();
-    const int graphHeight = h - graphTop;
-    m_graph->setGeometry(0, graphTop, w, std::max(0, graphHeight));
-    m_graph->setVisible(graphHeight > kHiddenHeight);
-}
-
-void CWeightMainView::OnSplitterMoved(int y) {
-    if (height() <= 0 || !m_opened)
-        return;
-    m_doc->WeightSettings().m_splitterPosition = int(std::lround(1000.0 * y / height()));
-    LayOut();
-}
-
 // --- Frame interface ----------------------------------------------------------------------
 
 bool CWeightMainView::OnCommand(int command) {
@@ -394,16 +202,16 @@ bool CWeightMainView::OnCommand(int command) {
         ToggleGoalLine();
         break;
     case CmdWeightTextColor:
-        ChooseColor(m_doc->WeightSettings().m_textColor, kTextColorPrompt);
+        ChooseGraphColor(m_doc->WeightSettings().m_textColor, kTextColorPrompt);
         break;
     case CmdWeightLineColor:
-        ChooseColor(m_doc->WeightSettings().m_weightLineColor, kWeightLineColorPrompt);
+        ChooseGraphColor(m_doc->WeightSettings().m_weightLineColor, kWeightLineColorPrompt);
         break;
     case CmdGoalLineColor:
-        ChooseColor(m_doc->WeightSettings().m_goalLineColor, kGoalLineColorPrompt);
+        ChooseGraphColor(m_doc->WeightSettings().m_goalLineColor, kGoalLineColorPrompt);
         break;
     case CmdWeightBackgroundColor:
-        ChooseColor(m_doc->WeightSettings().m_backgroundColor, kBackgroundColorPrompt);
+        ChooseGraphColor(m_doc->WeightSettings().m_backgroundColor, kBackgroundColorPrompt);
         break;
     default:
         break;
@@ -429,20 +237,6 @@ void CWeightMainView::StoreColumnWidths() {
     WeightViewSettings& settings = m_doc->WeightSettings();
     for (int column = 0; column < WeightColumnCount; ++column)
         settings.m_columnWidths[size_t(column)] = m_list->columnWidth(column);
-}
-
-void CWeightMainView::Refresh() {
-    if (!m_opened) {
-        OpenWhenReady();
-        return;
-    }
-    if (!IsDataReady())
-        return;
-    RebuildColumns();
-    Reload();
-    LayOut();
-    update();
-    m_graph->update();
 }
 
 // --- Commands -----------------------------------------------------------------------------
@@ -517,15 +311,9 @@ void CWeightMainView::ToggleGoalLine() {
     m_graph->update();
 }
 
-void CWeightMainView::ChooseColor(qint32& stored, const char* prompt) {
-    int red = stored & 0xff;
-    int green = (stored >> 8) & 0xff;
-    int blue = (stored >> 16) & 0xff;
-    CColorDlg dlg(this, red, green, blue, QString::fromLatin1(prompt));
-    if (dlg.exec() != QDialog::Accepted)
+void CWeightMainView::ChooseGraphColor(qint32& stored, const char* prompt) {
+    if (!ChooseColor(stored, prompt))
         return;
-    stored =
-        qint32(qBound(0, red, 255) | (qBound(0, green, 255) << 8) | (qBound(0, blue, 255) << 16));
     update();
     m_graph->update();
 }
