@@ -3,6 +3,7 @@
 #include "diet/DietEntry.h"
 #include "diet/DietItem.h"
 #include "foods/FoodRecord.h"
+#include "profile/LogRows.h"
 #include "profile/ProfileStore.h"
 #include "shell/DietDb.h"
 #include "shell/Prompt.h"
@@ -50,31 +51,23 @@ bool UpdateDietEntry(CDietDb& db, int position, const CDietEntry& original, cons
 
 int DeleteDietRows(CDietDb& db, const std::vector<int>& rows) {
     CProfileStore& store = db.Profiles();
-    // Positions taken before the first deletion; each deletion moves the later ones up.
     const DietDayList list = store.GetDietDayList();
     std::vector<int> positions;
     for (int row : rows)
         positions.push_back(list[size_t(row)].position);
-
-    int deleted = 0;
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const DietEntrySummary& summary = list[size_t(rows[k])];
-        const int pos = positions[k];
-        // The selected entry itself, not the first one of the day that looks like it.
-        CDietEntry entry;
-        const bool same =
-            store.ReadDietEntry(pos, entry) && entry.GetFileTime() == summary.dateTime &&
-            entry.GetMeal() == summary.meal && entry.GetItemKind() == summary.itemKind &&
-            entry.GetName() == summary.name && entry.GetType() == summary.type;
-        if (!same || !db.Db(DbId::Diet).DeleteAt(pos)) {
-            Message(kCannotDelete);
-            break;
-        }
-        ++deleted;
-        for (size_t j = k + 1; j < positions.size(); ++j)
-            if (positions[j] > pos)
-                --positions[j];
-    }
+    bool failed = false;
+    const int deleted = DeleteShownRecords(
+        db.Db(DbId::Diet), positions,
+        [&](size_t k, int pos) {
+            const DietEntrySummary& summary = list[size_t(rows[k])];
+            CDietEntry entry;
+            return store.ReadDietEntry(pos, entry) && entry.GetFileTime() == summary.dateTime &&
+                   entry.GetMeal() == summary.meal && entry.GetItemKind() == summary.itemKind &&
+                   entry.GetName() == summary.name && entry.GetType() == summary.type;
+        },
+        failed);
+    if (failed)
+        Message(kCannotDelete);
     return deleted;
 }
 

@@ -3,6 +3,7 @@
 // duplicating and deleting with members, sums, member texts and the text cut.
 
 #include "menus/ItemRowCommands.h"
+#include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
 #include "menus/ItemRowStore.h"
 #include "profile/Units.h"
@@ -207,4 +208,83 @@ TEST_F(ItemRowCommands, LongTextsAreCutWithoutSplittingASurrogatePair) {
         row.SetName(c.text);
         EXPECT_EQ(row.GetName(), c.kept) << c.text.size();
     }
+}
+
+TEST_F(ItemRowCommands, DeletingSeveralMenusGoesByNameAndStopsAtTheFirstFailure) {
+    Add(Menus(), 1, MenuItemType::Menu, 65537, QStringLiteral("Lunch"));
+    Add(Menus(), 1, MenuItemType::Menu, 65538, QStringLiteral("Dinner"));
+    Add(Menus(), 65537, MenuItemType::Food, 1, QStringLiteral("Soup"));
+    Menus().LoadRowsOfParent(1);
+    std::vector<ItemRowEntry> chosen = Menus().Rows();
+    ASSERT_EQ(chosen.size(), 2u);
+    ItemRowEntry gone = chosen.front();
+    gone.name = QStringLiteral("Supper");
+    chosen.insert(chosen.begin() + 1, gone);
+    EXPECT_EQ(DeleteItems(Menus(), chosen, "Cannot delete menu."), 1);
+    EXPECT_EQ(m_prompt.Texts(), QStringList{QStringLiteral("Cannot delete menu.")});
+    EXPECT_EQ(NamesOf(Menus(), 1).size(), 1u);
+
+    m_prompt.Clear();
+    Menus().LoadRowsOfParent(1);
+    EXPECT_EQ(DeleteItems(Menus(), Menus().Rows(), "Cannot delete menu."), 1);
+    EXPECT_TRUE(NamesOf(Menus(), 1).isEmpty());
+    EXPECT_EQ(Menus().FirstRowOfParent(65537), -1);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+}
+
+TEST_F(ItemRowCommands, MovedMenusKeepTheirMembersAndAFailedMoveIsSaidAndSkipped) {
+    Add(Menus(), 1, MenuItemType::Menu, 65537, QStringLiteral("Lunch"));
+    Add(Menus(), 1, MenuItemType::Menu, 65538, QStringLiteral("Dinner"));
+    Add(Menus(), 65537, MenuItemType::Food, 1, QStringLiteral("Soup"));
+    Menus().LoadRowsOfParent(1);
+    std::vector<ItemRowEntry> chosen = Menus().Rows();
+    ItemRowEntry gone = chosen.front();
+    gone.name = QStringLiteral("Supper");
+    chosen.insert(chosen.begin(), gone);
+    EXPECT_EQ(MoveItems(Menus(), chosen, 2, QStringLiteral("Evening"),
+                        "Cannot move menu '%s' to category '%s'."),
+              2);
+    EXPECT_EQ(m_prompt.Texts(),
+              QStringList{QStringLiteral("Cannot move menu 'Supper' to category 'Evening'.")});
+    EXPECT_TRUE(NamesOf(Menus(), 1).isEmpty());
+    EXPECT_EQ(NamesOf(Menus(), 2).size(), 2u);
+    EXPECT_EQ(NamesOf(Menus(), 65537), QStringList{QStringLiteral("Soup")});
+}
+
+TEST_F(ItemRowCommands, DeletingACategoryTakesItsMenusAndTheirMembers) {
+    CCategoryRecord category;
+    category.SetName(QStringLiteral("Usual"));
+    ASSERT_TRUE(m_db->Categories().AddOrUpdateCategory(CategoryKind::Menus, category));
+    const int at = m_db->Categories().PositionByName(CategoryKind::Menus, QStringLiteral("Usual"));
+    ASSERT_TRUE(m_db->Categories().ReadCategory(at, category));
+    const qint32 id = category.GetId();
+    Add(Menus(), id, MenuItemType::Menu, 65537, QStringLiteral("Lunch"));
+    Add(Menus(), 65537, MenuItemType::Food, 1, QStringLiteral("Soup"));
+    Add(Menus(), id + 1, MenuItemType::Menu, 65538, QStringLiteral("Dinner"));
+    EXPECT_TRUE(DeleteItemRowCategory(*m_db, Menus(), id));
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    EXPECT_TRUE(NamesOf(Menus(), id).isEmpty());
+    EXPECT_EQ(Menus().FirstRowOfParent(65537), -1);
+    EXPECT_EQ(NamesOf(Menus(), id + 1), QStringList{QStringLiteral("Dinner")});
+    EXPECT_EQ(m_db->Categories().PositionById(CategoryKind::Menus, id), -1);
+    EXPECT_FALSE(DeleteItemRowCategory(*m_db, Menus(), id));
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Cannot delete category."));
+}
+
+TEST_F(ItemRowCommands, FindingAMenuReadsItOrSaysThereIsNone) {
+    Add(Menus(), 1, MenuItemType::Menu, 65537, QStringLiteral("Lunch"));
+    Add(Menus(), 65537, MenuItemType::Food, 1, QStringLiteral("Tomato soup"));
+    Add(Menus(), 1, MenuItemType::Menu, 65538, QStringLiteral("Late lunch"));
+    FindFoodTerms terms;
+    terms.name = QStringLiteral("lunch");
+    CMenuRecord found;
+    const int first = FindNextMenu(Menus(), 0, terms, false, found);
+    ASSERT_GE(first, 0);
+    const QString firstName = found.GetName();
+    const int second = FindNextMenu(Menus(), first + 1, terms, true, found);
+    ASSERT_GT(second, first);
+    EXPECT_NE(found.GetName(), firstName);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+    EXPECT_EQ(FindNextMenu(Menus(), second + 1, terms, true, found), -1);
+    EXPECT_EQ(m_prompt.LastText(), QStringLiteral("Menu not found."));
 }

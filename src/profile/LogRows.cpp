@@ -1,0 +1,22 @@
+#include "profile/LogRows.h"
+
+#include "storage/Volume.h"
+
+int DeleteShownRecords(CDatabase& database, std::vector<int> positions,
+                       const std::function<bool(size_t k, int position)>& stillShown,
+                       bool& failed) {
+    failed = false;
+    int deleted = 0;
+    for (size_t k = 0; k < positions.size(); ++k) {
+        const int pos = positions[k];
+        if (!stillShown(k, pos) || !database.DeleteAt(pos)) {
+            failed = true;
+            break;
+        }
+        ++deleted;
+        for (size_t j = k + 1; j < positions.size(); ++j)
+            if (positions[j] > pos)
+                --positions[j];
+    }
+    return deleted;
+}
