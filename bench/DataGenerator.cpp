@@ -1012,6 +1012,13 @@ bool GenerateItemRows(CDietDb& db, CItemRowStore& store, CRandom& rng,
 
 } // namespace
 
+QString BenchDataFolder(const QString& root, const BenchDataOptions& options) {
+    QString name = QStringLiteral("years-%1").arg(options.years);
+    if (options.foodCopies > 1)
+        name += QStringLiteral("-foods-%1").arg(BenchFoodCount * options.foodCopies);
+    return QDir(root).filePath(name);
+}
+
 QString BenchVolumeFile(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("KelvraDietDb.db"));
 }
@@ -1023,6 +1030,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         return Fail(error, QStringLiteral("%1 exists already").arg(file));
     if (options.years < 1 || !options.lastDay.isValid())
         return Fail(error, QStringLiteral("no log period"));
+    if (options.foodCopies < 1)
+        return Fail(error, QStringLiteral("no foods"));
 
     CRandom rng(options.seed);
     BenchDataCounts counts;
@@ -1082,7 +1091,28 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
             ++n;
         }
     }
-    counts.foods = int(foods.size());
+    // The copies: the same foods under the same names in categories of their own, written
+    // after the originals so that the first 25 categories keep their ids.
+    for (int copy = 2; copy <= options.foodCopies; ++copy) {
+        std::vector<qint32> copyIds;
+        for (const auto& group : specs) {
+            CCategoryRecord category;
+            category.SetName(QStringLiteral("%1 %2").arg(QString::fromUtf8(group.name)).arg(copy));
+            if (!db.Categories().AddOrUpdateCategory(CategoryKind::Foods, category))
+                return Fail(error,
+                            QStringLiteral("cannot add category %1").arg(category.GetName()));
+            copyIds.push_back(category.GetId());
+            ++counts.foodCategories;
+        }
+        for (int i = 0; i < total; ++i) {
+            CFoodRecord food = foods[size_t(i)].record;
+            food.SetCategoryId(copyIds[size_t(foods[size_t(i)].category)]);
+            if (!db.Foods().WriteFood(-1, food))
+                return Fail(error,
+                            QStringLiteral("cannot write a food (error %1)").arg(db.LastError()));
+        }
+    }
+    counts.foods = total * std::max(1, options.foodCopies);
 
     // The exercise library and its categories.
     struct LibraryExercise {
@@ -1268,11 +1298,12 @@ QString MarkerFile(const QString& folder) {
 }
 
 QString MarkerHeader(const BenchDataOptions& options) {
-    return QStringLiteral("kelvra bench data %1 seed %2 years %3 last %4 profile %5")
+    return QStringLiteral("kelvra bench data %1 seed %2 years %3 last %4 profile %5 copies %6")
         .arg(BenchDataVersion)
         .arg(options.seed)
         .arg(options.years)
-        .arg(options.lastDay.toString(Qt::ISODate), options.profileName);
+        .arg(options.lastDay.toString(Qt::ISODate), options.profileName)
+        .arg(options.foodCopies);
 }
 } // namespace
 
