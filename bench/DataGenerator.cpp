@@ -1091,25 +1091,42 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
             ++n;
         }
     }
-    // The copies: the same foods under the same names in categories of their own, written
-    // after the originals so that the first 25 categories keep their ids.
+    // The copies: the foods again, copy after copy, in categories of 880 foods ("Copied
+    // foods 001", ...; a copy of 8,800 fills ten), written after the originals so that the
+    // first 25 categories keep their ids. The volume holds at most 256 categories of all
+    // kinds, so the copies cannot keep a category of their own per original one. A name
+    // and type that comes twice in a category is told apart by its copy's number.
+    constexpr int kCopyCategorySize = 880;
+    qint32 copyCategory = 0;
+    int inCategory = kCopyCategorySize;
+    QSet<QString> taken;
     for (int copy = 2; copy <= options.foodCopies; ++copy) {
-        std::vector<qint32> copyIds;
-        for (const auto& group : specs) {
-            CCategoryRecord category;
-            category.SetName(QStringLiteral("%1 %2").arg(QString::fromUtf8(group.name)).arg(copy));
-            if (!db.Categories().AddOrUpdateCategory(CategoryKind::Foods, category))
-                return Fail(error,
-                            QStringLiteral("cannot add category %1").arg(category.GetName()));
-            copyIds.push_back(category.GetId());
-            ++counts.foodCategories;
-        }
         for (int i = 0; i < total; ++i) {
+            if (inCategory == kCopyCategorySize) {
+                CCategoryRecord category;
+                category.SetName(QStringLiteral("Copied foods %1")
+                                     .arg(counts.foodCategories - BenchFoodCategoryCount + 1, 3, 10,
+                                          QLatin1Char('0')));
+                if (!db.Categories().AddOrUpdateCategory(CategoryKind::Foods, category))
+                    return Fail(error,
+                                QStringLiteral("cannot add category %1").arg(category.GetName()));
+                copyCategory = category.GetId();
+                ++counts.foodCategories;
+                inCategory = 0;
+                taken.clear();
+            }
             CFoodRecord food = foods[size_t(i)].record;
-            food.SetCategoryId(copyIds[size_t(foods[size_t(i)].category)]);
+            food.SetCategoryId(copyCategory);
+            QString key = food.GetName() + QChar(u'\x1f') + food.GetType();
+            if (taken.contains(key)) {
+                food.SetType(QStringLiteral("%1 (%2)").arg(food.GetType()).arg(copy));
+                key = food.GetName() + QChar(u'\x1f') + food.GetType();
+            }
+            taken.insert(key);
             if (!db.Foods().WriteFood(-1, food))
                 return Fail(error,
                             QStringLiteral("cannot write a food (error %1)").arg(db.LastError()));
+            ++inCategory;
         }
     }
     counts.foods = total * std::max(1, options.foodCopies);

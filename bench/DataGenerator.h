@@ -1,9 +1,9 @@
 #pragma once
 // The benchmarks' data: a volume as a long-time user's would be. A food database of 8,800
 // foods in 25 categories (or that many times `foodCopies`: the same foods copied into more
-// categories, for the figures that grow with the food database) (names shared by several types,
-// weighted and single servings, all 54 nutrients), 300 menus and 300 recipes of those foods (a
-// tenth of the menus with 20 members; some recipes use other recipes as ingredients), a small
+// categories of 880, for the figures that grow with the food database) (names shared by several
+// types, weighted and single servings, all 54 nutrients), 300 menus and 300 recipes of those foods
+// (a tenth of the menus with 20 members; some recipes use other recipes as ingredients), a small
 // exercise library, and one profile whose diet, weight and exercise logs cover a number of years up
 // to a fixed last day. Everything comes from one fixed seed, so every run of every machine measures
 // the same records.
@@ -13,9 +13,9 @@
 
 struct BenchDataOptions {
     int years = 20;
-    // 1: the 8,800 foods in 25 categories. N > 1: N - 1 more copies of them, each copy in
-    // 25 categories of its own ("Baked products 2", ...), after the first 25; the logs,
-    // menus and recipes are the same records whatever the count.
+    // 1: the 8,800 foods in 25 categories. N > 1: N - 1 more copies of them after those,
+    // in categories of 880 foods ("Copied foods 001", ...); the logs, menus and recipes are
+    // the same records whatever the count.
     int foodCopies = 1;
     // The logs end on this day and start `years` years earlier.
     QDate lastDay{2024, 12, 31};
