@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <random>
@@ -75,16 +76,15 @@ struct Row {
 };
 std::vector<Row> g_rows;
 
-void Add(const QString& operation, const QString& volume, double ours,
-         std::optional<double> typed, const char* unit) {
+void Add(const QString& operation, const QString& volume, double ours, std::optional<double> typed,
+         const char* unit) {
     g_rows.push_back({operation, volume, ours, typed, unit});
 }
 
 // The mean time of `run(pick)` in microseconds over at least `minSeconds` and 5 calls, after
 // one call that is not counted. The picks are the same pseudo-random numbers on every run
 // and for both sides of a figure.
-template <class Run>
-double MeanMicros(Run&& run, double minSeconds) {
+template <class Run> double MeanMicros(Run&& run, double minSeconds) {
     using Clock = std::chrono::steady_clock;
     std::mt19937 rng(42);
     run(int(rng() % 1000003));
@@ -279,8 +279,8 @@ void OpenFoodsTab(const Volume& v, CKelvraDietDoc& doc, CPlainSql& typed, double
             shown = view.Tree()->topLevelItemCount();
         },
         minSeconds);
-    Add(QStringLiteral("open the Foods tab (%1 categories)").arg(shown), v.label, ours, reference,
-        "us");
+    Add(QStringLiteral("open the Foods tab"),
+        QStringLiteral("%1, %2 categories").arg(v.label).arg(shown), ours, reference, "us");
 }
 
 // Mount, the shared databases, the profile's and today's day; against opening the typed
@@ -305,14 +305,15 @@ void OpenProgram(const Volume& v, double minSeconds) {
             benchmark::DoNotOptimize(db.Profiles().LoadDietDay(today, AllMeals));
         },
         minSeconds);
-    Add(QStringLiteral("open the program's data (mount, profile, today)"), v.label, ours,
-        reference, "us");
+    Add(QStringLiteral("open the program's data (mount, profile, today)"), v.label, ours, reference,
+        "us");
 }
 
-// One start of the program in `folder` (which holds it and a volume) until it says its
-// window is shown: the time from the spawn to that line, and the peak resident set of the
-// process (in bytes) once it has ended. False when it did not say so or ended badly.
-bool StartProgramOnce(const QString& folder, double* seconds, qint64* peakBytes) {
+// Runs `argv` (argv[0] the program's path) with its output into a pipe until it ends: all
+// it wrote, the time from the spawn until it wrote the line "shown" (0 when it did not), and
+// the peak resident set of the process in bytes. False when it could not be run or ended
+// with an error.
+bool RunChild(char* const argv[], QByteArray* said, double* secondsToShown, qint64* peakBytes) {
     int out[2];
     if (pipe(out) != 0)
         return false;
@@ -322,27 +323,23 @@ bool StartProgramOnce(const QString& folder, double* seconds, qint64* peakBytes)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const QByteArray program = QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvradiet")));
-    char* argv[] = {const_cast<char*>(program.constData()), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
         close(out[0]);
         return false;
     }
-    QByteArray said;
+    *secondsToShown = 0;
     char buffer[256];
-    bool shown = false;
     ssize_t n = 0;
-    while (!shown && (n = read(out[0], buffer, sizeof buffer)) > 0) {
-        said.append(buffer, n);
-        shown = said.contains("shown\n");
-    }
-    *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    while (read(out[0], buffer, sizeof buffer) > 0) {
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+        said->append(buffer, n);
+        if (*secondsToShown == 0 && said->contains("shown\n"))
+            *secondsToShown =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     close(out[0]);
     int status = 0;
@@ -350,7 +347,45 @@ bool StartProgramOnce(const QString& folder, double* seconds, qint64* peakBytes)
     if (wait4(pid, &status, 0, &usage) != pid)
         return false;
     *peakBytes = qint64(usage.ru_maxrss) * 1024;
-    return shown && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// bench_table --start-program=PATH: starts the program once and prints "measured SECONDS
+// BYTES" (the time until its window was shown, its peak resident set). The figures are taken
+// in this small process of its own because the system counts a child's peak from the
+// memory of the process that starts it: a child of the benchmark, which has the volumes
+// open, would be given the benchmark's peak.
+int StartProgramMeasured(const char* program) {
+    QByteArray said;
+    double seconds = 0;
+    qint64 bytes = 0;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    if (!RunChild(argv, &said, &seconds, &bytes) || seconds == 0)
+        return 1;
+    std::printf("measured %.6f %lld\n", seconds, static_cast<long long>(bytes));
+    return 0;
+}
+
+// One start of the program in `folder` (which holds it and a volume) until it says its
+// window is shown: that time and its peak resident set. False when it did not say so or
+// ended badly.
+bool StartProgramOnce(const QString& folder, double* seconds, qint64* peakBytes) {
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray option =
+        "--start-program=" + QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvradiet")));
+    char* argv[] = {const_cast<char*>(self.constData()), const_cast<char*>(option.constData()),
+                    nullptr};
+    QByteArray said;
+    double unused = 0;
+    qint64 ownPeak = 0;
+    if (!RunChild(argv, &said, &unused, &ownPeak))
+        return false;
+    const QList<QByteArray> parts = said.trimmed().split(' ');
+    if (parts.size() != 3 || parts[0] != "measured")
+        return false;
+    *seconds = parts[1].toDouble();
+    *peakBytes = parts[2].toLongLong();
+    return *seconds > 0;
 }
 
 // The program started `runs` times (after one start that is not counted) on a copy of the
@@ -455,8 +490,8 @@ void PrintTable() {
             const QString growth = first->ours > 0 ? QString::number(r.ours / first->ours, 'f', 2)
                                                    : QStringLiteral("-");
             std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(operation),
-                        qPrintable(r.volume), qPrintable(Figure(r.ours, r.unit)),
-                        qPrintable(typed), qPrintable(ratio), qPrintable(growth));
+                        qPrintable(r.volume), qPrintable(Figure(r.ours, r.unit)), qPrintable(typed),
+                        qPrintable(ratio), qPrintable(growth));
         }
     }
 }
@@ -491,6 +526,8 @@ bool ParseOptions(const QStringList& args, Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strncmp(argv[1], "--start-program=", 16) == 0)
+        return StartProgramMeasured(argv[1] + 16);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     CBenchHome home;
     QApplication app(argc, argv);
