@@ -1,9 +1,10 @@
 // bench_diet_memory [--switches=N] [--years=N]: the diet view of the program on the
 // generated volume (20 years of logs), stepped day by day with its "Next day" button N times
 // (6,000 unless told), each day painted as the window would paint it. Prints the process's
-// resident set and the C heap in use after the first days and at the end: memory must not
-// grow with the days looked at. A run under the sanitizers shows the heap of their
-// allocator, not the C library's, so only its resident set means anything there.
+// resident set and the C heap in use after the first days, every 1,000 days and at the
+// end, SQLite's share of the heap apart: memory must not grow with the days looked at. A
+// run under the sanitizers shows the heap of their allocator, not the C library's, so only
+// its resident set means anything there.
 
 #include "BenchDoc.h"
 #include "DataGenerator.h"
@@ -96,8 +97,11 @@ int main(int argc, char** argv) {
         Print("after the first days", days, before);
         QElapsedTimer timer;
         timer.start();
-        for (int step = 0; step < switches; ++step, ++days)
+        for (int step = 0; step < switches; ++step, ++days) {
             NextDay(view, next, step);
+            if ((step + 1) % 1000 == 0 && step + 1 < switches)
+                Print("", days + 1, CurrentProcessMemory());
+        }
         QApplication::processEvents();
         const double seconds = timer.elapsed() / 1000.0;
         const ProcessMemory after = CurrentProcessMemory();
