@@ -279,7 +279,7 @@ void OpenFoodsTab(const Volume& v, CKelvraDietDoc& doc, CPlainSql& typed, double
             shown = view.Tree()->topLevelItemCount();
         },
         minSeconds);
-    Add(QStringLiteral("open the Foods tab"),
+    Add(QStringLiteral("open the Foods tab (tree closed, first list)"),
         QStringLiteral("%1, %2 categories").arg(v.label).arg(shown), ours, reference, "us");
 }
 
