@@ -1012,6 +1012,13 @@ bool GenerateItemRows(CDietDb& db, CItemRowStore& store, CRandom& rng,
 
 } // namespace
 
+QString BenchDataFolder(const QString& root, const BenchDataOptions& options) {
+    QString name = QStringLiteral("years-%1").arg(options.years);
+    if (options.foodCopies > 1)
+        name += QStringLiteral("-foods-%1").arg(BenchFoodCount * options.foodCopies);
+    return QDir(root).filePath(name);
+}
+
 QString BenchVolumeFile(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("KelvraDietDb.db"));
 }
@@ -1023,6 +1030,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         return Fail(error, QStringLiteral("%1 exists already").arg(file));
     if (options.years < 1 || !options.lastDay.isValid())
         return Fail(error, QStringLiteral("no log period"));
+    if (options.foodCopies < 1)
+        return Fail(error, QStringLiteral("no foods"));
 
     CRandom rng(options.seed);
     BenchDataCounts counts;
@@ -1082,7 +1091,45 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
             ++n;
         }
     }
-    counts.foods = int(foods.size());
+    // The copies: the foods again, copy after copy, in categories of 880 foods ("Copied
+    // foods 001", ...; a copy of 8,800 fills ten), written after the originals so that the
+    // first 25 categories keep their ids. The volume holds at most 256 categories of all
+    // kinds, so the copies cannot keep a category of their own per original one. A name
+    // and type that comes twice in a category is told apart by its copy's number.
+    constexpr int kCopyCategorySize = 880;
+    qint32 copyCategory = 0;
+    int inCategory = kCopyCategorySize;
+    QSet<QString> taken;
+    for (int copy = 2; copy <= options.foodCopies; ++copy) {
+        for (int i = 0; i < total; ++i) {
+            if (inCategory == kCopyCategorySize) {
+                CCategoryRecord category;
+                category.SetName(QStringLiteral("Copied foods %1")
+                                     .arg(counts.foodCategories - BenchFoodCategoryCount + 1, 3, 10,
+                                          QLatin1Char('0')));
+                if (!db.Categories().AddOrUpdateCategory(CategoryKind::Foods, category))
+                    return Fail(error,
+                                QStringLiteral("cannot add category %1").arg(category.GetName()));
+                copyCategory = category.GetId();
+                ++counts.foodCategories;
+                inCategory = 0;
+                taken.clear();
+            }
+            CFoodRecord food = foods[size_t(i)].record;
+            food.SetCategoryId(copyCategory);
+            QString key = food.GetName() + QChar(u'\x1f') + food.GetType();
+            if (taken.contains(key)) {
+                food.SetType(QStringLiteral("%1 (%2)").arg(food.GetType()).arg(copy));
+                key = food.GetName() + QChar(u'\x1f') + food.GetType();
+            }
+            taken.insert(key);
+            if (!db.Foods().WriteFood(-1, food))
+                return Fail(error,
+                            QStringLiteral("cannot write a food (error %1)").arg(db.LastError()));
+            ++inCategory;
+        }
+    }
+    counts.foods = total * std::max(1, options.foodCopies);
 
     // The exercise library and its categories.
     struct LibraryExercise {
@@ -1268,11 +1315,12 @@ QString MarkerFile(const QString& folder) {
 }
 
 QString MarkerHeader(const BenchDataOptions& options) {
-    return QStringLiteral("kelvra bench data %1 seed %2 years %3 last %4 profile %5")
+    return QStringLiteral("kelvra bench data %1 seed %2 years %3 last %4 profile %5 copies %6")
         .arg(BenchDataVersion)
         .arg(options.seed)
         .arg(options.years)
-        .arg(options.lastDay.toString(Qt::ISODate), options.profileName);
+        .arg(options.lastDay.toString(Qt::ISODate), options.profileName)
+        .arg(options.foodCopies);
 }
 } // namespace
 

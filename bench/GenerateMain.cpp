@@ -1,5 +1,5 @@
-// bench_generate <folder> [--years=N]: writes the benchmarks' volume into a folder, to look
-// at with the program or the sqlite3 shell, or to hand to the data benchmarks.
+// bench_generate <folder> [--years=N] [--food-copies=N]: writes the benchmarks' volume into a
+// folder, to look at with the program or the sqlite3 shell, or to hand to the data benchmarks.
 
 #include "DataGenerator.h"
 
@@ -21,6 +21,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "bench_generate: --years takes a whole number of years\n");
                 return 2;
             }
+        } else if (arg.startsWith(QLatin1String("--food-copies="))) {
+            bool ok = false;
+            options.foodCopies = arg.mid(14).toInt(&ok);
+            if (!ok || options.foodCopies < 1) {
+                std::fprintf(stderr, "bench_generate: --food-copies takes a whole number\n");
+                return 2;
+            }
         } else if (folder.isEmpty() && !arg.startsWith(QLatin1Char('-'))) {
             folder = arg;
         } else {
@@ -29,7 +36,7 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_generate <folder> [--years=N]\n");
+        std::fprintf(stderr, "usage: bench_generate <folder> [--years=N] [--food-copies=N]\n");
         return 2;
     }
     QElapsedTimer timer;

@@ -1,15 +1,17 @@
 // The stores' main reads set against a well-laid-out SQLite file of typed tables holding
-// the same records: one table per record kind, one typed column per property, one row per
-// record, an index on the date (logs) and on (category, name, type) (foods). The typed
-// file is written from the generated volume once, beside it. Each benchmark prints our
-// time (ours_us), the typed table's (typed_us) and their ratio (ours / typed); the sizes
+// the same records (TypedReference.h): one table per record kind, one typed column per
+// property, one row per record, an index on the date (logs) and on (category, name, type)
+// (foods). The typed file is written from the generated volume once, beside it. Each benchmark
+// prints our time (ours_us), the typed table's (typed_us) and their ratio (ours / typed); the sizes
 // of the two files are printed as counters of VolumeFile.
 //
 // Volumes of 1, 4 and 16 years of logs (8,800 foods each); KELVRA_BENCH_DATA keeps them
-// between runs as in bench_data.
+// between runs as in bench_data. bench_table prints these figures, and more, with the food
+// database growing with the logs, in one table.
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
+#include "TypedReference.h"
 #include "diet/DietEntry.h"
 #include "foods/FoodRecord.h"
 #include "foods/FoodsStore.h"
@@ -43,62 +45,6 @@ QString DataRoot() {
     return g_temporary->path();
 }
 
-bool Exec(sqlite3* db, const QString& sql) {
-    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// A typed table of columns c0..cN-1 with the record's property types.
-QString CreateTable(const QString& name, const std::vector<PropType>& shape) {
-    QStringList columns;
-    for (size_t i = 0; i < shape.size(); ++i) {
-        const PropType t = shape[i];
-        const char* sqlType = t == PropType::R8     ? "REAL"
-                              : t == PropType::Text ? "TEXT"
-                              : t == PropType::Blob ? "BLOB"
-                                                    : "INTEGER";
-        columns << QStringLiteral("c%1 %2").arg(i).arg(QLatin1String(sqlType));
-    }
-    return QStringLiteral("CREATE TABLE %1(%2)").arg(name, columns.join(QStringLiteral(", ")));
-}
-
-// Copies every record of `db` into the typed table `name`.
-bool CopyRecords(sqlite3* typed, CDatabase& db, const QString& name,
-                 const std::vector<PropType>& shape) {
-    if (!Exec(typed, CreateTable(name, shape)))
-        return false;
-    QStringList marks;
-    for (size_t i = 0; i < shape.size(); ++i)
-        marks << QStringLiteral("?");
-    const QByteArray sql =
-        QStringLiteral("INSERT INTO %1 VALUES(%2)").arg(name, marks.join(',')).toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(typed, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-        return false;
-    CPropertyArray r;
-    bool ok = true;
-    for (int pos = 0; ok && pos < db.RecordCount(); ++pos) {
-        if (!db.Read(pos, r) || r.Count() != int(shape.size()))
-            continue;
-        for (int i = 0; i < r.Count(); ++i) {
-            const CProperty& p = r.At(i);
-            if (p.type == PropType::R8)
-                sqlite3_bind_double(st, i + 1, p.real);
-            else if (p.type == PropType::Text)
-                sqlite3_bind_text16(st, i + 1, p.text.utf16(), int(p.text.size() * 2),
-                                    SQLITE_TRANSIENT);
-            else if (p.type == PropType::Blob)
-                sqlite3_bind_blob(st, i + 1, p.blob.constData(), int(p.blob.size()),
-                                  SQLITE_TRANSIENT);
-            else
-                sqlite3_bind_int64(st, i + 1, p.integer);
-        }
-        ok = sqlite3_step(st) == SQLITE_DONE;
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    return ok;
-}
-
 struct Fixture {
     QString volumeFile;
     QString typedFile;
@@ -112,30 +58,6 @@ struct Fixture {
 
 std::map<int, std::unique_ptr<Fixture>> g_fixtures;
 
-bool WriteTypedFile(Fixture& f) {
-    if (QFileInfo::exists(f.typedFile))
-        return true;
-    const QString partial = f.typedFile + QStringLiteral(".part");
-    QFile::remove(partial);
-    sqlite3* typed = nullptr;
-    if (sqlite3_open(partial.toUtf8().constData(), &typed) != SQLITE_OK)
-        return false;
-    bool ok = Exec(typed, QStringLiteral("BEGIN"));
-    ok = ok && CopyRecords(typed, f.db->Db(DbId::Diet), QStringLiteral("diet"),
-                           CDietDb::RecordShape(DbId::Diet));
-    ok = ok && CopyRecords(typed, f.db->Db(DbId::Weight), QStringLiteral("weight"),
-                           CDietDb::RecordShape(DbId::Weight));
-    ok = ok && CopyRecords(typed, f.db->Db(DbId::Foods), QStringLiteral("foods"),
-                           CDietDb::RecordShape(DbId::Foods));
-    ok = ok && Exec(typed, QStringLiteral("CREATE INDEX diet_by_time ON diet(c0)")) &&
-         Exec(typed, QStringLiteral("CREATE INDEX weight_by_time ON weight(c0)")) &&
-         Exec(typed, QStringLiteral("CREATE INDEX foods_by_name ON foods(c0, c1 COLLATE NOCASE, "
-                                    "c2 COLLATE NOCASE)")) &&
-         Exec(typed, QStringLiteral("COMMIT"));
-    sqlite3_close(typed);
-    return ok && QFile::rename(partial, f.typedFile);
-}
-
 Fixture& FixtureOf(int years) {
     auto& f = g_fixtures[years];
     if (f)
@@ -147,10 +69,11 @@ Fixture& FixtureOf(int years) {
     if (!EnsureBenchVolume(folder, options, &f->counts, &f->error))
         return *f;
     f->volumeFile = BenchVolumeFile(folder);
-    f->typedFile = QDir(folder).filePath(QStringLiteral("typed.db"));
+    f->typedFile = QDir(folder).filePath(QStringLiteral("typed-reference.db"));
     f->db = std::make_unique<CDietDb>(f->volumeFile);
     if (!f->db->OpenSharedDatabases() ||
-        !f->db->Profiles().OpenProfileDatabases(options.profileName, true) || !WriteTypedFile(*f)) {
+        !f->db->Profiles().OpenProfileDatabases(options.profileName, true) ||
+        !WriteTypedReference(*f->db, f->typedFile)) {
         f->error = QStringLiteral("cannot open %1 or write %2").arg(f->volumeFile, f->typedFile);
         f->db.reset();
         return *f;

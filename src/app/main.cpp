@@ -3,6 +3,9 @@
 #include "shell/KelvraDietApp.h"
 #include "shell/TermSignals.h"
 
+#include <QTimer>
+#include <cstdio>
+
 int main(int argc, char** argv) {
     CKelvraDietApp app(argc, argv);
     // Lets a Wayland desktop match the window to its menu entry and icon.
@@ -19,5 +22,18 @@ int main(int argc, char** argv) {
         return 1;
     if (termSignals.EndRequested())
         return 0; // asked to end while starting
+    if (qEnvironmentVariableIsSet("KELVRA_EXIT_WHEN_SHOWN")) {
+        // For the start-up benchmark: once the first view is in the window (the document
+        // posted its tab before this), paint the window, say so and end as File > Exit does.
+        QTimer::singleShot(0, &app, [&app] {
+            if (CDietFrame* frame = app.Frame()) {
+                frame->repaint();
+                std::puts("shown");
+                std::fflush(stdout);
+                frame->OnCommand(CmdExit);
+            }
+            QCoreApplication::quit();
+        });
+    }
     return app.exec();
 }

@@ -113,7 +113,7 @@ protected:
         settings.setValue(QStringLiteral("UserProfileName"), kProfile);
     }
 
-    void Start() {
+    void Start(const QStringList& extraEnvironment = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // The test main points these at its own folders; the program must find its own.
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
@@ -121,6 +121,9 @@ protected:
         env.insert(QStringLiteral("HOME"), Home());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home() + QStringLiteral("/runtime"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString& setting : extraEnvironment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
         m_program.setProcessEnvironment(env);
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_program.start(Bin() + QStringLiteral("/kelvradiet"), {});
@@ -191,6 +194,28 @@ INSTANTIATE_TEST_SUITE_P(Signals, InstalledProgramEnd, ::testing::Values(SIGTERM
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
                          });
+
+// The start-up benchmark's switch: the program ends by itself once its window is shown,
+// as File > Exit ends it.
+TEST_F(InstalledProgram, WithExitWhenShownSaysShownAndEndsAsExitDoes) {
+    MakeProfile();
+    ASSERT_FALSE(HasFatalFailure());
+    Start({QStringLiteral("KELVRA_EXIT_WHEN_SHOWN=1")});
+    ASSERT_TRUE(m_program.waitForFinished(120000));
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_EQ(m_program.readAllStandardOutput(), QByteArray("shown\n"));
+
+    ExpectVolumeClosed();
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    for (const char* key : {"SizeX", "SizeY"})
+        EXPECT_GT(settings.value(QLatin1String(key)).toInt(), 0) << key;
+    CDietDb db(VolumeFile());
+    ASSERT_TRUE(db.OpenSharedDatabases());
+    ASSERT_TRUE(db.Profiles().OpenProfileDatabases(kProfile, true));
+    for (const SettingsKey& block : kSettingsKeys)
+        EXPECT_GE(db.Settings().FindRecord(block.key), 0) << block.name << " settings not saved";
+}
 
 TEST_F(InstalledProgram, EndsTheFirstStartWizardAsCancelAndLeavesNoLock) {
     // No profile yet: the wizard's first dialog is waiting for the user.
