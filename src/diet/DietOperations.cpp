@@ -66,7 +66,7 @@ int DeleteDietRows(CDietDb& db, const std::vector<int>& rows) {
             store.ReadDietEntry(pos, entry) && entry.GetFileTime() == summary.dateTime &&
             entry.GetMeal() == summary.meal && entry.GetItemKind() == summary.itemKind &&
             entry.GetName() == summary.name && entry.GetType() == summary.type;
-        if (!same || !db.Db(DbId::Diet).DeleteAt(pos)) {
+        if (!same || !db.DeleteRecord(DbId::Diet, pos)) {
             Message(kCannotDelete);
             break;
         }

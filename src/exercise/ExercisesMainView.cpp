@@ -444,7 +444,7 @@ int CExercisesMainView::DeleteRows(const std::vector<int>& rows) {
                           entry.GetFileTime() == summary.dateTime &&
                           entry.GetName() == summary.name && entry.GetType() == summary.type &&
                           entry.GetDuration() == summary.duration;
-        if (!same || !db.Db(DbId::Exercises).DeleteAt(pos)) {
+        if (!same || !db.DeleteRecord(DbId::Exercises, pos)) {
             Say(kCannotDelete);
             break;
         }

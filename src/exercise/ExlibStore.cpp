@@ -208,7 +208,7 @@ int CExlibStore::RenameExlib(qint32 categoryId, const QString& oldName, const QS
 }
 
 bool CExlibStore::DeleteExlibAt(int pos) {
-    return m_db.Db(DbId::Exlib).DeleteAt(pos);
+    return m_db.DeleteRecord(DbId::Exlib, pos);
 }
 
 bool CExlibStore::DeleteExlibRecord(qint32 categoryId, const QString& name, const QString& type) {

@@ -232,7 +232,7 @@ bool CFoodsStore::MoveFood(qint32 categoryId, const QString& name, const QString
 }
 
 bool CFoodsStore::DeleteFoodAt(int pos) {
-    return m_db.Db(DbId::Foods).DeleteAt(pos);
+    return m_db.DeleteRecord(DbId::Foods, pos);
 }
 
 bool CFoodsStore::DeleteFood(qint32 categoryId, const QString& name, const QString& type) {

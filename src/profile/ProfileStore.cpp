@@ -132,7 +132,7 @@ bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) 
             CloseProfileDatabases();
             return false;
         }
-        m_db.Db(profileDb.id) = db;
+        m_db.SetDatabase(profileDb.id, db);
     }
     return true;
 }
@@ -152,15 +152,15 @@ bool CProfileStore::RenameProfileDatabases(const QString& newName) {
                                        {newName}));
         return false;
     }
-    std::vector<std::pair<qint64, QString>> renames;
+    std::vector<std::pair<DbId, QString>> renames;
     for (const ProfileDatabase& profileDb : kProfileDatabases)
-        renames.emplace_back(m_db.Db(profileDb.id).Oid(),
-                             newName + QLatin1String(profileDb.suffix));
+        renames.emplace_back(profileDb.id, newName + QLatin1String(profileDb.suffix));
     // Any other database that has one of the new names (another profile's, or a shared
     // one) refuses the name; the open profile's own may keep theirs in another case.
     for (const DatabaseInfo& info : m_db.Volume().Enumerate(0)) {
-        const bool own = std::any_of(renames.begin(), renames.end(),
-                                     [&](const auto& rename) { return rename.first == info.oid; });
+        const bool own = std::any_of(renames.begin(), renames.end(), [&](const auto& rename) {
+            return m_db.Db(rename.first).Oid() == info.oid;
+        });
         if (own)
             continue;
         for (const auto& rename : renames)
@@ -169,7 +169,7 @@ bool CProfileStore::RenameProfileDatabases(const QString& newName) {
                 return false;
             }
     }
-    if (m_db.Volume().RenameDatabases(renames))
+    if (m_db.RenameDatabases(renames))
         return true;
     Prompt().Message(m_db.ErrorMessage("Cannot rename user profile (error# %d)."),
                      PromptIcon::Stop);
@@ -178,7 +178,7 @@ bool CProfileStore::RenameProfileDatabases(const QString& newName) {
 
 void CProfileStore::CloseProfileDatabases() {
     for (const ProfileDatabase& profileDb : kProfileDatabases)
-        m_db.Db(profileDb.id).Close();
+        m_db.CloseDatabase(profileDb.id);
     // The lists hold positions in the closed logs.
     m_dietDayList.clear();
     m_dayTotals.fill(0.0);
@@ -228,7 +228,7 @@ bool CProfileStore::DeleteProfileDatabases(const QString& name) {
         }
         if (!found)
             return true;
-        if (!volume.DeleteDatabase(found->oid)) {
+        if (!m_db.DeleteDatabase(found->oid)) {
             Prompt().Message(QStringLiteral("Cannot delete database."));
             return false;
         }
@@ -296,7 +296,7 @@ bool CProfileStore::DeleteDietEntry(const QDate& date, int meal, int kind, const
         if (entry.GetMeal() != meal || entry.GetItemKind() != kind || entry.GetName() != name ||
             entry.GetType() != type)
             continue;
-        if (!m_db.Db(DbId::Diet).DeleteAt(pos)) {
+        if (!m_db.DeleteRecord(DbId::Diet, pos)) {
             ReportDeleteFailure(m_db);
             return false;
         }
@@ -387,7 +387,7 @@ bool CProfileStore::DeleteWeightEntry(const QDate& date, double weight) {
             return false;
         if (result != ReadResult::Ok || entry.GetWeight() != weight)
             continue;
-        if (!m_db.Db(DbId::Weight).DeleteAt(pos)) {
+        if (!m_db.DeleteRecord(DbId::Weight, pos)) {
             ReportDeleteFailure(m_db);
             return false;
         }
@@ -464,7 +464,7 @@ bool CProfileStore::DeleteExerciseEntry(const QDate& date, const QString& name, 
             continue;
         if (entry.GetName() != name || entry.GetType() != type || entry.GetDuration() != duration)
             continue;
-        if (!m_db.Db(DbId::Exercises).DeleteAt(pos)) {
+        if (!m_db.DeleteRecord(DbId::Exercises, pos)) {
             ReportDeleteFailure(m_db);
             return false;
         }
@@ -515,16 +515,15 @@ int CProfileStore::ExerciseEntriesInDays(const QDate& from, const QDate& to) {
 }
 
 int CProfileStore::PurgeLog(DbId id, int propertyCount, const QDate& from, const QDate& to) {
-    CDatabase& db = m_db.Db(id);
-    const PositionRange range = DayPositions(db, from, to);
+    const PositionRange range = DayPositions(m_db.Db(id), from, to);
     if (range.first >= range.end)
         return 0;
     // One transaction for the whole purge: one durable commit instead of one per record, and
     // a purge that is stopped half way deletes nothing.
     const bool batch = m_db.BeginBatch();
     CPropertyArray props;
-    const int deleted = db.DeleteIf(
-        range.first, range.end,
+    const int deleted = m_db.DeleteRecordsIf(
+        id, range.first, range.end,
         [&](int pos) {
             // A damaged record stays. The count check needs no more than one property.
             return m_db.ReadCheckedRange(id, pos, propertyCount, 0, 0, props, false) ==
