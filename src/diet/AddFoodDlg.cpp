@@ -447,9 +447,10 @@ bool CAddFoodDlg::PickItems(PickList list, QStringList& texts, std::vector<int>&
     case PickList::Type: {
         if (m_categoryCombo->currentIndex() < 0)
             return false;
-        CFoodsStore& foods = m_doc->Db()->Foods();
-        foods.LoadFoodList(category, m_nameCombo->currentText());
-        for (const FoodListEntry& entry : foods.FoodList()) {
+        // A list of its own: the loaded food list is the foods view's.
+        const std::vector<FoodListEntry> foods =
+            m_doc->Db()->Foods().ReadFoodList(category, m_nameCombo->currentText());
+        for (const FoodListEntry& entry : foods) {
             texts << entry.type;
             data.push_back(entry.position);
         }

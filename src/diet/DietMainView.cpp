@@ -231,6 +231,10 @@ void CDietMainView::BuildControls() {
     m_entryModel = new CDietEntryListModel(m_doc, m_displayed, m_entryList);
     m_entryList->setHorizontalHeader(new CElidingHeader(Qt::Horizontal, m_entryList));
     m_entryList->setModel(m_entryModel);
+    connect(m_entryModel, &CDietEntryListModel::Stale, this, [this] {
+        if (m_opened && IsDataReady())
+            KeepDayInStep();
+    });
     m_entryList->setFont(rowFont);
     m_entryList->horizontalHeader()->setFont(headerFont);
     m_entryList->horizontalHeader()->setStretchLastSection(false);
@@ -304,7 +308,7 @@ void CDietMainView::RebuildColumns() {
     for (int i = 0; i < NutrientCount; ++i)
         if (settings.m_nutrientDisplayed[size_t(i)])
             m_displayed.push_back(i);
-    m_entryModel->Rebuild(int(m_doc->Db()->Profiles().GetDietDayList().size()));
+    m_entryModel->Rebuild();
     for (int column = 0; column < m_entryModel->columnCount(); ++column) {
         int width = column < DietViewSettings::ColumnSlots ? settings.m_columnWidths[size_t(column)]
                                                            : DietViewSettings::DefaultColumnWidth;
@@ -352,7 +356,7 @@ void CDietMainView::ReloadDay() {
         m_doc->Db()->Profiles().LoadDietDay(m_current.date(), tab == AllMealsTab ? AllMeals : tab);
     m_entryModel->SetShowMeal(tab == AllMealsTab);
     m_entryList->verticalHeader()->setVisible(tab == AllMealsTab);
-    m_entryModel->Reload(count);
+    m_entryModel->Reload();
     if (count > 0)
         SelectRow(0);
     m_entryList->setUpdatesEnabled(true);
@@ -360,12 +364,11 @@ void CDietMainView::ReloadDay() {
 }
 
 void CDietMainView::KeepDayInStep() {
-    // Storage empties its day list whenever the profile's databases close, also when they
-    // are opened again at once (making a new profile in the profile list does that), and
-    // then the rows no longer name entries. The same day and meal load the same entries,
+    // The rows no longer name entries once the diet database changed under them (another
+    // dialog wrote to it, or the profile's databases were closed and opened again, as making
+    // a new profile in the profile list does). The same day and meal load the same entries,
     // so the rows the user selected are selected again.
-    const int loaded = int(m_doc->Db()->Profiles().GetDietDayList().size());
-    if (loaded == m_entryModel->rowCount())
+    if (!m_entryModel->IsStale())
         return;
     const std::vector<int> rows = SelectedRows();
     ReloadDay();

@@ -153,6 +153,10 @@ void CExercisesMainView::BuildControls() {
     m_model = new CExercisesListModel(m_doc ? m_doc->Db() : nullptr, m_list);
     m_list->setHorizontalHeader(new CExerciseListHeader(m_list));
     m_list->setModel(m_model);
+    connect(m_model, &CExercisesListModel::Stale, this, [this] {
+        if (m_opened)
+            Reload();
+    });
     m_list->setFont(rowFont);
     m_list->horizontalHeader()->setFont(headerFont);
     m_list->horizontalHeader()->setStretchLastSection(false);
@@ -370,8 +374,9 @@ bool CExercisesMainView::OnCommand(int command) {
     OpenWhenReady();
     if (!m_opened || !IsDataReady())
         return true; // nothing to act on without a profile
-    // Storage empties its day list when the profile's databases close and open again.
-    if (int(m_doc->Db()->Profiles().GetExerciseList().size()) != m_model->rowCount())
+    // The rows no longer name entries once the log changed under them (the profile's
+    // databases closed and opened again).
+    if (m_model->IsStale())
         Reload();
     switch (command) {
     case CmdAddExercise:

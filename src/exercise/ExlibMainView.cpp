@@ -172,6 +172,13 @@ CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(0);
     connect(&m_reloadTimer, &QTimer::timeout, this, &CExlibMainView::ReloadList);
+    // A change made elsewhere (a dialog, an import) reloads the list; the row stays chosen.
+    connect(m_model, &CExlibListModel::Stale, this, [this] {
+        if (m_reloadTimer.isActive())
+            return; // a reload of our own is on its way
+        m_pendingRow = SelectedRows().value(0, -1);
+        RequestReload();
+    });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
         RequestReload();
         NotifyCommandsChanged();

@@ -166,6 +166,13 @@ CFoodsMainView::CFoodsMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     m_refillTimer.setSingleShot(true);
     m_refillTimer.setInterval(0);
     connect(&m_refillTimer, &QTimer::timeout, this, &CFoodsMainView::Refill);
+    // A change made elsewhere (a dialog, an import) reloads the list; the row stays chosen.
+    connect(m_model, &CFoodsListModel::Stale, this, [this] {
+        if (m_refillTimer.isActive())
+            return; // a refill of our own is on its way
+        m_pendingRow = SelectedRows().value(0, -1);
+        RequestRefill();
+    });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
         RequestRefill();
         NotifyCommandsChanged();

@@ -254,14 +254,19 @@ bool CProfileStore::WriteDietEntry(int pos, const CDietEntry& entry, int* newPos
 }
 
 int CProfileStore::LoadDietDay(const QDate& date, int meal) {
-    m_dietDayList.clear();
-    m_dayTotals.fill(0.0);
+    m_dietDayList = ReadDietDay(date, meal, &m_dayTotals);
+    return int(m_dietDayList.size());
+}
+
+DietDayList CProfileStore::ReadDietDay(const QDate& date, int meal, DayTotals* totals) {
+    DietDayList list;
+    if (totals)
+        totals->fill(0.0);
     const bool oneMeal = IsValidMeal(meal);
     const PositionRange day = DayPositions(m_db.Db(DbId::Diet), date, date);
     CPropertyArray props;
     CDietEntry entry;
-    for (int pos = day.first; pos < day.end && int(m_dietDayList.size()) < MaxDietEntriesPerDay;
-         ++pos) {
+    for (int pos = day.first; pos < day.end && int(list.size()) < MaxDietEntriesPerDay; ++pos) {
         const ReadResult result =
             m_db.ReadChecked(DbId::Diet, pos, CDietEntry::PropertyCount, props);
         if (result == ReadResult::WrongCount)
@@ -270,13 +275,13 @@ int CProfileStore::LoadDietDay(const QDate& date, int meal) {
             continue;
         if (oneMeal && entry.GetMeal() != meal)
             continue;
-        m_dietDayList.push_back({pos, entry.GetFileTime(), entry.GetItemKind(), entry.GetMeal(),
-                                 entry.GetCategoryName(), entry.GetName(), entry.GetType()});
-        for (int i = 0; i < NutrientCount; ++i)
-            m_dayTotals[size_t(i)] += props.R8(CDietEntry::NutrientProp(i));
+        list.push_back({pos, entry.GetFileTime(), entry.GetItemKind(), entry.GetMeal(),
+                        entry.GetCategoryName(), entry.GetName(), entry.GetType()});
+        for (int i = 0; totals && i < NutrientCount; ++i)
+            (*totals)[size_t(i)] += props.R8(CDietEntry::NutrientProp(i));
     }
-    SortByDateTime(m_dietDayList);
-    return int(m_dietDayList.size());
+    SortByDateTime(list);
+    return list;
 }
 
 double CProfileStore::GetDayTotal(int index) const {
@@ -344,23 +349,27 @@ bool CProfileStore::WriteWeightEntry(int pos, const CWeightEntry& entry, int* ne
 }
 
 int CProfileStore::LoadWeights(const QDate& from, const QDate& to) {
-    m_weightList.clear();
+    m_weightList = ReadWeights(from, to);
+    return int(m_weightList.size());
+}
+
+WeightList CProfileStore::ReadWeights(const QDate& from, const QDate& to) {
+    WeightList list;
     // Starting at the first record of the from-day gives what a scan from position 0 gives,
     // without reading the records before the period.
     const PositionRange range = DayPositions(m_db.Db(DbId::Weight), from, to);
     double kg = 0.0;
     FileTime when = 0;
-    for (int pos = range.first; pos < range.end && int(m_weightList.size()) < MaxWeightEntries;
-         ++pos) {
+    for (int pos = range.first; pos < range.end && int(list.size()) < MaxWeightEntries; ++pos) {
         const ReadResult result = ReadDateAndWeight(pos, when, kg);
         if (result == ReadResult::WrongCount)
             break;
         if (result != ReadResult::Ok)
             continue;
-        m_weightList.push_back({pos, when, kg});
+        list.push_back({pos, when, kg});
     }
-    SortByDateTime(m_weightList);
-    return int(m_weightList.size());
+    SortByDateTime(list);
+    return list;
 }
 
 CDietDb::ReadResult CProfileStore::ReadDateAndWeight(int pos, FileTime& when, double& kg) {
@@ -434,22 +443,25 @@ bool CProfileStore::WriteExerciseEntry(int pos, const CExerciseEntry& entry, int
 }
 
 int CProfileStore::LoadExercises(const QDate& date) {
-    m_exerciseList.clear();
+    m_exerciseList = ReadExercises(date);
+    return int(m_exerciseList.size());
+}
+
+ExerciseList CProfileStore::ReadExercises(const QDate& date) {
+    ExerciseList list;
     const PositionRange day = DayPositions(m_db.Db(DbId::Exercises), date, date);
     CExerciseEntry entry;
-    for (int pos = day.first; pos < day.end && int(m_exerciseList.size()) < MaxExercisesPerDay;
-         ++pos) {
+    for (int pos = day.first; pos < day.end && int(list.size()) < MaxExercisesPerDay; ++pos) {
         const ReadResult result = ReadEntry(m_db, DbId::Exercises, pos, entry);
         if (result == ReadResult::WrongCount)
             break;
         if (result != ReadResult::Ok)
             continue;
-        m_exerciseList.push_back({pos, entry.GetFileTime(), entry.GetCategoryName(),
-                                  entry.GetName(), entry.GetType(), entry.GetDuration(),
-                                  entry.GetEnergy()});
+        list.push_back({pos, entry.GetFileTime(), entry.GetCategoryName(), entry.GetName(),
+                        entry.GetType(), entry.GetDuration(), entry.GetEnergy()});
     }
-    SortByDateTime(m_exerciseList);
-    return int(m_exerciseList.size());
+    SortByDateTime(list);
+    return list;
 }
 
 bool CProfileStore::DeleteExerciseEntry(const QDate& date, const QString& name, const QString& type,

@@ -36,12 +36,19 @@ void CDbChanges::EndBatch() {
     }
 }
 
-CDbWatch::CDbWatch(const CDbChanges* changes, DbId id, QObject* parent)
-    : QObject(parent), m_changes(changes), m_id(id) {
-    if (!m_changes)
-        return;
-    m_seen = m_changes->Counter(m_id);
-    connect(m_changes, &CDbChanges::Changed, this, &CDbWatch::OnChanged);
+CDbWatch::CDbWatch(CDbChanges* changes, DbId id, QObject* parent) : QObject(parent), m_id(id) {
+    Follow(changes);
+}
+
+void CDbWatch::Follow(CDbChanges* changes) {
+    if (changes != m_changes) {
+        if (m_changes)
+            disconnect(m_changes, nullptr, this, nullptr);
+        m_changes = changes;
+        if (m_changes)
+            connect(m_changes, &CDbChanges::Changed, this, &CDbWatch::OnChanged);
+    }
+    Mark();
 }
 
 void CDbWatch::Mark() {

@@ -10,6 +10,7 @@
 // again since. A command that writes and reloads at once therefore never sees Stale().
 
 #include <QObject>
+#include <QPointer>
 #include <QtGlobal>
 #include <array>
 
@@ -42,8 +43,10 @@ class CDbWatch : public QObject {
     Q_OBJECT
 public:
     // `changes` may be null (no storage): the watch then never goes stale.
-    CDbWatch(const CDbChanges* changes, DbId id, QObject* parent = nullptr);
+    CDbWatch(CDbChanges* changes, DbId id, QObject* parent = nullptr);
 
+    // Watches the counters of `changes` from now on (a storage object made again), marked.
+    void Follow(CDbChanges* changes);
     // The owner has loaded what the database holds now.
     void Mark();
     // The database changed since the last Mark().
@@ -56,7 +59,7 @@ private:
     void OnChanged(DbId id);
     void Check();
 
-    const CDbChanges* m_changes;
+    QPointer<CDbChanges> m_changes; // the storage object may go first
     DbId m_id;
     quint64 m_seen = 0;
     bool m_checkPosted = false;

@@ -195,6 +195,10 @@ void CWeightMainView::BuildControls() {
     m_list->setObjectName(QStringLiteral("weightList"));
     m_model = new CWeightListModel(m_doc, m_list);
     m_list->setModel(m_model);
+    connect(m_model, &CWeightListModel::Stale, this, [this] {
+        if (m_opened && IsDataReady())
+            Reload();
+    });
     m_list->setFont(rowFont);
     m_list->horizontalHeader()->setFont(headerFont);
     m_list->horizontalHeader()->setStretchLastSection(false);
@@ -264,7 +268,7 @@ bool CWeightMainView::eventFilter(QObject* watched, QEvent* event) {
 // --- Columns, period and layout -----------------------------------------------------------
 
 void CWeightMainView::RebuildColumns() {
-    m_model->Rebuild(int(m_doc->Db()->Profiles().GetWeightList().size()));
+    m_model->Rebuild();
     const WeightViewSettings& settings = m_doc->WeightSettings();
     for (int column = 0; column < WeightColumnCount; ++column)
         m_list->setColumnWidth(column, std::max(0, settings.m_columnWidths[size_t(column)]));
@@ -282,7 +286,7 @@ void CWeightMainView::Reload() {
     m_range = WeightPeriodRange(Period(), m_current.date(), profile.GetStartDate(),
                                 profile.GetGoalDate());
     const int count = m_doc->Db()->Profiles().LoadWeights(m_range.from, m_range.to);
-    m_model->Reload(count);
+    m_model->Reload();
     if (count > 0)
         SelectRow(count - 1);
     m_list->setUpdatesEnabled(true);
@@ -377,6 +381,8 @@ bool CWeightMainView::OnCommand(int command) {
     OpenWhenReady();
     if (!m_opened || !IsDataReady())
         return true; // nothing to act on without a profile
+    if (m_model->IsStale())
+        Reload(); // the rows no longer name entries: the log changed under them
     switch (command) {
     case CmdAddWeight:
         AddWeight();
@@ -471,7 +477,7 @@ void CWeightMainView::EditWeight() {
     }
     CProfileStore& store = m_doc->Db()->Profiles();
     const int row = rows.front();
-    const int position = store.GetWeightList()[size_t(row)].position;
+    const int position = m_model->Entries()[size_t(row)].position;
     CWeightEntry entry;
     if (!store.ReadWeightEntry(position, entry))
         return;
@@ -495,7 +501,7 @@ void CWeightMainView::DeleteWeight() {
         return;
     CProfileStore& store = m_doc->Db()->Profiles();
     // The rows' days and weights are taken before the first deletion changes the list.
-    const ::WeightList list = store.GetWeightList();
+    const ::WeightList list = m_model->Entries();
     {
         std::unique_ptr<CWaitCursor> wait(several ? new CWaitCursor : nullptr);
         for (int row : rows) {
