@@ -532,17 +532,15 @@ void CDietMainView::AddEntry() {
         Message(kSelectMeal);
         return;
     }
-    int kind = ItemFlags::Food;
-    int position = -1;
-    double quantity = 1.0;
-    QTime time = QTime::currentTime();
-    CFoodRecord item;
-    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), ItemFlags::All, 0, kind, position, quantity,
-                    &time, item);
+    AddFoodResult start;
+    start.time = QTime::currentTime();
+    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), ItemFlags::All, 0, start);
     dlg.ShowTarget(m_current.date(), meal);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    AddDietEntry(*m_doc->Db(), m_current.date(), time, meal, ItemKindFromFlags(kind), item);
+    const AddFoodResult& chosen = dlg.Result();
+    AddDietEntry(*m_doc->Db(), m_current.date(), *chosen.time, meal, ItemKindFromFlags(chosen.kind),
+                 chosen.item);
     ReloadDay();
 }
 
@@ -558,19 +556,18 @@ void CDietMainView::EditEntry() {
     }
     int position = -1;
     CDietEntry entry;
-    CFoodRecord item;
-    if (!ReadDietRow(*m_doc->Db(), rows[0], position, entry, item))
+    AddFoodResult start;
+    if (!ReadDietRow(*m_doc->Db(), rows[0], position, entry, start.item))
         return;
-    int kind = ItemFlagsFromKind(entry.GetItemKind());
-    int itemPosition = 0;
-    double quantity = entry.GetQuantity();
-    QTime time = entry.GetTime();
-    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), kind, 0, kind, itemPosition, quantity,
-                    &time, item);
+    start.kind = ItemFlagsFromKind(entry.GetItemKind());
+    start.itemPosition = 0;
+    start.quantity = entry.GetQuantity();
+    start.time = entry.GetTime();
+    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), start.kind, 0, start);
     dlg.ShowTarget(entry.GetDateTime().date(), entry.GetMeal());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    UpdateDietEntry(*m_doc->Db(), position, entry, time, item);
+    UpdateDietEntry(*m_doc->Db(), position, entry, *dlg.Result().time, dlg.Result().item);
     ReloadDay();
 }
 
