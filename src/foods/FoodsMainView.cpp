@@ -662,9 +662,9 @@ void CFoodsMainView::OnNewFood() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     CFoodsStore& foods = m_doc->Db()->Foods();
-    if (!WriteWorkingFood(foods, -1))
+    const CFoodRecord& food = dlg.Food();
+    if (!WriteEditedFood(foods, -1, food))
         return;
-    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
@@ -697,9 +697,9 @@ void CFoodsMainView::OnEditFood() {
     // Storage has said why it could not be read; an OK would write another food over it.
     if (!dlg.IsLoaded() || dlg.exec() != QDialog::Accepted)
         return;
-    if (!WriteWorkingFood(foods, position))
+    const CFoodRecord& food = dlg.Food();
+    if (!WriteEditedFood(foods, position, food))
         return;
-    const CFoodRecord& food = foods.WorkingFood();
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
