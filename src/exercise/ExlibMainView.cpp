@@ -172,11 +172,16 @@ CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(0);
     connect(&m_reloadTimer, &QTimer::timeout, this, &CExlibMainView::ReloadList);
-    // A change made elsewhere (a dialog, an import) reloads the list; the row stays chosen.
+    // A change made elsewhere (a dialog, an import) reloads the list; its exercise stays
+    // chosen.
     connect(m_model, &CExlibListModel::Stale, this, [this] {
         if (m_reloadTimer.isActive())
             return; // a reload of our own is on its way
-        m_pendingRow = SelectedRows().value(0, -1);
+        const int row = SelectedRows().value(0, -1);
+        if (row >= 0 && row < int(m_model->Entries().size())) {
+            m_pendingName = m_model->Entries()[size_t(row)].name;
+            m_pendingType = m_model->Entries()[size_t(row)].type;
+        }
         RequestReload();
     });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {

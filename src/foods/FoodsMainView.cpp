@@ -166,11 +166,15 @@ CFoodsMainView::CFoodsMainView(CKelvraDietDoc* doc, QWidget* parent) : QWidget(p
     m_refillTimer.setSingleShot(true);
     m_refillTimer.setInterval(0);
     connect(&m_refillTimer, &QTimer::timeout, this, &CFoodsMainView::Refill);
-    // A change made elsewhere (a dialog, an import) reloads the list; the row stays chosen.
+    // A change made elsewhere (a dialog, an import) reloads the list; its food stays chosen.
     connect(m_model, &CFoodsListModel::Stale, this, [this] {
         if (m_refillTimer.isActive())
             return; // a refill of our own is on its way
-        m_pendingRow = SelectedRows().value(0, -1);
+        const int row = SelectedRows().value(0, -1);
+        if (row >= 0 && row < int(m_model->Entries().size())) {
+            m_pendingName = m_model->Entries()[size_t(row)].name;
+            m_pendingType = m_model->Entries()[size_t(row)].type;
+        }
         RequestRefill();
     });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {

@@ -137,11 +137,13 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewTrai
     m_refillTimer.setSingleShot(true);
     m_refillTimer.setInterval(0);
     connect(&m_refillTimer, &QTimer::timeout, this, &CItemRowsMainView::Refill);
-    // A change made elsewhere (a dialog, an import) reloads the list; the row stays chosen.
+    // A change made elsewhere (a dialog, an import) reloads the list; its item stays chosen.
     connect(m_model, &CItemRowsListModel::Stale, this, [this] {
         if (m_refillTimer.isActive())
             return; // a refill of our own is on its way
-        m_pendingRow = SelectedRows().value(0, -1);
+        const int row = SelectedRows().value(0, -1);
+        if (const ItemRowEntry* entry = m_model->EntryAt(row))
+            m_pendingName = entry->name;
         RequestRefill();
     });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {

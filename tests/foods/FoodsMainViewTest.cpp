@@ -991,7 +991,7 @@ TEST_F(FoodsView, TheListFollowsFoodsWrittenElsewhereAndKeepsItsRowsWhenAnotherL
               (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"), F("Banana", "ripe")}));
 
     // A food written through the store by another dialog's operation: the model sees the
-    // change by the counter, says so once, and the view loads the list again with the row
+    // change by the counter, says so once, and the view loads the list again with the food
     // still chosen.
     QSignalSpy stale(model, &CFoodsListModel::Stale);
     CFoodRecord cherry;
@@ -1006,13 +1006,14 @@ TEST_F(FoodsView, TheListFollowsFoodsWrittenElsewhereAndKeepsItsRowsWhenAnotherL
     EXPECT_FALSE(model->IsStale());
     EXPECT_EQ(Rows(), (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"),
                                              F("Banana", "ripe"), F("Cherry", "sweet")}));
-    EXPECT_EQ(m_view->SelectedRows(), QList<int>{1});
+    EXPECT_EQ(SelectedFood(), F("Apple", "raw"));
 
     ASSERT_TRUE(Db().Foods().DeleteFood(m_fruit, QStringLiteral("Apple"), QStringLiteral("raw")));
     Settle();
     m_view->RefillNow();
     EXPECT_EQ(Rows(), (std::vector<FoodPair>{F("Apple", "dried"), F("Banana", "ripe"),
                                              F("Cherry", "sweet")}));
+    EXPECT_EQ(SelectedFood(), F("Apple", "dried")); // the chosen food gone: one of its name
 
     // The view's own command keeps choosing its row as before: the change it made itself
     // does not reload the list a second time over the command's own reload.
