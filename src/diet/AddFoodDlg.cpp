@@ -77,20 +77,18 @@ void SetComboText(QComboBox* combo, const QString& text) {
 } // namespace
 
 CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings,
-                         int offeredKinds, int /*duplicateCheck*/, int& kind, int& itemPosition,
-                         double& quantity, QTime* time, CFoodRecord& item)
-    : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_kindOut(kind),
-      m_positionOut(itemPosition), m_quantityOut(quantity), m_timeOut(time), m_item(item) {
+                         int offeredKinds, int /*duplicateCheck*/, const AddFoodResult& start)
+    : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_result(start), m_item(start.item) {
     setObjectName(QStringLiteral("CAddFoodDlg"));
     m_recalcTimer.setSingleShot(true);
     m_recalcTimer.setInterval(0);
     connect(&m_recalcTimer, &QTimer::timeout, this, &CAddFoodDlg::Recalculate);
 
-    m_editing = itemPosition >= 0;
+    m_editing = start.itemPosition >= 0;
     setWindowTitle(m_editing ? QStringLiteral("Edit food") : QStringLiteral("Add Food"));
     if (!m_editing)
         m_item.Clear();
-    m_previousQuantity = quantity;
+    m_previousQuantity = start.quantity;
 
     BuildControls(offeredKinds);
 
@@ -99,7 +97,7 @@ CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
         const QSignalBlocker block(m_kindTabs);
         int tab = 0;
         for (int i = 0; i < m_kindTabs->count(); ++i)
-            if (m_kindTabs->tabData(i).toInt() == kind)
+            if (m_kindTabs->tabData(i).toInt() == start.kind)
                 tab = i;
         m_kindTabs->setCurrentIndex(tab);
     }
@@ -108,10 +106,11 @@ CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     SetComboText(m_typeCombo, m_item.GetType());
     const QString serving = m_item.GetServingNameW(0);
     SetComboText(m_servingCombo, serving.isEmpty() ? QString::fromLatin1(OneServing) : serving);
-    SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(quantity, false));
-    m_timeEdit->setTime(time && time->isValid() ? *time : QTime::currentTime());
-    m_timeLabel->setVisible(time != nullptr);
-    m_timeEdit->setVisible(time != nullptr);
+    SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(start.quantity, false));
+    const bool timed = start.time.has_value();
+    m_timeEdit->setTime(timed && start.time->isValid() ? *start.time : QTime::currentTime());
+    m_timeLabel->setVisible(timed);
+    m_timeEdit->setVisible(timed);
     FillNutrients();
     ApplyKindLayout();
     resize(420, 560);
@@ -447,9 +446,10 @@ bool CAddFoodDlg::PickItems(PickList list, QStringList& texts, std::vector<int>&
     case PickList::Type: {
         if (m_categoryCombo->currentIndex() < 0)
             return false;
-        CFoodsStore& foods = m_doc->Db()->Foods();
-        foods.LoadFoodList(category, m_nameCombo->currentText());
-        for (const FoodListEntry& entry : foods.FoodList()) {
+        // A list of its own: the loaded food list is the foods view's.
+        const std::vector<FoodListEntry> foods =
+            m_doc->Db()->Foods().ReadFoodList(category, m_nameCombo->currentText());
+        for (const FoodListEntry& entry : foods) {
             texts << entry.type;
             data.push_back(entry.position);
         }
@@ -798,11 +798,6 @@ void CAddFoodDlg::OnOK() {
         return;
     }
 
-    m_quantityOut = quantity;
-    if (m_timeOut) {
-        const QTime t = m_timeEdit->time();
-        *m_timeOut = QTime(t.hour(), t.minute(), t.second());
-    }
     m_item.SetCategoryId(SelectedCategoryId());
     m_item.SetName(name);
     m_item.SetType(type);
@@ -814,9 +809,15 @@ void CAddFoodDlg::OnOK() {
     }
     for (int i = 0; i < NutrientCount; ++i)
         m_item.SetNutrientValue(i, amounts[size_t(i)]);
-    m_kindOut = CurrentKind();
+    m_result.kind = CurrentKind();
     if (!m_editing)
-        m_positionOut = -1;
+        m_result.itemPosition = -1;
+    m_result.quantity = quantity;
+    if (m_result.time) {
+        const QTime t = m_timeEdit->time();
+        m_result.time = QTime(t.hour(), t.minute(), t.second());
+    }
+    m_result.item = m_item;
     accept();
 }
 

@@ -4,9 +4,10 @@
 // amounts, lets the user correct them, and hands the result back in an item record.
 //
 // Used by the diet view (add and edit an entry) and by the menu and recipe dialogs (add and
-// edit a member or an ingredient). The caller owns every in/out value; they change on OK
-// only, except the item record, which the dialog fills while the user picks (a caller that
-// is cancelled discards it). On OK the record holds: the chosen category id (-1 for none),
+// edit a member or an ingredient). The caller hands it an AddFoodResult to start from and,
+// after OK, takes the user's choice from Result(); the dialog works on its own item record,
+// so a cancelled dialog changes nothing of the caller's. On OK the record holds: the chosen
+// category id (-1 for none),
 // the trimmed name and type, serving 0 = (the trimmed serving name, the quantity), servings
 // 1..9 empty, and the portion's amount of every nutrient, listed or not: the amount typed
 // into a Value cell the user edited (energy typed in kJ stored in kcal), else the computed
@@ -17,16 +18,19 @@
 // uses Find. Otherwise a picked food holds its database values (per 100 g with weighted
 // servings) and the amounts are computed from them.
 
+#include "diet/DietEntry.h"
+#include "foods/FoodRecord.h"
 #include "foods/NutrientTable.h"
 #include "shell/PocketDialog.h"
 
 #include <QStringList>
+#include <QTime>
 #include <QTimer>
 #include <array>
+#include <optional>
 #include <vector>
 
 class CCategoriesStore;
-class CFoodRecord;
 class CKelvraDietDoc;
 class CTapPickCombo;
 class CValuesList;
@@ -36,9 +40,20 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QTabBar;
-class QTime;
 class QTimeEdit;
 struct FoodsSettings;
+
+// What the add-food dialog starts from, and what it hands back on OK.
+struct AddFoodResult {
+    // ItemFlags: the tab shown first and, on OK, the kind of the chosen item.
+    int kind = ItemFlags::Food;
+    // -1 picks a new item (and stays -1); 0 or more edits the item in `item`.
+    int itemPosition = -1;
+    double quantity = 1.0;
+    // The time of day of a diet entry; none hides the time row (and none comes back).
+    std::optional<QTime> time;
+    CFoodRecord item;
+};
 
 class CAddFoodDlg : public CPocketDialog {
     Q_OBJECT
@@ -48,14 +63,14 @@ public:
     // The largest quantity taken (a serving of 1 g may be eaten by the gram).
     static constexpr double MaxQuantity = 100000.0;
 
-    // `offeredKinds` and `kind` are ItemFlags; `kind` is the tab shown first and, on OK, the
-    // kind of the chosen item. `itemPosition` -1 picks a new item; 0 or more edits the item
-    // in `item`. `time` may be null: then the time row is hidden. `duplicateCheck` is not
-    // used by this program (callers pass 0).
+    // `offeredKinds` are ItemFlags. `duplicateCheck` is not used by this program (callers
+    // pass 0).
     CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings, int offeredKinds,
-                int duplicateCheck, int& kind, int& itemPosition, double& quantity, QTime* time,
-                CFoodRecord& item);
+                int duplicateCheck, const AddFoodResult& start);
     ~CAddFoodDlg() override;
+
+    // After OK, the user's choice; until then what the dialog started from.
+    const AddFoodResult& Result() const { return m_result; }
 
     // The kind (ItemFlags) of the tab shown.
     int CurrentKind() const;
@@ -124,11 +139,9 @@ private:
 
     CKelvraDietDoc* m_doc;
     FoodsSettings& m_settings;
-    int& m_kindOut;
-    int& m_positionOut;
-    double& m_quantityOut;
-    QTime* m_timeOut;
-    CFoodRecord& m_item;
+    AddFoodResult m_result;
+    // The record the user's picks fill, handed back in m_result on OK.
+    CFoodRecord m_item;
 
     bool m_editing = false;
     double m_previousQuantity = 1.0;

@@ -3,6 +3,7 @@
 #include "diet/DietItem.h"
 #include "foods/NutrientNamesStore.h"
 #include "profile/ProfileStore.h"
+#include "shell/DbChanges.h"
 #include "shell/KelvraDietDoc.h"
 
 #include <QLocale>
@@ -10,7 +11,21 @@
 
 CDietEntryListModel::CDietEntryListModel(CKelvraDietDoc* doc, const std::vector<int>& displayed,
                                          QObject* parent)
-    : QAbstractTableModel(parent), m_doc(doc), m_displayed(displayed) {}
+    : QAbstractTableModel(parent), m_doc(doc), m_displayed(displayed),
+      m_watch(new CDbWatch(doc && doc->Db() ? &doc->Db()->Changes() : nullptr, DbId::Diet, this)) {
+    connect(m_watch, &CDbWatch::Stale, this, &CDietEntryListModel::Stale);
+}
+
+bool CDietEntryListModel::IsStale() const {
+    return m_watch->IsStale();
+}
+
+void CDietEntryListModel::TakeDayList() {
+    CDietDb* db = m_doc ? m_doc->Db() : nullptr;
+    m_entries = db ? db->Profiles().GetDietDayList() : DietDayList();
+    m_watch->Follow(db ? &db->Changes() : nullptr);
+    m_cachedRow = -1;
+}
 
 QIcon CDietEntryListModel::KindIcon(int kind) {
     // Made once: a new icon from the PNG on every call made the list slow to paint and filled
@@ -32,7 +47,7 @@ QIcon CDietEntryListModel::KindIcon(int kind) {
     }
 }
 
-void CDietEntryListModel::Rebuild(int rowCount) {
+void CDietEntryListModel::Rebuild() {
     beginResetModel();
     m_titles = QStringList{QStringLiteral("Name"), QStringLiteral("Serving")};
     for (int nutrient : m_displayed) {
@@ -41,20 +56,18 @@ void CDietEntryListModel::Rebuild(int rowCount) {
             title = m_doc->Db()->NutrientNames().DisplayName(nutrient);
         m_titles << title;
     }
-    m_rows = std::max(0, rowCount);
-    m_cachedRow = -1;
+    TakeDayList();
     endResetModel();
 }
 
-void CDietEntryListModel::Reload(int rowCount) {
+void CDietEntryListModel::Reload() {
     beginResetModel();
-    m_rows = std::max(0, rowCount);
-    m_cachedRow = -1;
+    TakeDayList();
     endResetModel();
 }
 
 int CDietEntryListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 int CDietEntryListModel::columnCount(const QModelIndex& parent) const {
@@ -64,14 +77,10 @@ int CDietEntryListModel::columnCount(const QModelIndex& parent) const {
 const CDietEntry* CDietEntryListModel::EntryAt(int row) const {
     if (row == m_cachedRow)
         return &m_cached;
-    if (!m_doc || !m_doc->Db() || row < 0 || row >= m_rows)
-        return nullptr;
-    CProfileStore& store = m_doc->Db()->Profiles();
-    const DietDayList& list = store.GetDietDayList();
-    if (size_t(row) >= list.size())
+    if (!m_doc || !m_doc->Db() || row < 0 || row >= int(m_entries.size()))
         return nullptr;
     ++m_entriesRead;
-    if (!store.ReadDietEntry(list[size_t(row)].position, m_cached)) {
+    if (!m_doc->Db()->Profiles().ReadDietEntry(m_entries[size_t(row)].position, m_cached)) {
         m_cachedRow = -1;
         return nullptr;
     }
@@ -80,7 +89,7 @@ const CDietEntry* CDietEntryListModel::EntryAt(int row) const {
 }
 
 QVariant CDietEntryListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows)
+    if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};
     const int column = index.column();
     if (role == Qt::TextAlignmentRole)
@@ -123,13 +132,9 @@ QVariant CDietEntryListModel::headerData(int section, Qt::Orientation orientatio
 }
 
 QVariant CDietEntryListModel::MealHeader(int row, int role) const {
-    if (!m_showMeal || role != Qt::DisplayRole || !m_doc || !m_doc->Db() || row < 0 ||
-        row >= m_rows)
+    if (!m_showMeal || role != Qt::DisplayRole || row < 0 || row >= int(m_entries.size()))
         return {};
-    const DietDayList& list = m_doc->Db()->Profiles().GetDietDayList();
-    if (size_t(row) >= list.size())
-        return {};
-    const DietEntrySummary& summary = list[size_t(row)];
+    const DietEntrySummary& summary = m_entries[size_t(row)];
     // Minutes are enough to tell entries apart; some locales' short form has seconds.
     QString format = QLocale().timeFormat(QLocale::ShortFormat);
     format.remove(QStringLiteral(":ss"));

@@ -76,6 +76,10 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent)
     BuildList("entryList", CmdEditEntry);
     m_entryModel = new CDietEntryListModel(m_doc, m_displayed, m_list);
     SetListModel(m_entryModel, new CElidingHeader(Qt::Horizontal, m_list));
+    connect(m_entryModel, &CDietEntryListModel::Stale, this, [this] {
+        if (m_opened && IsDataReady())
+            KeepDayInStep();
+    });
     m_entryMenu = BuildListMenu("entryListMenu", {{CmdAddEntry, "Add entry..."},
                                                   {CmdEditEntry, "Edit entry..."},
                                                   {CmdDeleteEntry, "Delete entry..."},
@@ -148,7 +152,7 @@ void CDietMainView::RebuildColumns() {
     for (int i = 0; i < NutrientCount; ++i)
         if (settings.m_nutrientDisplayed[size_t(i)])
             m_displayed.push_back(i);
-    m_entryModel->Rebuild(int(m_doc->Db()->Profiles().GetDietDayList().size()));
+    m_entryModel->Rebuild();
     for (int column = 0; column < m_entryModel->columnCount(); ++column) {
         int width = column < DietViewSettings::ColumnSlots ? settings.m_columnWidths[size_t(column)]
                                                            : DietViewSettings::DefaultColumnWidth;
@@ -192,7 +196,7 @@ void CDietMainView::ReloadDay() {
         m_doc->Db()->Profiles().LoadDietDay(m_current.date(), tab == AllMealsTab ? AllMeals : tab);
     m_entryModel->SetShowMeal(tab == AllMealsTab);
     m_list->verticalHeader()->setVisible(tab == AllMealsTab);
-    m_entryModel->Reload(count);
+    m_entryModel->Reload();
     if (count > 0)
         SelectRow(0);
     m_list->setUpdatesEnabled(true);
@@ -200,12 +204,11 @@ void CDietMainView::ReloadDay() {
 }
 
 void CDietMainView::KeepDayInStep() {
-    // Storage empties its day list whenever the profile's databases close, also when they
-    // are opened again at once (making a new profile in the profile list does that), and
-    // then the rows no longer name entries. The same day and meal load the same entries,
+    // The rows no longer name entries once the diet database changed under them (another
+    // dialog wrote to it, or the profile's databases were closed and opened again, as making
+    // a new profile in the profile list does). The same day and meal load the same entries,
     // so the rows the user selected are selected again.
-    const int loaded = int(m_doc->Db()->Profiles().GetDietDayList().size());
-    if (loaded == m_entryModel->rowCount())
+    if (!m_entryModel->IsStale())
         return;
     const std::vector<int> rows = SelectedRows();
     ReloadDay();
@@ -293,17 +296,15 @@ void CDietMainView::AddEntry() {
         Message(kSelectMeal);
         return;
     }
-    int kind = ItemFlags::Food;
-    int position = -1;
-    double quantity = 1.0;
-    QTime time = QTime::currentTime();
-    CFoodRecord item;
-    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), ItemFlags::All, 0, kind, position, quantity,
-                    &time, item);
+    AddFoodResult start;
+    start.time = QTime::currentTime();
+    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), ItemFlags::All, 0, start);
     dlg.ShowTarget(m_current.date(), meal);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    AddDietEntry(*m_doc->Db(), m_current.date(), time, meal, ItemKindFromFlags(kind), item);
+    const AddFoodResult& chosen = dlg.Result();
+    AddDietEntry(*m_doc->Db(), m_current.date(), *chosen.time, meal, ItemKindFromFlags(chosen.kind),
+                 chosen.item);
     ReloadDay();
 }
 
@@ -319,19 +320,18 @@ void CDietMainView::EditEntry() {
     }
     int position = -1;
     CDietEntry entry;
-    CFoodRecord item;
-    if (!ReadDietRow(*m_doc->Db(), rows[0], position, entry, item))
+    AddFoodResult start;
+    if (!ReadDietRow(*m_doc->Db(), rows[0], position, entry, start.item))
         return;
-    int kind = ItemFlagsFromKind(entry.GetItemKind());
-    int itemPosition = 0;
-    double quantity = entry.GetQuantity();
-    QTime time = entry.GetTime();
-    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), kind, 0, kind, itemPosition, quantity,
-                    &time, item);
+    start.kind = ItemFlagsFromKind(entry.GetItemKind());
+    start.itemPosition = 0;
+    start.quantity = entry.GetQuantity();
+    start.time = entry.GetTime();
+    CAddFoodDlg dlg(this, m_doc, m_doc->FoodSettings(), start.kind, 0, start);
     dlg.ShowTarget(entry.GetDateTime().date(), entry.GetMeal());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    UpdateDietEntry(*m_doc->Db(), position, entry, time, item);
+    UpdateDietEntry(*m_doc->Db(), position, entry, *dlg.Result().time, dlg.Result().item);
     ReloadDay();
 }
 

@@ -57,7 +57,7 @@ int DeleteDietRows(CDietDb& db, const std::vector<int>& rows) {
         positions.push_back(list[size_t(row)].position);
     bool failed = false;
     const int deleted = DeleteShownRecords(
-        db.Db(DbId::Diet), positions,
+        db, DbId::Diet, positions,
         [&](size_t k, int pos) {
             const DietEntrySummary& summary = list[size_t(rows[k])];
             CDietEntry entry;

@@ -191,11 +191,10 @@ void CExerciseDlg::FillNames() {
     m_nameCombo->clear();
     const int index = m_categoryCombo->currentIndex();
     if (m_doc && m_doc->Db() && index >= 0) {
-        CExlibStore& library = m_doc->Db()->Exlib();
-        library.LoadExlibList(m_categories.IdAt(index));
         QString previous;
         bool first = true;
-        for (const ExlibListEntry& entry : library.ExlibList()) {
+        for (const ExlibListEntry& entry :
+             m_doc->Db()->Exlib().ReadExlibList(m_categories.IdAt(index))) {
             if (!first && entry.name == previous)
                 continue;
             m_nameCombo->addItem(entry.name);
@@ -214,9 +213,8 @@ void CExerciseDlg::FillTypes() {
     const int index = m_categoryCombo->currentIndex();
     const QString name = m_nameCombo->currentText().trimmed();
     if (m_doc && m_doc->Db() && index >= 0 && !name.isEmpty()) {
-        CExlibStore& library = m_doc->Db()->Exlib();
-        library.LoadExlibList(m_categories.IdAt(index), name);
-        for (const ExlibListEntry& entry : library.ExlibList()) {
+        for (const ExlibListEntry& entry :
+             m_doc->Db()->Exlib().ReadExlibList(m_categories.IdAt(index), name)) {
             if (entry.type.isEmpty())
                 continue;
             m_typeCombo->addItem(entry.type);

@@ -3,6 +3,7 @@
 #include "exercise/ExerciseCalc.h"
 #include "exercise/ExlibStore.h"
 #include "profile/ProfileStore.h"
+#include "shell/DbChanges.h"
 
 #include <QPainter>
 #include <QStyleOptionHeaderV2>
@@ -10,7 +11,15 @@
 // --- The library list ---------------------------------------------------------------------
 
 CExlibListModel::CExlibListModel(CDietDb* db, QObject* parent)
-    : QAbstractTableModel(parent), m_db(db), m_icon(QStringLiteral(":/icons/tab-exlib.png")) {}
+    : QAbstractTableModel(parent), m_db(db),
+      m_watch(new CDbWatch(db ? &db->Changes() : nullptr, DbId::Exlib, this)),
+      m_icon(QStringLiteral(":/icons/tab-exlib.png")) {
+    connect(m_watch, &CDbWatch::Stale, this, &CExlibListModel::Stale);
+}
+
+bool CExlibListModel::IsStale() const {
+    return m_watch->IsStale();
+}
 
 void CExlibListModel::SetFormat(const CNumberFormatter& formatter, int energyUnit) {
     m_formatter = formatter;
@@ -20,18 +29,16 @@ void CExlibListModel::SetFormat(const CNumberFormatter& formatter, int energyUni
 
 void CExlibListModel::Reload() {
     beginResetModel();
-    m_rows = m_db ? int(m_db->Exlib().ExlibList().size()) : 0;
+    m_entries = m_db ? m_db->Exlib().ExlibList() : std::vector<ExlibListEntry>();
+    m_watch->Mark();
     m_cachedRow = -1;
     endResetModel();
 }
 
 QString CExlibListModel::CellText(int row, int column) const {
-    if (!m_db || row < 0 || row >= m_rows)
+    if (!m_db || row < 0 || row >= int(m_entries.size()))
         return QString();
-    const auto& list = m_db->Exlib().ExlibList();
-    if (row >= int(list.size()))
-        return QString();
-    const ExlibListEntry& entry = list[size_t(row)];
+    const ExlibListEntry& entry = m_entries[size_t(row)];
     switch (column) {
     case NameColumn:
         return entry.name;
@@ -52,7 +59,7 @@ QString CExlibListModel::CellText(int row, int column) const {
 }
 
 int CExlibListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 int CExlibListModel::columnCount(const QModelIndex& parent) const {
@@ -88,7 +95,15 @@ QVariant CExlibListModel::headerData(int section, Qt::Orientation orientation, i
 // --- The day's exercises ------------------------------------------------------------------
 
 CExercisesListModel::CExercisesListModel(CDietDb* db, QObject* parent)
-    : QAbstractTableModel(parent), m_db(db), m_icon(QStringLiteral(":/icons/tab-exercises.png")) {}
+    : QAbstractTableModel(parent), m_db(db),
+      m_watch(new CDbWatch(db ? &db->Changes() : nullptr, DbId::Exercises, this)),
+      m_icon(QStringLiteral(":/icons/tab-exercises.png")) {
+    connect(m_watch, &CDbWatch::Stale, this, &CExercisesListModel::Stale);
+}
+
+bool CExercisesListModel::IsStale() const {
+    return m_watch->IsStale();
+}
 
 void CExercisesListModel::SetEnergyUnit(int energyUnit) {
     beginResetModel();
@@ -99,17 +114,15 @@ void CExercisesListModel::SetEnergyUnit(int energyUnit) {
 
 void CExercisesListModel::Reload() {
     beginResetModel();
-    m_rows = m_db ? int(m_db->Profiles().GetExerciseList().size()) : 0;
+    m_entries = m_db ? m_db->Profiles().GetExerciseList() : ExerciseList();
+    m_watch->Mark();
     endResetModel();
 }
 
 QString CExercisesListModel::CellText(int row, int column) const {
-    if (!m_db || row < 0 || row >= m_rows)
+    if (row < 0 || row >= int(m_entries.size()))
         return QString();
-    const ExerciseList& list = m_db->Profiles().GetExerciseList();
-    if (row >= int(list.size()))
-        return QString();
-    const ExerciseSummary& entry = list[size_t(row)];
+    const ExerciseSummary& entry = m_entries[size_t(row)];
     switch (column) {
     case ExerciseColumn:
         return ExerciseNameText(entry.name, entry.type);
@@ -123,7 +136,7 @@ QString CExercisesListModel::CellText(int row, int column) const {
 }
 
 int CExercisesListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 int CExercisesListModel::columnCount(const QModelIndex& parent) const {

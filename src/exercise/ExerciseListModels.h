@@ -2,15 +2,21 @@
 // The rows of the two exercise lists, produced on demand from storage's loaded lists:
 // CExlibListModel over the library list of one category or name (CExlibStore::ExlibList()),
 // CExercisesListModel over the exercise log's day list (CProfileStore::GetExerciseList()).
-// Each view tells its model after every reload of the list (Reload()).
+// Each view tells its model after every reload of the list (Reload()); the model then keeps
+// a copy of the list, so a later load of the store's list cannot change what its rows name.
+// Each model watches its database and says Stale() once when it changed after the last
+// Reload() (a write of a dialog, the profile or the volume closed), and its view reloads.
 
 #include "exercise/ExlibRecord.h"
+#include "exercise/ExlibStore.h"
+#include "profile/ProfileStore.h"
 #include "profile/Units.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QIcon>
 
+class CDbWatch;
 class CDietDb;
 
 class CExlibListModel : public QAbstractTableModel {
@@ -21,8 +27,11 @@ public:
     CExlibListModel(CDietDb* db, QObject* parent = nullptr);
 
     void SetFormat(const CNumberFormatter& formatter, int energyUnit);
-    // The library list was loaded again: take its row count, forget the cached record.
+    // The library list was loaded again: take a copy of it, forget the cached record.
     void Reload();
+    const std::vector<ExlibListEntry>& Entries() const { return m_entries; }
+    // The Exlib database changed since the last Reload().
+    bool IsStale() const;
     QString CellText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,9 +40,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+Q_SIGNALS:
+    void Stale();
+
 private:
     CDietDb* m_db;
-    int m_rows = 0;
+    CDbWatch* m_watch;
+    std::vector<ExlibListEntry> m_entries;
     CNumberFormatter m_formatter;
     int m_energyUnit = EnergyKcal;
     QIcon m_icon;
@@ -50,8 +63,11 @@ public:
     explicit CExercisesListModel(CDietDb* db, QObject* parent = nullptr);
 
     void SetEnergyUnit(int energyUnit);
-    // The day's list was loaded again.
+    // The day's list was loaded again: take a copy of it.
     void Reload();
+    const ExerciseList& Entries() const { return m_entries; }
+    // The exercise log changed since the last Reload().
+    bool IsStale() const;
     QString CellText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -60,9 +76,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+Q_SIGNALS:
+    void Stale();
+
 private:
     CDietDb* m_db;
-    int m_rows = 0;
+    CDbWatch* m_watch;
+    ExerciseList m_entries;
     int m_energyUnit = EnergyKcal;
     QIcon m_icon;
 };

@@ -13,7 +13,7 @@ int DeleteExerciseRows(CDietDb& db, const std::vector<int>& rows) {
         positions.push_back(list[size_t(row)].position);
     bool failed = false;
     const int deleted = DeleteShownRecords(
-        db.Db(DbId::Exercises), positions,
+        db, DbId::Exercises, positions,
         [&](size_t k, int pos) {
             const ExerciseSummary& summary = list[size_t(rows[k])];
             CExerciseEntry entry;

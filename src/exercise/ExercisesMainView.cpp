@@ -49,6 +49,10 @@ CExercisesMainView::CExercisesMainView(CKelvraDietDoc* doc, QWidget* parent)
     BuildList("exercisesList", CmdEditExercise);
     m_model = new CExercisesListModel(m_doc ? m_doc->Db() : nullptr, m_list);
     SetListModel(m_model, new CExerciseListHeader(m_list));
+    connect(m_model, &CExercisesListModel::Stale, this, [this] {
+        if (m_opened)
+            Reload();
+    });
     SetListKeys(CmdAddExercise, CmdDeleteExercise);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (IFrameHost* frame = FrameHostOf(this))
@@ -143,8 +147,9 @@ bool CExercisesMainView::OnCommand(int command) {
     OpenWhenReady();
     if (!m_opened || !IsDataReady())
         return true; // nothing to act on without a profile
-    // Storage empties its day list when the profile's databases close and open again.
-    if (int(m_doc->Db()->Profiles().GetExerciseList().size()) != m_model->rowCount())
+    // The rows no longer name entries once the log changed under them (the profile's
+    // databases closed and opened again).
+    if (m_model->IsStale())
         Reload();
     switch (command) {
     case CmdAddExercise:

@@ -123,11 +123,10 @@ void CExlibDlg::FillNames() {
     m_nameCombo->clear();
     const int index = m_categoryCombo->currentIndex();
     if (m_doc && m_doc->Db() && index >= 0) {
-        CExlibStore& library = m_doc->Db()->Exlib();
-        library.LoadExlibList(m_categories.IdAt(index));
         QString previous;
         bool first = true;
-        for (const ExlibListEntry& entry : library.ExlibList()) {
+        for (const ExlibListEntry& entry :
+             m_doc->Db()->Exlib().ReadExlibList(m_categories.IdAt(index))) {
             if (!first && entry.name == previous)
                 continue;
             m_nameCombo->addItem(entry.name);

@@ -79,6 +79,7 @@ CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent)
     m_list->setIconSize(QSize(16, 16));
     auto* header = new CExerciseListHeader(m_list);
     header->setFont(headerFont);
+    connect(m_model, &CExlibListModel::Stale, this, [this] { RefillAfterOutsideChange(); });
     Start(m_model, header);
 }
 
@@ -154,15 +155,15 @@ int CExlibMainView::LoadList() {
 }
 
 QString CExlibMainView::RowName(int row) const {
-    return m_doc->Db()->Exlib().ExlibList()[size_t(row)].name;
+    return m_model->Entries()[size_t(row)].name;
 }
 
 QString CExlibMainView::RowType(int row) const {
-    return m_doc->Db()->Exlib().ExlibList()[size_t(row)].type;
+    return m_model->Entries()[size_t(row)].type;
 }
 
 int CExlibMainView::RowPosition(int row) const {
-    return m_doc->Db()->Exlib().ExlibList()[size_t(row)].position;
+    return m_model->Entries()[size_t(row)].position;
 }
 
 std::vector<CCategoryListView::CommandText> CExlibMainView::TreeMenu(bool) const {

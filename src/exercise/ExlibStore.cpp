@@ -58,14 +58,19 @@ int CExlibStore::FirstExlibOfCategory(qint32 categoryId) const {
 }
 
 int CExlibStore::LoadExlibList(qint32 categoryId, const QString& name) {
-    m_list.clear();
+    m_list = ReadExlibList(categoryId, name);
+    return int(m_list.size());
+}
+
+std::vector<ExlibListEntry> CExlibStore::ReadExlibList(qint32 categoryId, const QString& name) {
+    std::vector<ExlibListEntry> list;
     const int first = categoryId < 0 ? -1 : FirstExlibOfCategory(categoryId);
     if (first < 0)
-        return 0;
+        return list;
     CPropertyArray props;
     CExlibRecord record;
     const int count = RecordCount();
-    for (int pos = first; pos < count && int(m_list.size()) < MaxExlibListEntries; ++pos) {
+    for (int pos = first; pos < count && int(list.size()) < MaxExlibListEntries; ++pos) {
         const auto result = m_db.ReadChecked(DbId::Exlib, pos, PropertyCount, props);
         if (result == CDietDb::ReadResult::WrongCount)
             break;
@@ -76,10 +81,10 @@ int CExlibStore::LoadExlibList(qint32 categoryId, const QString& name) {
             break;
         if (!name.isEmpty() && record.GetName() != name)
             continue;
-        m_list.push_back({pos, categoryId, record.GetName(), record.GetType()});
+        list.push_back({pos, categoryId, record.GetName(), record.GetType()});
     }
-    std::stable_sort(m_list.begin(), m_list.end(), NameTypeLess);
-    return int(m_list.size());
+    std::stable_sort(list.begin(), list.end(), NameTypeLess);
+    return list;
 }
 
 int CExlibStore::FillArrayWithUniqueExlibNames(qint32 categoryId) {
@@ -208,7 +213,7 @@ int CExlibStore::RenameExlib(qint32 categoryId, const QString& oldName, const QS
 }
 
 bool CExlibStore::DeleteExlibAt(int pos) {
-    return m_db.Db(DbId::Exlib).DeleteAt(pos);
+    return m_db.DeleteRecord(DbId::Exlib, pos);
 }
 
 bool CExlibStore::DeleteExlibRecord(qint32 categoryId, const QString& name, const QString& type) {

@@ -48,6 +48,10 @@ public:
     // Fills ExlibList() with the exercises of one category, only those named exactly `name`
     // unless it is empty; sorted by name then type ignoring case. Returns the count.
     int LoadExlibList(qint32 categoryId, const QString& name = QString());
+    // The same exercises as a list of the caller's own. ExlibList() is the library view's,
+    // which indexes it by row: a dialog reads its own list, so that it never changes what
+    // the view's rows name.
+    std::vector<ExlibListEntry> ReadExlibList(qint32 categoryId, const QString& name = QString());
     // Fills UniqueExlibNames() with the distinct (category id, name) pairs of one category,
     // or of all with a negative id; sorted by category id then name ignoring case.
     int FillArrayWithUniqueExlibNames(qint32 categoryId);

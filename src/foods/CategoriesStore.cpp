@@ -175,7 +175,7 @@ bool CCategoriesStore::AddOrUpdateCategory(CategoryKind kind, CCategoryRecord& r
 }
 
 bool CCategoriesStore::DeleteCategoryAt(int pos) {
-    return m_db.Db(DbId::Categories).DeleteAt(pos);
+    return m_db.DeleteRecord(DbId::Categories, pos);
 }
 
 int CCategoriesStore::BuildCategoryList(CategoryKind kind, CategoryList& list) {

@@ -241,6 +241,17 @@ void CCategoryListView::RequestRefill() {
     m_refillTimer.start(); // a request still pending is replaced
 }
 
+void CCategoryListView::RefillAfterOutsideChange() {
+    if (m_refillTimer.isActive())
+        return; // a refill of our own is on its way
+    const int row = SelectedRows().value(0, -1);
+    if (row >= 0 && row < m_list->model()->rowCount()) {
+        m_pendingName = RowName(row);
+        m_pendingType = RowType(row);
+    }
+    RequestRefill();
+}
+
 void CCategoryListView::RefillNow() {
     if (m_refillTimer.isActive())
         Refill();

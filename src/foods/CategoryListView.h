@@ -153,6 +153,9 @@ protected:
     int CategoryForNewItem() const;
     // Closes an open label editor and takes up its text now.
     void FinishLabelEdit();
+    // A change made elsewhere (a dialog, an import) refills the list, keeping the selected
+    // row's item chosen. A derived view connects its model's Stale signal here.
+    void RefillAfterOutsideChange();
     void NotifyCommandsChanged();
     // Through the frame when there is one, as a menu item would: it updates the bars after.
     void RunCommand(int command);

@@ -67,16 +67,15 @@ CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings
 
     CDietDb& db = *m_doc->Db();
     db.Categories().BuildCategoryList(CategoryKind::Foods, m_categories);
-    CFoodRecord& food = db.Foods().WorkingFood();
     if (position < 0) {
-        food.Clear();
-        food.SetCategoryId(m_categories.IdAt(categoryIndex));
+        m_food.Clear();
+        m_food.SetCategoryId(m_categories.IdAt(categoryIndex));
         m_mode = ServingMode::OneServing;
     } else {
-        m_loaded = db.Foods().ReadFood(position);
-        m_mode = food.GetServingMode();
+        m_loaded = db.Foods().ReadFood(position, m_food);
+        m_mode = m_food.GetServingMode();
     }
-    m_original = food;
+    m_original = m_food;
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(8, 8, 8, 8);
@@ -93,10 +92,10 @@ CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings
     // The Category box: every food category, each item knowing its entry in the list.
     for (int i = 0; i < m_categories.Count(); ++i)
         m_category->addItem(m_categories.NameAt(i), i);
-    const int current = m_categories.IndexOfId(food.GetCategoryId());
+    const int current = m_categories.IndexOfId(m_food.GetCategoryId());
     m_category->setCurrentIndex(current >= 0 ? current : (m_categories.IsEmpty() ? -1 : 0));
-    m_name->setEditText(initialName.isEmpty() ? food.GetName() : initialName);
-    m_type->setText(food.GetType());
+    m_name->setEditText(initialName.isEmpty() ? m_food.GetName() : initialName);
+    m_type->setText(m_food.GetType());
     {
         const QSignalBlocker blocker(m_weighted);
         m_weighted->setChecked(m_mode == ServingMode::WeightedServings);
@@ -204,7 +203,7 @@ void CFoodDlg::BuildNutrientsTab(QWidget* page) {
 }
 
 void CFoodDlg::FillServings() {
-    const CFoodRecord& food = m_doc->Db()->Foods().WorkingFood();
+    const CFoodRecord& food = m_food;
     const CNumberFormatter format = m_doc->UserProfile().NumberFormatter();
     const int rows = m_mode == ServingMode::WeightedServings ? WeightedRows : 1;
     m_servings->DeleteAllRows();
@@ -217,7 +216,7 @@ void CFoodDlg::FillServings() {
 }
 
 void CFoodDlg::FillNutrients() {
-    const CFoodRecord& food = m_doc->Db()->Foods().WorkingFood();
+    const CFoodRecord& food = m_food;
     const CNumberFormatter format = m_doc->UserProfile().NumberFormatter();
     const int unit = m_doc->UserProfile().GetEnergyUnit();
     CNutrientNamesStore& names = m_doc->Db()->NutrientNames();
@@ -359,7 +358,7 @@ void CFoodDlg::OnPickChosen(QTreeWidgetItem* item) {
     const int row = m_picker->indexOfTopLevelItem(item);
     if (m_pickList == CategoryPickList) {
         m_category->setCurrentIndex(row);
-        m_doc->Db()->Foods().WorkingFood().SetCategoryId(m_categories.IdAt(row));
+        m_food.SetCategoryId(m_categories.IdAt(row));
     } else if (m_pickList == NamePickList) {
         m_name->setEditText(item->text(0));
     }
@@ -393,7 +392,7 @@ bool CFoodDlg::eventFilter(QObject* watched, QEvent* event) {
 bool CFoodDlg::Validate() {
     CloseEditors();
     CFoodsStore& foods = m_doc->Db()->Foods();
-    CFoodRecord& food = foods.WorkingFood();
+    CFoodRecord& food = m_food;
 
     const int entry = m_category->currentIndex() >= 0 ? m_category->currentData().toInt() : -1;
     if (entry < 0 || entry >= m_categories.Count()) {

@@ -1,8 +1,8 @@
 #pragma once
-// CFoodDlg ("Food"): creates or edits one food, working on the storage object's working
-// food. Opening loads the food into it (or clears it for a new food); OK leaves the finished
-// record there and the caller writes it, as a new food or at its old position. Cancel leaves
-// the database as it was.
+// CFoodDlg ("Food"): creates or edits one food, working on a record of its own. Opening
+// loads the food into it (or clears it for a new food); after OK, Food() is the finished
+// record and the caller writes it, as a new food or at its old position. Cancel leaves the
+// database as it was.
 //
 // Tab "Food": category, name and type, and the servings (ten with weights in grams, or one
 // without a weight, switched by "Serving weight in gm"). Tab "Nutrients": the values of the
@@ -53,6 +53,8 @@ public:
     // must not be shown, or its OK would write another food over it.
     bool IsLoaded() const { return m_loaded; }
     ServingMode Mode() const { return m_mode; }
+    // The food as the dialog holds it: after OK, the record to write.
+    const CFoodRecord& Food() const { return m_food; }
     int CurrentTab() const;
     void SetTab(int tab);
     int PickListShown() const { return m_pickList; }
@@ -101,6 +103,7 @@ private:
     // value exactly instead of the rounded text (see Validate()).
     QStringList m_shownValues;
     QStringList m_shownWeights;
+    CFoodRecord m_food;
     CFoodRecord m_original;
     int m_pickList = NoPickList;
 

@@ -16,9 +16,7 @@ std::optional<QString> RenameTwinType(CDietDb& db, qint32 categoryId, const QStr
     if (oldName == newName || foods.FoodPosition(categoryId, newName, QString()) < 0)
         return std::nullopt;
     // A list of its own: the storage object's food list is what the view shows.
-    CFoodsStore renamed(db);
-    renamed.LoadFoodList(categoryId, oldName);
-    for (const FoodListEntry& entry : renamed.FoodList()) {
+    for (const FoodListEntry& entry : foods.ReadFoodList(categoryId, oldName)) {
         if (foods.FoodPosition(categoryId, newName, entry.type) >= 0)
             return entry.type;
     }

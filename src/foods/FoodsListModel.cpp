@@ -2,6 +2,7 @@
 
 #include "foods/FoodRecord.h"
 #include "foods/FoodsStore.h"
+#include "shell/DbChanges.h"
 #include "shell/DietDb.h"
 
 #include <QFont>
@@ -14,7 +15,9 @@ constexpr double MaxShownServingWeight = 1000.0;
 } // namespace
 
 CFoodsListModel::CFoodsListModel(CDietDb* db, QObject* parent)
-    : QAbstractTableModel(parent), m_db(db) {
+    : QAbstractTableModel(parent), m_db(db),
+      m_watch(new CDbWatch(db ? &db->Changes() : nullptr, DbId::Foods, this)) {
+    connect(m_watch, &CDbWatch::Stale, this, &CFoodsListModel::Stale);
     m_headers = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Serving")};
 }
 
@@ -41,10 +44,15 @@ void CFoodsListModel::SetFormat(const CNumberFormatter& formatter, int energyUni
 
 void CFoodsListModel::Reset() {
     beginResetModel();
-    m_rows = m_db ? int(m_db->Foods().FoodList().size()) : 0;
+    m_entries = m_db ? m_db->Foods().FoodList() : std::vector<FoodListEntry>();
+    m_watch->Mark();
     m_cache.clear();
     m_reads = 0;
     endResetModel();
+}
+
+bool CFoodsListModel::IsStale() const {
+    return m_watch->IsStale();
 }
 
 int CFoodsListModel::NutrientOfColumn(int column) const {
@@ -69,11 +77,8 @@ QStringList CFoodsListModel::RowTexts(const CFoodRecord& food) const {
 }
 
 const QStringList* CFoodsListModel::CachedRow(int row) const {
-    if (!m_db || row < 0 || row >= m_rows)
+    if (!m_db || row < 0 || row >= int(m_entries.size()))
         return nullptr;
-    const auto& list = m_db->Foods().FoodList();
-    if (row >= int(list.size()))
-        return nullptr; // the store's list was reloaded by someone else; Reset() follows
     auto found = m_cache.constFind(row);
     if (found != m_cache.constEnd())
         return &found.value();
@@ -88,7 +93,7 @@ const QStringList* CFoodsListModel::CachedRow(int row) const {
     QStringList texts;
     // A food that cannot be read has been reported once by storage; its row stays empty
     // instead of asking again on every repaint.
-    if (m_db->Foods().ReadFood(list[size_t(row)].position, food))
+    if (m_db->Foods().ReadFood(m_entries[size_t(row)].position, food))
         texts = RowTexts(food);
     return &m_cache.insert(row, texts).value();
 }
@@ -99,7 +104,7 @@ QString CFoodsListModel::CellText(int row, int column) const {
 }
 
 int CFoodsListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 int CFoodsListModel::columnCount(const QModelIndex& parent) const {

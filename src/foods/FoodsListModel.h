@@ -6,7 +6,13 @@
 // A row's food is read once: its cell texts are kept in a row cache until the list is
 // refilled (Reset()) or its columns change, so painting, scrolling and repainting do not read
 // the database again for rows already shown.
+//
+// The model keeps its own copy of the food list it was reset to, so a later load of the
+// store's list cannot change what its rows name; and it watches the Foods database: when
+// the database changed after the last Reset() (a food written by a dialog or an import, a
+// closed volume) it says Stale() once, and its owner loads the list again.
 
+#include "foods/FoodsStore.h"
 #include "profile/Units.h"
 
 #include <QAbstractTableModel>
@@ -14,6 +20,7 @@
 #include <QStringList>
 #include <vector>
 
+class CDbWatch;
 class CDietDb;
 class CFoodRecord;
 
@@ -34,8 +41,12 @@ public:
     void SetNutrientColumns(const std::vector<int>& nutrients, const QStringList& headers);
     // How values are shown: the profile's decimal places and energy unit.
     void SetFormat(const CNumberFormatter& formatter, int energyUnit);
-    // The storage object's food list was reloaded: take its row count, forget cached rows.
+    // The storage object's food list was reloaded: take a copy of it, forget cached rows.
     void Reset();
+    // The rows' foods, as the list was at the last Reset().
+    const std::vector<FoodListEntry>& Entries() const { return m_entries; }
+    // The Foods database changed since the last Reset().
+    bool IsStale() const;
 
     // The NutrientIndex of a column, -1 for the fixed columns and outside the map.
     int NutrientOfColumn(int column) const;
@@ -54,11 +65,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+Q_SIGNALS:
+    // The Foods database changed and the list has not been loaded again since.
+    void Stale();
+
 private:
     const QStringList* CachedRow(int row) const;
 
     CDietDb* m_db;
-    int m_rows = 0;
+    CDbWatch* m_watch;
+    std::vector<FoodListEntry> m_entries;
     std::vector<int> m_nutrients;
     QStringList m_headers; // all columns
     CNumberFormatter m_formatter;

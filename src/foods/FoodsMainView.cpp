@@ -76,6 +76,7 @@ CFoodsMainView::CFoodsMainView(CKelvraDietDoc* doc, QWidget* parent)
     setObjectName(QStringLiteral("CFoodsMainView"));
     m_model = new CFoodsListModel(doc ? doc->Db() : nullptr, this);
     m_list->setObjectName(QStringLiteral("foodsList"));
+    connect(m_model, &CFoodsListModel::Stale, this, [this] { RefillAfterOutsideChange(); });
     Start(m_model, new CElidedHeaderView(m_list));
 }
 
@@ -96,7 +97,7 @@ bool CFoodsMainView::NamesShown() const {
 }
 
 const std::vector<FoodListEntry>& CFoodsMainView::Listed() const {
-    return m_doc->Db()->Foods().FoodList();
+    return m_model->Entries(); // the rows shown, which a list read elsewhere leaves alone
 }
 
 void CFoodsMainView::SaveColumnWidths() {
@@ -192,8 +193,7 @@ void CFoodsMainView::RenameNames(int categoryIndex, const QString& oldText,
 
 // --- Foods -------------------------------------------------------------------------------
 
-void CFoodsMainView::ShowWorkingFood() {
-    const CFoodRecord& food = m_doc->Db()->Foods().WorkingFood();
+void CFoodsMainView::ShowFood(const CFoodRecord& food) {
     RefreshView(CategoryNameOfId(food.GetCategoryId()), food.GetName(), food.GetType(),
                 NamesShown());
 }
@@ -220,9 +220,10 @@ void CFoodsMainView::OnNewItem() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     CFoodsStore& foods = m_doc->Db()->Foods();
-    if (!WriteWorkingFood(foods, -1))
+    const CFoodRecord& food = dlg.Food();
+    if (!WriteEditedFood(foods, -1, food))
         return;
-    ShowWorkingFood();
+    ShowFood(food);
 }
 
 bool CFoodsMainView::SingleSelectedFood(const char* noneSelected, const char* manySelected,
@@ -244,9 +245,10 @@ void CFoodsMainView::OnEditItem() {
     // Storage has said why it could not be read; an OK would write another food over it.
     if (!dlg.IsLoaded() || dlg.exec() != QDialog::Accepted)
         return;
-    if (!WriteWorkingFood(foods, position))
+    const CFoodRecord& food = dlg.Food();
+    if (!WriteEditedFood(foods, position, food))
         return;
-    ShowWorkingFood();
+    ShowFood(food);
 }
 
 void CFoodsMainView::OnDeleteItem() {
@@ -305,7 +307,7 @@ void CFoodsMainView::OnDuplicateItem() {
         return;
     if (!DuplicateFood(foods, entry.position))
         return;
-    ShowWorkingFood();
+    ShowFood(foods.WorkingFood()); // the copy, made in the store's working record
 }
 
 // --- Find and preferences ---------------------------------------------------------------

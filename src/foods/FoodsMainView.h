@@ -54,8 +54,8 @@ private:
     // false.
     bool SingleSelectedFood(const char* noneSelected, const char* manySelected,
                             FoodListEntry& entry) const;
-    // Shows the store's working food (just written) where it is now filed.
-    void ShowWorkingFood();
+    // Shows a food just written where it is now filed.
+    void ShowFood(const CFoodRecord& food);
     // Selects the chosen node again after a change to its foods.
     void ShowSelectedNode();
 

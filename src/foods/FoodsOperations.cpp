@@ -41,8 +41,8 @@ std::vector<FoodListEntry> FoodsAtRows(const std::vector<FoodListEntry>& list,
     return chosen;
 }
 
-bool WriteWorkingFood(CFoodsStore& foods, int position) {
-    if (foods.WriteFood(position))
+bool WriteEditedFood(CFoodsStore& foods, int position, const CFoodRecord& food) {
+    if (foods.WriteFood(position, food))
         return true;
     Say(position < 0 ? kCannotAddFood : kCannotUpdateFood);
     return false;

@@ -22,10 +22,9 @@ constexpr int MaxFoodCopyNumber = 99;
 std::vector<FoodListEntry> FoodsAtRows(const std::vector<FoodListEntry>& list,
                                        const QList<int>& rows);
 
-// Writes the store's working food, as the food dialog left it, as a new food (`position` -1)
-// or over the food at `position`: "Cannot add new food." or "Cannot update food." when the
-// write fails.
-bool WriteWorkingFood(CFoodsStore& foods, int position);
+// Writes `food`, as the food dialog handed it back, as a new food (`position` -1) or over the
+// food at `position`: "Cannot add new food." or "Cannot update food." when the write fails.
+bool WriteEditedFood(CFoodsStore& foods, int position, const CFoodRecord& food);
 
 // Creates the foods category `name`. "Category '%s' already exists." when one has that
 // name, "Cannot create new category" when it cannot be written.

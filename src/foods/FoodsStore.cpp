@@ -75,15 +75,20 @@ int CFoodsStore::FirstFoodOfCategory(qint32 categoryId) const {
 }
 
 int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
-    m_foodList.clear();
+    m_foodList = ReadFoodList(categoryId, name);
+    return int(m_foodList.size());
+}
+
+std::vector<FoodListEntry> CFoodsStore::ReadFoodList(qint32 categoryId, const QString& name) {
+    std::vector<FoodListEntry> list;
     if (categoryId < 0)
-        return 0;
+        return list;
     const int first = FirstFoodOfCategory(categoryId);
     if (first < 0)
-        return 0;
+        return list;
     FoodIdentity food;
     const int count = RecordCount();
-    for (int pos = first; pos < count && int(m_foodList.size()) < MaxListEntries; ++pos) {
+    for (int pos = first; pos < count && int(list.size()) < MaxListEntries; ++pos) {
         const ReadResult result = ReadIdentity(m_db, pos, food);
         if (result == ReadResult::WrongCount)
             break;
@@ -93,16 +98,15 @@ int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
             break;
         if (!name.isEmpty() && food.name != name)
             continue;
-        m_foodList.push_back({pos, food.categoryId, food.name, food.type});
+        list.push_back({pos, food.categoryId, food.name, food.type});
     }
-    std::stable_sort(m_foodList.begin(), m_foodList.end(),
-                     [](const FoodListEntry& a, const FoodListEntry& b) {
-                         const int byName = CompareNamesIgnoringCase(a.name, b.name);
-                         if (byName != 0)
-                             return byName < 0;
-                         return CompareNamesIgnoringCase(a.type, b.type) < 0;
-                     });
-    return int(m_foodList.size());
+    std::stable_sort(list.begin(), list.end(), [](const FoodListEntry& a, const FoodListEntry& b) {
+        const int byName = CompareNamesIgnoringCase(a.name, b.name);
+        if (byName != 0)
+            return byName < 0;
+        return CompareNamesIgnoringCase(a.type, b.type) < 0;
+    });
+    return list;
 }
 
 int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
@@ -232,7 +236,7 @@ bool CFoodsStore::MoveFood(qint32 categoryId, const QString& name, const QString
 }
 
 bool CFoodsStore::DeleteFoodAt(int pos) {
-    return m_db.Db(DbId::Foods).DeleteAt(pos);
+    return m_db.DeleteRecord(DbId::Foods, pos);
 }
 
 bool CFoodsStore::DeleteFood(qint32 categoryId, const QString& name, const QString& type) {

@@ -49,6 +49,10 @@ public:
     // Fills the food list with the foods of a category, only those named exactly `name`
     // unless it is empty; at most 1024, sorted by name then type ignoring case. The count.
     int LoadFoodList(qint32 categoryId, const QString& name = QString());
+    // The same foods as a list of the caller's own. The loaded food list is the foods
+    // view's, which indexes it by row: every other reader (a dialog, an operation) reads
+    // its own list, so that it never changes what the view's rows name.
+    std::vector<FoodListEntry> ReadFoodList(qint32 categoryId, const QString& name = QString());
     // Fills the unique food name list with the distinct (category id, name) pairs of one
     // category, or of all with -1; at most 1024, sorted by category id then name ignoring
     // case. The count.

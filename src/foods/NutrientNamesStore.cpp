@@ -17,7 +17,7 @@ QString ShownName(const QString& stored) {
 } // namespace
 
 bool CNutrientNamesStore::CheckAndRebuild() {
-    CDatabase& names = m_db.Db(DbId::NutrientNames);
+    const CDatabase& names = m_db.Db(DbId::NutrientNames);
     if (names.RecordCount() == NutrientCount)
         return true;
     // One transaction instead of one per write. A rebuild that stops half-way leaves a
@@ -25,7 +25,7 @@ bool CNutrientNamesStore::CheckAndRebuild() {
     const bool batch = m_db.BeginBatch();
     bool ok = true;
     while (ok && names.RecordCount() > 0)
-        ok = names.DeleteAt(0);
+        ok = m_db.DeleteRecord(DbId::NutrientNames, 0);
     for (int i = 0; ok && i < NutrientCount; ++i)
         ok = SetName(-1, i, DefaultNutrientName(i));
     if (batch && !m_db.CommitBatch())

@@ -420,16 +420,11 @@ void CItemRowDlg::AddMember() {
     if (!CanAdd())
         return;
     m_nutrients->CloseEditor();
-    CFoodRecord item;
-    int kind = ItemFlags::Food;
-    int position = -1;
-    double quantity = 1.0;
-    CAddFoodDlg dlg(this, m_doc, m_settings, kMemberKinds, 0, kind, position, quantity, nullptr,
-                    item);
+    CAddFoodDlg dlg(this, m_doc, m_settings, kMemberKinds, 0, AddFoodResult());
     if (dlg.exec() != QDialog::Accepted)
         return;
     auto member = NewRow();
-    MemberRowFromItem(*member, m_id, m_storedCategory, kind, item);
+    MemberRowFromItem(*member, m_id, m_storedCategory, dlg.Result().kind, dlg.Result().item);
     int written = -1;
     if (!m_store.WriteRow(-1, *member, &written))
         return; // storage has said why
@@ -470,18 +465,17 @@ void CItemRowDlg::EditMember() {
         return;
     m_nutrients->CloseEditor();
     const int position = entry->position;
-    CFoodRecord item;
-    ItemFromMemberRow(*member, MemberItemCategory(*member), item);
-    int kind = MemberItemFlags(*member);
+    AddFoodResult start;
+    ItemFromMemberRow(*member, MemberItemCategory(*member), start.item);
+    start.kind = MemberItemFlags(*member);
+    start.itemPosition = position;
+    start.quantity = member->GetServingX();
     // A recipe's ingredient stays of its kind; a menu member may become the other kind.
-    const int offered = m_texts.isRecipe ? kind : kMemberKinds;
-    int itemPosition = position;
-    double quantity = member->GetServingX();
-    CAddFoodDlg dlg(this, m_doc, m_settings, offered, 0, kind, itemPosition, quantity, nullptr,
-                    item);
+    const int offered = m_texts.isRecipe ? start.kind : kMemberKinds;
+    CAddFoodDlg dlg(this, m_doc, m_settings, offered, 0, start);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    MemberRowFromItem(*member, m_id, m_storedCategory, kind, item);
+    MemberRowFromItem(*member, m_id, m_storedCategory, dlg.Result().kind, dlg.Result().item);
     if (!m_store.WriteRow(position, *member))
         return;
     ReloadMembers(position);

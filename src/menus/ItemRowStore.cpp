@@ -306,7 +306,7 @@ bool CItemRowStore::CopyMembers(qint32 oldId, qint32 newId) {
 }
 
 bool CItemRowStore::DeleteRowAt(int pos) {
-    return m_db.Db(m_id).DeleteAt(pos);
+    return m_db.DeleteRecord(m_id, pos);
 }
 
 bool CItemRowStore::DeleteRow(qint32 parentId, const QString& name) {

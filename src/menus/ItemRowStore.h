@@ -39,6 +39,9 @@ public:
     CItemRowStore(CDietDb& db, DbId id, int itemType) : m_db(db), m_id(id), m_itemType(itemType) {}
 
     bool IsMenus() const { return m_id == DbId::Menus; }
+    // The database of the rows, and the storage object it belongs to.
+    DbId Database() const { return m_id; }
+    CDietDb& Storage() const { return m_db; }
     // The "Item Type" of this database's menu or recipe rows.
     int ItemType() const { return m_itemType; }
     // The property count of every row of this database: 61 (Menus) or 62 (Recipes).

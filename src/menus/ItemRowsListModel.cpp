@@ -4,6 +4,7 @@
 #include "diet/DietEntryListModel.h"
 #include "menus/ItemRowCommands.h"
 #include "recipes/RecipeRecord.h"
+#include "shell/DbChanges.h"
 
 #include <QIcon>
 
@@ -14,8 +15,16 @@ constexpr int kCacheRows = 512;
 
 CItemRowsListModel::CItemRowsListModel(CItemRowStore* store, Layout layout, int maxColumns,
                                        QObject* parent)
-    : QAbstractTableModel(parent), m_store(store), m_layout(layout), m_maxColumns(maxColumns) {
+    : QAbstractTableModel(parent), m_store(store),
+      m_watch(new CDbWatch(store ? &store->Storage().Changes() : nullptr,
+                           store ? store->Database() : DbId::Menus, this)),
+      m_layout(layout), m_maxColumns(maxColumns) {
+    connect(m_watch, &CDbWatch::Stale, this, &CItemRowsListModel::Stale);
     m_headers = FixedHeaders();
+}
+
+bool CItemRowsListModel::IsStale() const {
+    return m_watch->IsStale();
 }
 
 QStringList CItemRowsListModel::FixedHeaders() const {
@@ -48,6 +57,7 @@ void CItemRowsListModel::SetFormat(const CNumberFormatter& formatter, int energy
 void CItemRowsListModel::SetEntries(const ItemRowList& entries) {
     beginResetModel();
     m_entries = entries;
+    m_watch->Mark();
     m_cache.clear();
     m_reads = 0;
     endResetModel();

@@ -3,7 +3,9 @@
 // demand from a loaded item row list (menus/ItemRowStore.h). The model keeps its own copy
 // of the entries it was given, so other users of the store's lists (the add-food dialog,
 // a dialog opened from the view) cannot change what it shows; the owner hands it the list
-// again after each change (SetEntries()).
+// again after each change (SetEntries()). It watches the store's database: when that changed
+// after the entries were set (a write of another dialog, an import, the volume closed) it
+// says Stale() once, and its owner hands it the entries again.
 //
 // Two layouts:
 // - Items (the menus and recipes views): "Name", then one column per chosen nutrient.
@@ -21,6 +23,8 @@
 #include <QStringList>
 #include <vector>
 
+class CDbWatch;
+
 class CItemRowsListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -36,6 +40,8 @@ public:
     // The rows to show, copied.
     void SetEntries(const ItemRowList& entries);
     const ItemRowList& Entries() const { return m_entries; }
+    // The store's database changed since the entries were set.
+    bool IsStale() const;
     // The entry of a row, or nullptr.
     const ItemRowEntry* EntryAt(int row) const;
 
@@ -51,12 +57,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+Q_SIGNALS:
+    void Stale();
+
 private:
     const QStringList* CachedRow(int row) const;
     QStringList RowTexts(const CItemRowRecord& row) const;
     QStringList FixedHeaders() const;
 
     CItemRowStore* m_store;
+    CDbWatch* m_watch;
     Layout m_layout;
     int m_maxColumns;
     ItemRowList m_entries;

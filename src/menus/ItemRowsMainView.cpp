@@ -43,6 +43,7 @@ CItemRowsMainView::CItemRowsMainView(CKelvraDietDoc* doc, const ItemRowsViewTrai
     m_model =
         new CItemRowsListModel(store, CItemRowsListModel::Layout::Items, MaxListColumns, this);
     m_list->setObjectName(QString::fromLatin1(traits.listName));
+    connect(m_model, &CItemRowsListModel::Stale, this, [this] { RefillAfterOutsideChange(); });
     Start(m_model, new CElidedHeaderView(m_list));
 }
 

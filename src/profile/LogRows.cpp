@@ -1,15 +1,15 @@
 #include "profile/LogRows.h"
 
-#include "storage/Volume.h"
+#include "shell/DietDb.h"
 
-int DeleteShownRecords(CDatabase& database, std::vector<int> positions,
+int DeleteShownRecords(CDietDb& db, DbId id, std::vector<int> positions,
                        const std::function<bool(size_t k, int position)>& stillShown,
                        bool& failed) {
     failed = false;
     int deleted = 0;
     for (size_t k = 0; k < positions.size(); ++k) {
         const int pos = positions[k];
-        if (!stillShown(k, pos) || !database.DeleteAt(pos)) {
+        if (!stillShown(k, pos) || !db.DeleteRecord(id, pos)) {
             failed = true;
             break;
         }

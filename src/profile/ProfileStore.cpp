@@ -132,7 +132,7 @@ bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) 
             CloseProfileDatabases();
             return false;
         }
-        m_db.Db(profileDb.id) = db;
+        m_db.SetDatabase(profileDb.id, db);
     }
     return true;
 }
@@ -152,15 +152,15 @@ bool CProfileStore::RenameProfileDatabases(const QString& newName) {
                                        {newName}));
         return false;
     }
-    std::vector<std::pair<qint64, QString>> renames;
+    std::vector<std::pair<DbId, QString>> renames;
     for (const ProfileDatabase& profileDb : kProfileDatabases)
-        renames.emplace_back(m_db.Db(profileDb.id).Oid(),
-                             newName + QLatin1String(profileDb.suffix));
+        renames.emplace_back(profileDb.id, newName + QLatin1String(profileDb.suffix));
     // Any other database that has one of the new names (another profile's, or a shared
     // one) refuses the name; the open profile's own may keep theirs in another case.
     for (const DatabaseInfo& info : m_db.Volume().Enumerate(0)) {
-        const bool own = std::any_of(renames.begin(), renames.end(),
-                                     [&](const auto& rename) { return rename.first == info.oid; });
+        const bool own = std::any_of(renames.begin(), renames.end(), [&](const auto& rename) {
+            return m_db.Db(rename.first).Oid() == info.oid;
+        });
         if (own)
             continue;
         for (const auto& rename : renames)
@@ -169,7 +169,7 @@ bool CProfileStore::RenameProfileDatabases(const QString& newName) {
                 return false;
             }
     }
-    if (m_db.Volume().RenameDatabases(renames))
+    if (m_db.RenameDatabases(renames))
         return true;
     Prompt().Message(m_db.ErrorMessage("Cannot rename user profile (error# %d)."),
                      PromptIcon::Stop);
@@ -178,7 +178,7 @@ bool CProfileStore::RenameProfileDatabases(const QString& newName) {
 
 void CProfileStore::CloseProfileDatabases() {
     for (const ProfileDatabase& profileDb : kProfileDatabases)
-        m_db.Db(profileDb.id).Close();
+        m_db.CloseDatabase(profileDb.id);
     // The lists hold positions in the closed logs.
     m_dietDayList.clear();
     m_dayTotals.fill(0.0);
@@ -228,7 +228,7 @@ bool CProfileStore::DeleteProfileDatabases(const QString& name) {
         }
         if (!found)
             return true;
-        if (!volume.DeleteDatabase(found->oid)) {
+        if (!m_db.DeleteDatabase(found->oid)) {
             Prompt().Message(QStringLiteral("Cannot delete database."));
             return false;
         }
@@ -254,14 +254,19 @@ bool CProfileStore::WriteDietEntry(int pos, const CDietEntry& entry, int* newPos
 }
 
 int CProfileStore::LoadDietDay(const QDate& date, int meal) {
-    m_dietDayList.clear();
-    m_dayTotals.fill(0.0);
+    m_dietDayList = ReadDietDay(date, meal, &m_dayTotals);
+    return int(m_dietDayList.size());
+}
+
+DietDayList CProfileStore::ReadDietDay(const QDate& date, int meal, DayTotals* totals) {
+    DietDayList list;
+    if (totals)
+        totals->fill(0.0);
     const bool oneMeal = IsValidMeal(meal);
     const PositionRange day = DayPositions(m_db.Db(DbId::Diet), date, date);
     CPropertyArray props;
     CDietEntry entry;
-    for (int pos = day.first; pos < day.end && int(m_dietDayList.size()) < MaxDietEntriesPerDay;
-         ++pos) {
+    for (int pos = day.first; pos < day.end && int(list.size()) < MaxDietEntriesPerDay; ++pos) {
         const ReadResult result =
             m_db.ReadChecked(DbId::Diet, pos, CDietEntry::PropertyCount, props);
         if (result == ReadResult::WrongCount)
@@ -270,13 +275,13 @@ int CProfileStore::LoadDietDay(const QDate& date, int meal) {
             continue;
         if (oneMeal && entry.GetMeal() != meal)
             continue;
-        m_dietDayList.push_back({pos, entry.GetFileTime(), entry.GetItemKind(), entry.GetMeal(),
-                                 entry.GetCategoryName(), entry.GetName(), entry.GetType()});
-        for (int i = 0; i < NutrientCount; ++i)
-            m_dayTotals[size_t(i)] += props.R8(CDietEntry::NutrientProp(i));
+        list.push_back({pos, entry.GetFileTime(), entry.GetItemKind(), entry.GetMeal(),
+                        entry.GetCategoryName(), entry.GetName(), entry.GetType()});
+        for (int i = 0; totals && i < NutrientCount; ++i)
+            (*totals)[size_t(i)] += props.R8(CDietEntry::NutrientProp(i));
     }
-    SortByDateTime(m_dietDayList);
-    return int(m_dietDayList.size());
+    SortByDateTime(list);
+    return list;
 }
 
 double CProfileStore::GetDayTotal(int index) const {
@@ -296,7 +301,7 @@ bool CProfileStore::DeleteDietEntry(const QDate& date, int meal, int kind, const
         if (entry.GetMeal() != meal || entry.GetItemKind() != kind || entry.GetName() != name ||
             entry.GetType() != type)
             continue;
-        if (!m_db.Db(DbId::Diet).DeleteAt(pos)) {
+        if (!m_db.DeleteRecord(DbId::Diet, pos)) {
             ReportDeleteFailure(m_db);
             return false;
         }
@@ -344,23 +349,27 @@ bool CProfileStore::WriteWeightEntry(int pos, const CWeightEntry& entry, int* ne
 }
 
 int CProfileStore::LoadWeights(const QDate& from, const QDate& to) {
-    m_weightList.clear();
+    m_weightList = ReadWeights(from, to);
+    return int(m_weightList.size());
+}
+
+WeightList CProfileStore::ReadWeights(const QDate& from, const QDate& to) {
+    WeightList list;
     // Starting at the first record of the from-day gives what a scan from position 0 gives,
     // without reading the records before the period.
     const PositionRange range = DayPositions(m_db.Db(DbId::Weight), from, to);
     double kg = 0.0;
     FileTime when = 0;
-    for (int pos = range.first; pos < range.end && int(m_weightList.size()) < MaxWeightEntries;
-         ++pos) {
+    for (int pos = range.first; pos < range.end && int(list.size()) < MaxWeightEntries; ++pos) {
         const ReadResult result = ReadDateAndWeight(pos, when, kg);
         if (result == ReadResult::WrongCount)
             break;
         if (result != ReadResult::Ok)
             continue;
-        m_weightList.push_back({pos, when, kg});
+        list.push_back({pos, when, kg});
     }
-    SortByDateTime(m_weightList);
-    return int(m_weightList.size());
+    SortByDateTime(list);
+    return list;
 }
 
 CDietDb::ReadResult CProfileStore::ReadDateAndWeight(int pos, FileTime& when, double& kg) {
@@ -387,7 +396,7 @@ bool CProfileStore::DeleteWeightEntry(const QDate& date, double weight) {
             return false;
         if (result != ReadResult::Ok || entry.GetWeight() != weight)
             continue;
-        if (!m_db.Db(DbId::Weight).DeleteAt(pos)) {
+        if (!m_db.DeleteRecord(DbId::Weight, pos)) {
             ReportDeleteFailure(m_db);
             return false;
         }
@@ -434,22 +443,25 @@ bool CProfileStore::WriteExerciseEntry(int pos, const CExerciseEntry& entry, int
 }
 
 int CProfileStore::LoadExercises(const QDate& date) {
-    m_exerciseList.clear();
+    m_exerciseList = ReadExercises(date);
+    return int(m_exerciseList.size());
+}
+
+ExerciseList CProfileStore::ReadExercises(const QDate& date) {
+    ExerciseList list;
     const PositionRange day = DayPositions(m_db.Db(DbId::Exercises), date, date);
     CExerciseEntry entry;
-    for (int pos = day.first; pos < day.end && int(m_exerciseList.size()) < MaxExercisesPerDay;
-         ++pos) {
+    for (int pos = day.first; pos < day.end && int(list.size()) < MaxExercisesPerDay; ++pos) {
         const ReadResult result = ReadEntry(m_db, DbId::Exercises, pos, entry);
         if (result == ReadResult::WrongCount)
             break;
         if (result != ReadResult::Ok)
             continue;
-        m_exerciseList.push_back({pos, entry.GetFileTime(), entry.GetCategoryName(),
-                                  entry.GetName(), entry.GetType(), entry.GetDuration(),
-                                  entry.GetEnergy()});
+        list.push_back({pos, entry.GetFileTime(), entry.GetCategoryName(), entry.GetName(),
+                        entry.GetType(), entry.GetDuration(), entry.GetEnergy()});
     }
-    SortByDateTime(m_exerciseList);
-    return int(m_exerciseList.size());
+    SortByDateTime(list);
+    return list;
 }
 
 bool CProfileStore::DeleteExerciseEntry(const QDate& date, const QString& name, const QString& type,
@@ -464,7 +476,7 @@ bool CProfileStore::DeleteExerciseEntry(const QDate& date, const QString& name, 
             continue;
         if (entry.GetName() != name || entry.GetType() != type || entry.GetDuration() != duration)
             continue;
-        if (!m_db.Db(DbId::Exercises).DeleteAt(pos)) {
+        if (!m_db.DeleteRecord(DbId::Exercises, pos)) {
             ReportDeleteFailure(m_db);
             return false;
         }
@@ -515,16 +527,15 @@ int CProfileStore::ExerciseEntriesInDays(const QDate& from, const QDate& to) {
 }
 
 int CProfileStore::PurgeLog(DbId id, int propertyCount, const QDate& from, const QDate& to) {
-    CDatabase& db = m_db.Db(id);
-    const PositionRange range = DayPositions(db, from, to);
+    const PositionRange range = DayPositions(m_db.Db(id), from, to);
     if (range.first >= range.end)
         return 0;
     // One transaction for the whole purge: one durable commit instead of one per record, and
     // a purge that is stopped half way deletes nothing.
     const bool batch = m_db.BeginBatch();
     CPropertyArray props;
-    const int deleted = db.DeleteIf(
-        range.first, range.end,
+    const int deleted = m_db.DeleteRecordsIf(
+        id, range.first, range.end,
         [&](int pos) {
             // A damaged record stays. The count check needs no more than one property.
             return m_db.ReadCheckedRange(id, pos, propertyCount, 0, 0, props, false) ==

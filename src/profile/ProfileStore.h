@@ -120,6 +120,11 @@ public:
     // any other value such as AllMeals), at most 128 in database order, sorted by date and
     // time; the day totals cover exactly the listed entries. The count.
     int LoadDietDay(const QDate& date, int meal);
+    // The same entries (and their totals) as a list of the caller's own. The loaded lists
+    // of the three logs are their views', which index them by row: every other reader (a
+    // report, a dialog) reads its own list, so that it never changes what a view's rows
+    // name.
+    DietDayList ReadDietDay(const QDate& date, int meal, DayTotals* totals = nullptr);
     // The day total of a nutrient; -1.0 outside 0..53.
     double GetDayTotal(int index) const;
     // Deletes the first entry of `date` with that meal, kind, name and type (exact). True
@@ -154,6 +159,7 @@ public:
     // Fills the weight list with the entries dated from..to (both days included), at most
     // 1024 from the earliest on, sorted by date and time. The count.
     int LoadWeights(const QDate& from, const QDate& to);
+    WeightList ReadWeights(const QDate& from, const QDate& to);
     // Deletes the first entry of `date` whose weight equals `weight` exactly. True when it
     // was deleted; false when there is none or its deletion failed (reported as above).
     bool DeleteWeightEntry(const QDate& date, double weight);
@@ -183,6 +189,7 @@ public:
     // Fills the exercise list with the entries of `date`, at most 128, sorted by date and
     // time. The count.
     int LoadExercises(const QDate& date);
+    ExerciseList ReadExercises(const QDate& date);
     // Deletes the first entry of `date` with that name and type (exact) and exactly that
     // duration. True when it was deleted; false when there is none or its deletion failed
     // (reported as above).

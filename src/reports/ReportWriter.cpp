@@ -186,15 +186,15 @@ std::vector<std::vector<int>> CReportWriter::MealPositions(const QDate& day) {
     std::vector<std::vector<int>> meals(MealCount);
     // One load of the whole day serves all six meals unless the day is longer than a load
     // holds; then each meal is loaded on its own, with its own cap, as a meal tab shows it.
-    if (store.LoadDietDay(day, AllMeals) < MaxDietEntriesPerDay) {
-        for (const DietEntrySummary& entry : store.GetDietDayList())
+    const DietDayList whole = store.ReadDietDay(day, AllMeals);
+    if (int(whole.size()) < MaxDietEntriesPerDay) {
+        for (const DietEntrySummary& entry : whole)
             if (IsValidMeal(entry.meal))
                 meals[size_t(entry.meal)].push_back(entry.position);
         return meals;
     }
     for (int meal = 0; meal < MealCount; ++meal) {
-        store.LoadDietDay(day, meal);
-        for (const DietEntrySummary& entry : store.GetDietDayList())
+        for (const DietEntrySummary& entry : store.ReadDietDay(day, meal))
             meals[size_t(meal)].push_back(entry.position);
     }
     return meals;
@@ -234,7 +234,8 @@ void CReportWriter::WriteDietDay(const QDate& day, bool& dated) {
 
 void CReportWriter::WriteExerciseDay(const QDate& day, bool& dated) {
     CProfileStore& store = m_db.Profiles();
-    if (store.LoadExercises(day) == 0)
+    const ExerciseList exercises = store.ReadExercises(day);
+    if (exercises.empty())
         return;
     if (!dated) {
         Line(Date(day));
@@ -243,7 +244,7 @@ void CReportWriter::WriteExerciseDay(const QDate& day, bool& dated) {
     Line(ExerciseHeader(QStringLiteral("Exercises")));
     double minutes = 0.0;
     double kcal = 0.0;
-    for (const ExerciseSummary& exercise : store.GetExerciseList()) {
+    for (const ExerciseSummary& exercise : exercises) {
         Line(ExerciseFields(exercise));
         minutes += exercise.duration;
         kcal += exercise.energy;
@@ -254,7 +255,8 @@ void CReportWriter::WriteExerciseDay(const QDate& day, bool& dated) {
 
 void CReportWriter::WriteWeightDay(const QDate& day, bool& dated) {
     CProfileStore& store = m_db.Profiles();
-    if (store.LoadWeights(day, day) == 0)
+    const WeightList weights = store.ReadWeights(day, day);
+    if (weights.empty())
         return;
     if (!dated) {
         Line(Date(day));
@@ -262,7 +264,7 @@ void CReportWriter::WriteWeightDay(const QDate& day, bool& dated) {
     }
     Line(WeightHeader());
     CWeightEntry entry;
-    for (const WeightSummary& weight : store.GetWeightList())
+    for (const WeightSummary& weight : weights)
         if (store.ReadWeightEntry(weight.position, entry))
             Line(WeightFields(entry));
 }
@@ -277,9 +279,8 @@ bool CReportWriter::WriteByType(const ReportOptions& options, const Step& step) 
         CDietEntry entry;
         for (int k = 0; k < days; ++k) {
             const QDate day = options.from.addDays(k);
-            store.LoadDietDay(day, AllMeals);
             const QString date = Date(day);
-            for (const DietEntrySummary& summary : store.GetDietDayList())
+            for (const DietEntrySummary& summary : store.ReadDietDay(day, AllMeals))
                 if (store.ReadDietEntry(summary.position, entry))
                     Line(date + kComma + ReportMealName(entry.GetMeal()) + kComma +
                          DietEntryFields(entry));
@@ -293,9 +294,8 @@ bool CReportWriter::WriteByType(const ReportOptions& options, const Step& step) 
         Line(ExerciseHeader(QStringLiteral("Date,Name")));
         for (int k = 0; k < days; ++k) {
             const QDate day = options.from.addDays(k);
-            store.LoadExercises(day);
             const QString date = Date(day);
-            for (const ExerciseSummary& exercise : store.GetExerciseList())
+            for (const ExerciseSummary& exercise : store.ReadExercises(day))
                 Line(date + kComma + ExerciseFields(exercise));
             if (step && !step())
                 return false;
@@ -310,9 +310,8 @@ bool CReportWriter::WriteByType(const ReportOptions& options, const Step& step) 
         CWeightEntry entry;
         for (int k = 0; k < days; ++k) {
             const QDate day = options.from.addDays(k);
-            store.LoadWeights(day, day);
             const QString date = Date(day);
-            for (const WeightSummary& weight : store.GetWeightList())
+            for (const WeightSummary& weight : store.ReadWeights(day, day))
                 if (store.ReadWeightEntry(weight.position, entry))
                     Line(date + kComma + WeightFields(entry));
             if (step && !step())

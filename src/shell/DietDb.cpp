@@ -168,10 +168,9 @@ bool CDietDb::OpenSharedDatabases() {
     if (!MountVolume(m_volumePath))
         return false;
     for (const SharedDatabase& shared : kShared) {
-        CDatabase& db = Db(shared.id);
-        db = OpenOrCreateDatabase(QString::fromLatin1(shared.name), 0, shared.sortType,
-                                  SharedDatabaseType, false);
-        if (!db.IsOpen()) {
+        SetDatabase(shared.id, OpenOrCreateDatabase(QString::fromLatin1(shared.name), 0,
+                                                    shared.sortType, SharedDatabaseType, false));
+        if (!Db(shared.id).IsOpen()) {
             CloseAll();
             return false;
         }
@@ -186,9 +185,54 @@ bool CDietDb::OpenSharedDatabases() {
 void CDietDb::CloseAll() {
     for (DbId id : {DbId::Profile, DbId::Diet, DbId::Weight, DbId::Exercises, DbId::Exlib,
                     DbId::Recipes, DbId::Menus, DbId::NutrientNames, DbId::Categories, DbId::Foods})
-        Db(id).Close();
+        CloseDatabase(id);
     if (m_volume.IsMounted())
         UnmountVolume();
+}
+
+void CDietDb::SetDatabase(DbId id, const CDatabase& db) {
+    if (!Db(id).IsOpen() && !db.IsOpen())
+        return; // closed before and after: nothing a reader holds has changed
+    Db(id) = db;
+    m_changes.Bump(id);
+}
+
+void CDietDb::CloseDatabase(DbId id) {
+    SetDatabase(id, CDatabase());
+}
+
+bool CDietDb::RenameDatabases(const std::vector<std::pair<DbId, QString>>& renames) {
+    std::vector<std::pair<qint64, QString>> byOid;
+    byOid.reserve(renames.size());
+    for (const auto& [id, name] : renames)
+        byOid.emplace_back(Db(id).Oid(), name);
+    if (!m_volume.RenameDatabases(byOid))
+        return false;
+    for (const auto& rename : renames)
+        m_changes.Bump(rename.first);
+    return true;
+}
+
+bool CDietDb::DeleteDatabase(qint64 oid) {
+    if (!m_volume.DeleteDatabase(oid))
+        return false;
+    for (size_t i = 0; i < size_t(DbId::Count); ++i)
+        if (m_dbs[i].Oid() == oid)
+            m_changes.Bump(DbId(i));
+    return true;
+}
+
+bool CDietDb::BeginBatch() {
+    if (!m_volume.BeginBatch())
+        return false;
+    m_changes.BeginBatch();
+    return true;
+}
+
+bool CDietDb::CommitBatch() {
+    const bool committed = m_volume.CommitBatch();
+    m_changes.EndBatch();
+    return committed;
 }
 
 CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
@@ -286,10 +330,27 @@ void CDietDb::ReportWrongCount(int pos, int found, int expected, const char* for
 
 bool CDietDb::WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,
                           int* newPos) {
-    if (Db(id).Write(pos, props, newPos))
+    if (Db(id).Write(pos, props, newPos)) {
+        m_changes.Bump(id);
         return true;
+    }
     if (failureFormat)
         Prompt().Message(ErrorMessage(failureFormat));
     ReportDamageOnce();
     return false;
+}
+
+bool CDietDb::DeleteRecord(DbId id, int pos) {
+    if (!Db(id).DeleteAt(pos))
+        return false;
+    m_changes.Bump(id);
+    return true;
+}
+
+int CDietDb::DeleteRecordsIf(DbId id, int first, int end, const std::function<bool(int pos)>& take,
+                             const std::function<void(int error)>& failed) {
+    const int deleted = Db(id).DeleteIf(first, end, take, failed);
+    if (deleted > 0)
+        m_changes.Bump(id);
+    return deleted;
 }

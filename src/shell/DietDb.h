@@ -3,8 +3,11 @@
 // databases and of the active profile's four, and performs every record read and write.
 // The operations on each group of databases live in a store object of their own, reached
 // through the accessors below; they share the handles and the reading and writing rules
-// kept here.
+// kept here. Every change of a database goes through this object (WriteRecord,
+// DeleteRecord, DeleteRecordsIf, SetDatabase, CloseDatabase, RenameDatabases,
+// DeleteDatabase, CloseAll), which counts it in Changes().
 
+#include "shell/DbChanges.h"
 #include "storage/Volume.h"
 #include "storage/VolumePath.h"
 
@@ -63,7 +66,16 @@ public:
     bool OpenSharedDatabases();
     // Closes every database and unmounts the volume.
     void CloseAll();
+    // Makes `db` the database of `id` (the handle held before is let go), or closes it.
+    void SetDatabase(DbId id, const CDatabase& db);
+    void CloseDatabase(DbId id);
+    // Renames databases held here, all in one transaction (CVolume::RenameDatabases).
+    bool RenameDatabases(const std::vector<std::pair<DbId, QString>>& renames);
+    // Deletes a database of the volume by its id (CVolume::DeleteDatabase).
+    bool DeleteDatabase(qint64 oid);
 
+    // The handles. Reading through them is free; a change made through a handle itself
+    // bypasses Changes() and is for tests that plant records.
     CDatabase& Db(DbId id) { return m_dbs[size_t(id)]; }
     const CDatabase& Db(DbId id) const { return m_dbs[size_t(id)]; }
     int RecordCount(DbId id) const { return Db(id).RecordCount(); }
@@ -111,10 +123,20 @@ public:
     // (a text with one %d for the error number) as a plain message and returns false.
     bool WriteRecord(DbId id, int pos, const CPropertyArray& props, const char* failureFormat,
                      int* newPos = nullptr);
+    // Deletes the record at `pos` (CDatabase::DeleteAt); nothing is shown on failure.
+    bool DeleteRecord(DbId id, int pos);
+    // Deletes the records of first..end-1 that `take` picks (CDatabase::DeleteIf).
+    int DeleteRecordsIf(DbId id, int first, int end, const std::function<bool(int pos)>& take,
+                        const std::function<void(int error)>& failed);
 
-    // Bulk loads share one transaction (imports, the benchmark's generator).
-    bool BeginBatch() { return m_volume.BeginBatch(); }
-    bool CommitBatch() { return m_volume.CommitBatch(); }
+    // Bulk loads share one transaction (imports, the benchmark's generator); Changes()
+    // signals once at the end.
+    bool BeginBatch();
+    bool CommitBatch();
+
+    // The change counters of the databases, and their signal.
+    CDbChanges& Changes() { return m_changes; }
+    const CDbChanges& Changes() const { return m_changes; }
 
     CFoodsStore& Foods() { return *m_foods; }
     CItemRowStore& Menus() { return *m_menus; }
@@ -126,6 +148,7 @@ public:
     CSettingsStore& Settings() { return *m_settings; }
 
 private:
+    CDbChanges m_changes;
     CVolume m_volume;
     QString m_volumePath;
     bool m_damageReported = false;

@@ -2,30 +2,40 @@
 
 #include "profile/ProfileStore.h"
 #include "shell/DatePickerFormat.h"
+#include "shell/DbChanges.h"
 #include "shell/KelvraDietDoc.h"
 #include "weight/WeightListText.h"
 
 CWeightListModel::CWeightListModel(CKelvraDietDoc* doc, QObject* parent)
     : QAbstractTableModel(parent), m_doc(doc),
       m_pickerFormat(DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat))),
-      m_icon(QStringLiteral(":/icons/tab-weight.png")) {}
+      m_watch(new CDbWatch(doc && doc->Db() ? &doc->Db()->Changes() : nullptr, DbId::Weight, this)),
+      m_icon(QStringLiteral(":/icons/tab-weight.png")) {
+    connect(m_watch, &CDbWatch::Stale, this, &CWeightListModel::Stale);
+}
 
-void CWeightListModel::Reload(int rows) {
+bool CWeightListModel::IsStale() const {
+    return m_watch->IsStale();
+}
+
+void CWeightListModel::Reload() {
     beginResetModel();
-    m_rows = std::max(0, rows);
+    CDietDb* db = m_doc ? m_doc->Db() : nullptr;
+    m_entries = db ? db->Profiles().GetWeightList() : WeightList();
+    m_watch->Follow(db ? &db->Changes() : nullptr);
     m_cachedRow = -1;
     m_reads = 0;
     endResetModel();
 }
 
-void CWeightListModel::Rebuild(int rows) {
+void CWeightListModel::Rebuild() {
     m_pickerFormat = DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
-    Reload(rows);
+    Reload();
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, WeightColumnCount - 1);
 }
 
 int CWeightListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 int CWeightListModel::columnCount(const QModelIndex& parent) const {
@@ -35,13 +45,11 @@ int CWeightListModel::columnCount(const QModelIndex& parent) const {
 const CWeightEntry* CWeightListModel::EntryAt(int row) const {
     if (row == m_cachedRow)
         return &m_cached;
-    CProfileStore& store = m_doc->Db()->Profiles();
-    const WeightList& list = store.GetWeightList();
-    if (row < 0 || row >= int(list.size()))
+    if (!m_doc || !m_doc->Db() || row < 0 || row >= int(m_entries.size()))
         return nullptr;
     CWeightEntry entry;
     ++m_reads;
-    if (!store.ReadWeightEntry(list[size_t(row)].position, entry))
+    if (!m_doc->Db()->Profiles().ReadWeightEntry(m_entries[size_t(row)].position, entry))
         return nullptr;
     m_cached = entry;
     m_cachedRow = row;
@@ -49,7 +57,7 @@ const CWeightEntry* CWeightListModel::EntryAt(int row) const {
 }
 
 QVariant CWeightListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows)
+    if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};
     switch (role) {
     case Qt::DisplayRole: {

@@ -2,13 +2,18 @@
 // CWeightListModel: the weight view's virtual list. Its rows are the weights storage loaded
 // for the period; a cell reads its entry only when it is asked for, and the last entry read
 // is kept, so the eleven cells of a row cost one record read. The view tells it after every
-// load (Reload) and after the units changed (Rebuild).
+// load (Reload) and after the units changed (Rebuild); the model then keeps a copy of the
+// loaded list, so a later load of the store's list cannot change what its rows name. When
+// the weight log changes after a load (a write of a dialog, the profile closed or opened
+// again) the model says Stale() once, and the view loads the period again.
 
+#include "profile/ProfileStore.h"
 #include "weight/WeightEntry.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
 
+class CDbWatch;
 class CKelvraDietDoc;
 
 class CWeightListModel : public QAbstractTableModel {
@@ -16,10 +21,13 @@ class CWeightListModel : public QAbstractTableModel {
 public:
     explicit CWeightListModel(CKelvraDietDoc* doc, QObject* parent = nullptr);
 
-    // The list now holds `rows` loaded weights; the cached entry is forgotten.
-    void Reload(int rows);
+    // The store's weight list was loaded again: take a copy, forget the cached entry.
+    void Reload();
     // Titles and date format follow the profile again.
-    void Rebuild(int rows);
+    void Rebuild();
+    const WeightList& Entries() const { return m_entries; }
+    // The weight log changed since the last Reload().
+    bool IsStale() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,11 +37,15 @@ public:
     // The record reads made for cells since the last reload.
     int EntryReads() const { return m_reads; }
 
+Q_SIGNALS:
+    void Stale();
+
 private:
     const CWeightEntry* EntryAt(int row) const;
 
     CKelvraDietDoc* m_doc;
-    int m_rows = 0;
+    CDbWatch* m_watch;
+    WeightList m_entries;
     QString m_pickerFormat;
     QIcon m_icon;
     mutable int m_cachedRow = -1;

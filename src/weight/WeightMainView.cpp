@@ -92,6 +92,10 @@ CWeightMainView::CWeightMainView(CKelvraDietDoc* doc, QWidget* parent)
     m_list->setAlternatingRowColors(false);
     m_model = new CWeightListModel(m_doc, m_list);
     SetListModel(m_model);
+    connect(m_model, &CWeightListModel::Stale, this, [this] {
+        if (m_opened && IsDataReady())
+            Reload();
+    });
     SetListKeys(CmdAddWeight, CmdDeleteWeight);
     m_listMenu = BuildListMenu("weightListMenu", {{CmdAddWeight, "Add weight..."},
                                                   {CmdEditWeight, "Edit weight..."},
@@ -138,7 +142,7 @@ void CWeightMainView::Rebuild() {
 // --- Columns, period and layout -----------------------------------------------------------
 
 void CWeightMainView::RebuildColumns() {
-    m_model->Rebuild(int(m_doc->Db()->Profiles().GetWeightList().size()));
+    m_model->Rebuild();
     const WeightViewSettings& settings = m_doc->WeightSettings();
     for (int column = 0; column < WeightColumnCount; ++column)
         m_list->setColumnWidth(column, std::max(0, settings.m_columnWidths[size_t(column)]));
@@ -152,7 +156,7 @@ void CWeightMainView::Reload() {
     m_range = WeightPeriodRange(Period(), m_current.date(), profile.GetStartDate(),
                                 profile.GetGoalDate());
     const int count = m_doc->Db()->Profiles().LoadWeights(m_range.from, m_range.to);
-    m_model->Reload(count);
+    m_model->Reload();
     if (count > 0)
         SelectRow(count - 1);
     m_list->setUpdatesEnabled(true);
@@ -185,6 +189,8 @@ bool CWeightMainView::OnCommand(int command) {
     OpenWhenReady();
     if (!m_opened || !IsDataReady())
         return true; // nothing to act on without a profile
+    if (m_model->IsStale())
+        Reload(); // the rows no longer name entries: the log changed under them
     switch (command) {
     case CmdAddWeight:
         AddWeight();
@@ -265,7 +271,7 @@ void CWeightMainView::EditWeight() {
     }
     CProfileStore& store = m_doc->Db()->Profiles();
     const int row = rows.front();
-    const int position = store.GetWeightList()[size_t(row)].position;
+    const int position = m_model->Entries()[size_t(row)].position;
     CWeightEntry entry;
     if (!store.ReadWeightEntry(position, entry))
         return;
@@ -289,7 +295,7 @@ void CWeightMainView::DeleteWeight() {
         return;
     CProfileStore& store = m_doc->Db()->Profiles();
     // The rows' days and weights are taken before the first deletion changes the list.
-    const ::WeightList list = store.GetWeightList();
+    const ::WeightList list = m_model->Entries();
     {
         std::unique_ptr<CWaitCursor> wait(several ? new CWaitCursor : nullptr);
         for (int row : rows) {

@@ -56,9 +56,21 @@ protected:
         m_kind = kind;
         m_position = position;
         m_quantity = quantity;
+        AddFoodResult start{m_kind, m_position, m_quantity, std::nullopt, m_item};
+        if (withTime)
+            start.time = m_time;
         m_dlg = std::make_unique<CAddFoodDlg>(nullptr, m_doc.get(), m_doc->FoodSettings(), offered,
-                                              0, m_kind, m_position, m_quantity,
-                                              withTime ? &m_time : nullptr, m_item);
+                                              0, start);
+        // The fixture's values follow the dialog's result on OK, as a caller's do.
+        QObject::connect(m_dlg.get(), &QDialog::accepted, [this] {
+            const AddFoodResult& result = m_dlg->Result();
+            m_kind = result.kind;
+            m_position = result.itemPosition;
+            m_quantity = result.quantity;
+            if (result.time)
+                m_time = *result.time;
+            m_item = result.item;
+        });
         m_dlg->show();
         QApplication::processEvents();
     }

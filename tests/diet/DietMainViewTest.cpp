@@ -8,6 +8,7 @@
 #include "diet/DietItem.h"
 #include "diet/DietMoveDlg.h"
 #include "diet/DietNutrientList.h"
+#include "reports/ReportWriter.h"
 #include "shell/ColorDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DatePickerFormat.h"
@@ -928,4 +929,35 @@ TEST_F(DietViewTest, DefaultColumnWidthsShowWholeNamesServingsAndTitles) {
     m_doc->DietSettings().m_columnWidths[0] = 40;
     view = MakeView();
     EXPECT_EQ(view->EntryList()->columnWidth(0), 40);
+}
+
+TEST_F(DietViewTest, TheDayFollowsEntriesWrittenElsewhereAndAReportLeavesItsRowsAlone) {
+    AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
+    AddEntry(kDay.addDays(1), QTime(12, 0), Meal::Lunch, QStringLiteral("Stew"), 300);
+    m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
+    auto view = MakeView();
+    ASSERT_EQ(Column(*view, CDietEntryListModel::NameColumn), QStringList{"Soup"});
+
+    // An entry written through the store by another code path shows once the event loop
+    // runs: the model sees the change of the diet database by its counter.
+    AddEntry(kDay, QTime(12, 30), Meal::Lunch, QStringLiteral("Salad"), 90);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Column(*view, CDietEntryListModel::NameColumn), (QStringList{"Soup", "Salad"}));
+
+    // A report of the next day reads that day's entries; the rows still name this day's,
+    // and a command acts on the entry its row shows.
+    CReportWriter writer(Db(), m_doc->ProfileName(), m_doc->UserProfile(), m_doc->DietSettings());
+    ReportOptions options;
+    options.from = options.to = kDay.addDays(1);
+    ASSERT_EQ(writer.Write(m_vol.Folder() + QStringLiteral("/report.csv"), options),
+              CReportWriter::Result::Written);
+    EXPECT_EQ(Column(*view, CDietEntryListModel::NameColumn), (QStringList{"Soup", "Salad"}));
+    view->SelectRow(1);
+    m_prompt.Clear();
+    m_prompt.QueueAnswer(true);
+    EXPECT_TRUE(view->OnCommand(CmdDeleteEntry));
+    EXPECT_EQ(m_prompt.Texts(),
+              QStringList{QStringLiteral("Are you sure you want to delete entry 'Salad'?")});
+    EXPECT_EQ(DayEntries(kDay), QStringList{"12:00 2 Soup"});
+    EXPECT_EQ(DayEntries(kDay.addDays(1)), QStringList{"12:00 2 Stew"});
 }

@@ -79,7 +79,8 @@ protected:
                 return r;
         return -1;
     }
-    const CFoodRecord& Working() { return Db().Foods().WorkingFood(); }
+    // The food the dialog hands back.
+    const CFoodRecord& Working() { return m_dlg->Food(); }
 
     qint32 m_dairy = 0, m_fruit = 0;
     int m_applePos = -1;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -972,4 +973,53 @@ TEST_F(FoodsView, KeysOnTheRealFrameRunTheFoodCommands) {
     QTest::keyClick(editor, Qt::Key_Escape);
     Settle();
     EXPECT_EQ(FoodsOf(m_fruit).size(), 3u);
+}
+
+TEST_F(FoodsView, TheListFollowsFoodsWrittenElsewhereAndKeepsItsRowsWhenAnotherListIsLoaded) {
+    MakeView();
+    Choose(QStringLiteral("Fruit"));
+    SelectRows({1});
+    CFoodsListModel* model = m_view->ListModel();
+    ASSERT_EQ(Rows(),
+              (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"), F("Banana", "ripe")}));
+    EXPECT_FALSE(model->IsStale());
+
+    // Another list loaded from the store (as a dialog's pick list once did) changes nothing
+    // the rows name.
+    Db().Foods().LoadFoodList(m_dairy);
+    EXPECT_EQ(Rows(),
+              (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"), F("Banana", "ripe")}));
+
+    // A food written through the store by another dialog's operation: the model sees the
+    // change by the counter, says so once, and the view loads the list again with the food
+    // still chosen.
+    QSignalSpy stale(model, &CFoodsListModel::Stale);
+    CFoodRecord cherry;
+    cherry.SetCategoryId(m_fruit);
+    cherry.SetName(QStringLiteral("Cherry"));
+    cherry.SetType(QStringLiteral("sweet"));
+    ASSERT_TRUE(Db().Foods().WriteFood(-1, cherry));
+    EXPECT_TRUE(model->IsStale());
+    Settle();
+    m_view->RefillNow();
+    EXPECT_EQ(stale.count(), 1);
+    EXPECT_FALSE(model->IsStale());
+    EXPECT_EQ(Rows(), (std::vector<FoodPair>{F("Apple", "dried"), F("Apple", "raw"),
+                                             F("Banana", "ripe"), F("Cherry", "sweet")}));
+    EXPECT_EQ(SelectedFood(), F("Apple", "raw"));
+
+    ASSERT_TRUE(Db().Foods().DeleteFood(m_fruit, QStringLiteral("Apple"), QStringLiteral("raw")));
+    Settle();
+    m_view->RefillNow();
+    EXPECT_EQ(Rows(), (std::vector<FoodPair>{F("Apple", "dried"), F("Banana", "ripe"),
+                                             F("Cherry", "sweet")}));
+    EXPECT_EQ(SelectedFood(), F("Apple", "dried")); // the chosen food gone: one of its name
+
+    // The view's own command keeps choosing its row as before: the change it made itself
+    // does not reload the list a second time over the command's own reload.
+    SelectRows({2});
+    m_prompt.QueueAnswer(true);
+    Command(CmdDeleteFood);
+    EXPECT_EQ(Rows(), (std::vector<FoodPair>{F("Apple", "dried"), F("Banana", "ripe")}));
+    EXPECT_EQ(SelectedFood(), F("Banana", "ripe"));
 }

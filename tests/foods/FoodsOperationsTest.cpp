@@ -98,16 +98,16 @@ TEST_F(FoodsOperations, ACopyWhoseTypeTheRecordWouldCutNeverRepeatsAnExistingFoo
                                            longType}));
 }
 
-TEST_F(FoodsOperations, TheWorkingFoodIsWrittenNewOrInPlaceAndAFailedWriteSaysWhich) {
-    CFoodRecord& food = Foods().WorkingFood();
+TEST_F(FoodsOperations, TheEditedFoodIsWrittenNewOrInPlaceAndAFailedWriteSaysWhich) {
+    CFoodRecord food;
     food.SetCategoryId(m_veg);
     food.SetName(QStringLiteral("Leek"));
     food.SetType(QStringLiteral("raw"));
-    ASSERT_TRUE(WriteWorkingFood(Foods(), -1));
+    ASSERT_TRUE(WriteEditedFood(Foods(), -1, food));
     const int pos = Foods().FoodPosition(m_veg, QStringLiteral("Leek"), QStringLiteral("raw"));
     ASSERT_GE(pos, 0);
     food.SetType(QStringLiteral("boiled"));
-    ASSERT_TRUE(WriteWorkingFood(Foods(), pos));
+    ASSERT_TRUE(WriteEditedFood(Foods(), pos, food));
     EXPECT_EQ(FoodsOf(m_veg), (std::vector<FoodPair>{F("Carrot", "raw"), F("Leek", "boiled")}));
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
 
@@ -119,7 +119,7 @@ TEST_F(FoodsOperations, TheWorkingFoodIsWrittenNewOrInPlaceAndAFailedWriteSaysWh
     };
     for (const Case& c : {Case{-1, "Cannot add new food."}, Case{pos, "Cannot update food."}}) {
         m_prompt.Clear();
-        EXPECT_FALSE(WriteWorkingFood(Foods(), c.position));
+        EXPECT_FALSE(WriteEditedFood(Foods(), c.position, food));
         ASSERT_FALSE(m_prompt.Texts().isEmpty());
         EXPECT_EQ(m_prompt.LastText(), QString::fromLatin1(c.message));
     }

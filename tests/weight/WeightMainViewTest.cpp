@@ -468,3 +468,28 @@ TEST_F(WeightViewTest, TheSplitterSharesTheHeight) {
     view = MakeView();
     EXPECT_EQ(m_doc->WeightSettings().m_splitterPosition, 500);
 }
+
+TEST_F(WeightViewTest, AfterTheProfileWasReopenedTheListLoadsAgainAndCommandsActOnWhatItShows) {
+    AddWeight(kDay, QTime(8, 0), 80.0);
+    AddWeight(kDay, QTime(9, 0), 81.0);
+    auto view = MakeView();
+    ASSERT_EQ(Rows(*view), 2);
+    const QString day = kDay.toString(QStringLiteral("yyyy-MM-dd"));
+
+    // As when a new profile is made from the profile list: the profile's databases close and
+    // open again, and storage forgets the weights it had loaded. A command given before the
+    // event loop ran loads the period again instead of reading the forgotten list.
+    view->SelectRow(0);
+    ASSERT_TRUE(m_doc->OpenProfile(QStringLiteral("Test")));
+    m_prompt.QueueAnswer(true);
+    view->OnCommand(CmdDeleteWeight);
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Are you sure you want to delete selected weight?"}));
+    EXPECT_EQ(Stored(), QStringList({day + " 08:00 80 0"})); // the row selected by the reload
+    EXPECT_EQ(Rows(*view), 1);
+
+    // Once the event loop runs, the view loads by itself.
+    AddWeight(kDay, QTime(10, 0), 82.0);
+    QApplication::processEvents();
+    ASSERT_EQ(Rows(*view), 2);
+    EXPECT_EQ(Cell(*view, 1, WeightColumnWeight), QStringLiteral("82.0"));
+}

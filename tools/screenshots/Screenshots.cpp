@@ -375,11 +375,7 @@ QWidget* ShowDietDay(ShotContext& context) {
 
 // The add-food dialog editing the sample day's first entry.
 QWidget* ShowAddFood(ShotContext& context) {
-    static int kind = ItemFlags::Food;
-    static int position = 0;
-    static double quantity = 1.0;
-    static QTime time;
-    static CFoodRecord item;
+    AddFoodResult start;
     if (!SampleDietDay(context))
         return nullptr;
     CProfileStore& store = context.doc->Db()->Profiles();
@@ -388,13 +384,13 @@ QWidget* ShowAddFood(ShotContext& context) {
     if (store.GetDietDayList().empty() ||
         !store.ReadDietEntry(store.GetDietDayList().front().position, entry))
         return nullptr;
-    ItemFromEntry(context.doc->Db()->Categories(), entry, item);
-    kind = ItemFlagsFromKind(entry.GetItemKind());
-    position = 0;
-    quantity = entry.GetQuantity();
-    time = entry.GetTime();
-    QWidget* dlg = ShowDialog<CAddFoodDlg>(context, context.doc, context.doc->FoodSettings(), kind,
-                                           0, kind, position, quantity, &time, item);
+    ItemFromEntry(context.doc->Db()->Categories(), entry, start.item);
+    start.kind = ItemFlagsFromKind(entry.GetItemKind());
+    start.itemPosition = 0;
+    start.quantity = entry.GetQuantity();
+    start.time = entry.GetTime();
+    QWidget* dlg = ShowDialog<CAddFoodDlg>(context, context.doc, context.doc->FoodSettings(),
+                                           start.kind, 0, start);
     dlg->resize(440, 600);
     return dlg;
 }
