@@ -24,7 +24,7 @@ using volume_detail::IndexEntry;
 namespace {
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 // How many records a scan's cursor steps over without reading them (a scan that passes by
 // other categories) before it is started again at the record wanted.
 constexpr int kCursorSkip = 64;
@@ -525,7 +525,7 @@ bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
         !value("SELECT count(*) FROM sqlite_master", objects))
         return false;
     const QString where = QDir::toNativeSeparators(path);
-    // Only this format is read: the record rows of format 1 are laid out otherwise.
+    // Only this format is read: the record rows of formats 1 and 2 are laid out otherwise.
     if (appId == kApplicationId && version == kFormatVersion)
         return true;
     if (appId == 0 && version == 0 && objects == 0)
@@ -576,8 +576,7 @@ bool CVolume::CreateSchema() {
                 " oid INTEGER PRIMARY KEY,"
                 " db INTEGER NOT NULL REFERENCES databases(oid),"
                 " sort_key,"
-                " types BLOB NOT NULL,"
-                " props TEXT NOT NULL)") &&
+                " props BLOB NOT NULL)") &&
            Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
@@ -905,7 +904,7 @@ bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
 
 bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
                               int& propCount) {
-    sqlite3_stmt* st = Statement(StReadRecord, "SELECT types, props FROM records WHERE oid = ?1");
+    sqlite3_stmt* st = Statement(StReadRecord, "SELECT props FROM records WHERE oid = ?1");
     if (!st)
         return false;
     CStatementScope scope(st);
@@ -949,7 +948,7 @@ bool CVolume::StepCursorTo(Index& index, int pos) {
         pos >= index.cursorNext + kCursorSkip) {
         if (!index.cursor &&
             sqlite3_prepare_v3(m_db,
-                               "SELECT oid, types, props FROM records WHERE db = ?1 AND "
+                               "SELECT oid, props FROM records WHERE db = ?1 AND "
                                "(sort_key, oid) >= (?2, ?3) ORDER BY sort_key, oid",
                                -1, SQLITE_PREPARE_PERSISTENT, &index.cursor,
                                nullptr) != SQLITE_OK) {
@@ -995,14 +994,11 @@ void CVolume::StopCursors() {
 
 bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
                             int& propCount) {
-    // Columns col, col + 1: the type bytes and the JSON text of the values.
-    const auto* types = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
-    const int typeCount = sqlite3_column_bytes(st, col);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col + 1));
-    const int length = sqlite3_column_bytes(st, col + 1);
-    propCount = typeCount;
-    if (sqlite3_column_type(st, col) != SQLITE_BLOB || !text ||
-        !record_codec::Unpack(text, length, types, typeCount, first, last, out)) {
+    // Column col: the packed properties (a record without any is an empty BLOB).
+    const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
+    const int size = sqlite3_column_bytes(st, col);
+    if (sqlite3_column_type(st, col) != SQLITE_BLOB ||
+        !record_codec::Unpack(data, size, first, last, out, propCount)) {
         out.Clear();
         propCount = 0;
         SetError(SQLITE_CORRUPT, SqliteErrorCause(SQLITE_CORRUPT, 0, m_path));
@@ -1067,20 +1063,16 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
             sqlite3_bind_int64(st, col, entry.key);
     };
 
-    QByteArray types;
-    QString values;
-    record_codec::Pack(props, types, values);
-    // Lossless: the packed text escapes every lone surrogate.
-    const QByteArray utf8 = values.toUtf8();
+    QByteArray packed;
+    record_codec::Pack(props, packed);
     auto bindRecord = [&](sqlite3_stmt* st) {
         bindKey(st, 2);
-        sqlite3_bind_blob(st, 3, types.constData(), int(types.size()), SQLITE_STATIC);
-        sqlite3_bind_text(st, 4, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+        // Never a null pointer: an empty record is an empty BLOB, not NULL.
+        sqlite3_bind_blob(st, 3, packed.constData(), int(packed.size()), SQLITE_STATIC);
     };
     if (oid == 0) {
-        sqlite3_stmt* st =
-            Statement(StInsertRecord,
-                      "INSERT INTO records(db, sort_key, types, props) VALUES(?1, ?2, ?3, ?4)");
+        sqlite3_stmt* st = Statement(StInsertRecord,
+                                     "INSERT INTO records(db, sort_key, props) VALUES(?1, ?2, ?3)");
         if (!st)
             return fail();
         CStatementScope scope(st);
@@ -1091,9 +1083,8 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         oid = sqlite3_last_insert_rowid(m_db);
         entry.oid = oid;
     } else {
-        sqlite3_stmt* st =
-            Statement(StUpdateRecord,
-                      "UPDATE records SET sort_key = ?2, types = ?3, props = ?4 WHERE oid = ?1");
+        sqlite3_stmt* st = Statement(StUpdateRecord,
+                                     "UPDATE records SET sort_key = ?2, props = ?3 WHERE oid = ?1");
         if (!st)
             return fail();
         CStatementScope scope(st);
