@@ -177,79 +177,117 @@ void Pack(const CPropertyArray& props, QByteArray& out) {
     }
 }
 
+namespace {
+
+// Passes over a value that is not wanted: its form is checked, nothing is converted.
+bool SkipValue(CReader& reader, unsigned char tag) {
+    quint64 bits = 0;
+    qint64 whole = 0;
+    const unsigned char* start = nullptr;
+    int length = 0;
+    switch (tag) {
+    case TagI2:
+    case TagI4:
+    case TagRealWhole:
+        return reader.Zigzag(whole);
+    case TagDateTime:
+    case TagReal:
+        return reader.Fixed64(bits);
+    case TagRealZero:
+        return true;
+    case TagText:
+    case TagBlob:
+        return reader.Counted(start, length);
+    case TagTextUtf16:
+        return reader.Counted(start, length) && length % 2 == 0;
+    default:
+        return false;
+    }
+}
+
+bool ReadValue(CReader& reader, unsigned char tag, CProperty& p) {
+    quint64 bits = 0;
+    const unsigned char* start = nullptr;
+    int length = 0;
+    switch (tag) {
+    case TagI2:
+    case TagI4:
+        p.type = PropType(tag);
+        return reader.Zigzag(p.integer);
+    case TagDateTime:
+        p.type = PropType::DateTime;
+        if (!reader.Fixed64(bits))
+            return false;
+        p.integer = qint64(bits);
+        return true;
+    case TagReal:
+        p.type = PropType::R8;
+        if (!reader.Fixed64(bits))
+            return false;
+        std::memcpy(&p.real, &bits, sizeof bits);
+        return true;
+    case TagRealZero:
+        p.type = PropType::R8;
+        return true;
+    case TagRealWhole: {
+        p.type = PropType::R8;
+        qint64 whole = 0;
+        if (!reader.Zigzag(whole))
+            return false;
+        p.real = double(whole);
+        return true;
+    }
+    case TagText:
+        p.type = PropType::Text;
+        if (!reader.Counted(start, length))
+            return false;
+        p.text = QString::fromUtf8(reinterpret_cast<const char*>(start), length);
+        return true;
+    case TagTextUtf16:
+        p.type = PropType::Text;
+        if (!reader.Counted(start, length) || length % 2 != 0)
+            return false;
+        p.text.resize(length / 2);
+        for (int k = 0; k < length / 2; ++k)
+            p.text[k] = QChar(char16_t(start[2 * k] | (start[2 * k + 1] << 8)));
+        return true;
+    case TagBlob:
+        p.type = PropType::Blob;
+        if (!reader.Counted(start, length))
+            return false;
+        p.blob = QByteArray(reinterpret_cast<const char*>(start), length);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool Unpack(const unsigned char* data, int size, int first, int last, CPropertyArray& out,
             int& propCount) {
     out.Clear();
     propCount = 0;
     CReader reader(data, size);
     for (int i = 0; !reader.AtEnd(); ++i) {
-        const bool keep = i >= first && i <= last;
         unsigned char tag = 0;
         reader.Byte(tag);
-        CProperty p;
-        p.number = quint16(i);
-        bool ok = true;
-        quint64 bits = 0;
-        const unsigned char* start = nullptr;
-        int length = 0;
-        switch (tag) {
-        case TagI2:
-        case TagI4:
-            p.type = PropType(tag);
-            ok = reader.Zigzag(p.integer);
-            break;
-        case TagDateTime:
-            p.type = PropType::DateTime;
-            ok = reader.Fixed64(bits);
-            p.integer = qint64(bits);
-            break;
-        case TagReal:
-            p.type = PropType::R8;
-            ok = reader.Fixed64(bits);
-            std::memcpy(&p.real, &bits, sizeof bits);
-            break;
-        case TagRealZero:
-            p.type = PropType::R8;
-            break;
-        case TagRealWhole: {
-            p.type = PropType::R8;
-            qint64 whole = 0;
-            ok = reader.Zigzag(whole);
-            p.real = double(whole);
-            break;
+        bool ok = i < 0xffff;
+        if (ok && i >= first && i <= last) {
+            CProperty p;
+            p.number = quint16(i);
+            ok = ReadValue(reader, tag, p);
+            if (ok)
+                out.Append(std::move(p));
+        } else if (ok) {
+            ok = SkipValue(reader, tag);
         }
-        case TagText:
-            p.type = PropType::Text;
-            ok = reader.Counted(start, length);
-            if (ok && keep)
-                p.text = QString::fromUtf8(reinterpret_cast<const char*>(start), length);
-            break;
-        case TagTextUtf16:
-            p.type = PropType::Text;
-            ok = reader.Counted(start, length) && length % 2 == 0;
-            if (ok && keep) {
-                p.text.resize(length / 2);
-                for (int k = 0; k < length / 2; ++k)
-                    p.text[k] = QChar(char16_t(start[2 * k] | (start[2 * k + 1] << 8)));
-            }
-            break;
-        case TagBlob:
-            p.type = PropType::Blob;
-            ok = reader.Counted(start, length);
-            if (ok && keep)
-                p.blob = QByteArray(reinterpret_cast<const char*>(start), length);
-            break;
-        default:
-            ok = false;
-        }
-        if (!ok || i == 0xffff) {
+        if (!ok) {
             out.Clear();
             propCount = 0;
             return false;
         }
         ++propCount;
-        if (keep)
-            out.Append(std::move(p));
     }
     return true;
 }

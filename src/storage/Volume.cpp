@@ -36,6 +36,8 @@ enum StatementId {
     StEnumType,
     StCountDb,
     StLoadIndex,
+    StLoadIndexBefore,
+    StCountRecords,
     StReadRecord,
     StInsertRecord,
     StUpdateRecord,
@@ -128,19 +130,19 @@ bool CDatabase::Ready() const {
 }
 
 int CDatabase::RecordCount() const {
-    return Ready() ? int(m_index->entries.size()) : 0;
+    return Ready() ? m_index->Count() : 0;
 }
 
 qint64 CDatabase::Seek(int pos) const {
-    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= m_index->Count() || !m_index->volume->Cover(*m_index, pos))
         return 0;
-    return m_index->entries[size_t(pos)].oid;
+    return m_index->At(pos).oid;
 }
 
 qint64 CDatabase::KeyAt(int pos) const {
-    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= m_index->Count() || !m_index->volume->Cover(*m_index, pos))
         return 0;
-    return m_index->entries[size_t(pos)].key;
+    return m_index->At(pos).key;
 }
 
 volume_detail::DbIndex::~DbIndex() {
@@ -217,23 +219,26 @@ int CDatabase::DeleteIf(int first, int end, const std::function<bool(int)>& take
 }
 
 int CDatabase::LowerBound(qint64 key) const {
-    if (!Ready())
+    if (!Ready() || !m_index->volume->CoverWhile(
+                        *m_index, [key](const IndexEntry& first) { return first.key >= key; }))
         return 0;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), key,
                                [](const IndexEntry& e, qint64 k) { return e.key < k; });
-    return int(it - v.begin());
+    return m_index->base + int(it - v.begin());
 }
 
 int CDatabase::FindFirstKey(qint64 key) const {
     const int pos = LowerBound(key);
-    if (pos >= RecordCount() || m_index->entries[size_t(pos)].key != key)
+    if (pos >= RecordCount() || pos < m_index->base || m_index->At(pos).key != key)
         return -1;
     return pos;
 }
 
 int CDatabase::FindFirstDay(qint64 day) const {
-    if (!Ready())
+    if (!Ready() || !m_index->volume->CoverWhile(*m_index, [day](const IndexEntry& first) {
+            return FileTimeDay(first.key) >= day;
+        }))
         return -1;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), day, [](const IndexEntry& e, qint64 d) {
@@ -241,7 +246,7 @@ int CDatabase::FindFirstDay(qint64 day) const {
     });
     if (it == v.end() || FileTimeDay(it->key) != day)
         return -1;
-    return int(it - v.begin());
+    return m_index->base + int(it - v.begin());
 }
 
 int CDatabase::FindFirstDay(const QDate& date) const {
@@ -571,13 +576,24 @@ bool CVolume::CreateSchema() {
                 " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
                 " type INTEGER NOT NULL,"
                 " sort_prop INTEGER NOT NULL,"
-                " sort_type INTEGER NOT NULL)") &&
+                " sort_type INTEGER NOT NULL,"
+                " records INTEGER NOT NULL DEFAULT 0)") &&
            Exec("CREATE TABLE IF NOT EXISTS records("
                 " oid INTEGER PRIMARY KEY,"
                 " db INTEGER NOT NULL REFERENCES databases(oid),"
                 " sort_key,"
                 " props BLOB NOT NULL)") &&
            Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
+           // Each database's record count, kept by the file itself in the transaction of
+           // every change (one of another program's too): opening a database reads it
+           // instead of counting the records.
+           Exec("CREATE TRIGGER IF NOT EXISTS records_added AFTER INSERT ON records BEGIN"
+                " UPDATE databases SET records = records + 1 WHERE oid = new.db; END") &&
+           Exec("CREATE TRIGGER IF NOT EXISTS records_removed AFTER DELETE ON records BEGIN"
+                " UPDATE databases SET records = records - 1 WHERE oid = old.db; END") &&
+           Exec("CREATE TRIGGER IF NOT EXISTS records_moved AFTER UPDATE OF db ON records BEGIN"
+                " UPDATE databases SET records = records - 1 WHERE oid = old.db;"
+                " UPDATE databases SET records = records + 1 WHERE oid = new.db; END") &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
@@ -694,6 +710,105 @@ bool CVolume::LoadIndex(Index& index) {
     index.cursorNext = -1;
     index.lastRead = -2;
     index.loaded = false;
+    index.base = 0;
+    index.entries.clear();
+    index.textKeys.clear();
+    // Text keys sort without regard to case here and by their bytes in SQL: such a
+    // database (the program makes none) is read whole and sorted.
+    if (index.sortType == PropType::Text)
+        return LoadAllEntries(index);
+    sqlite3_stmt* st = Statement(StCountRecords, "SELECT records FROM databases WHERE oid = ?1");
+    if (!st)
+        return false;
+    CStatementScope scope(st);
+    sqlite3_bind_int64(st, 1, index.oid);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        if (rc == SQLITE_DONE)
+            SetError(ErrorNotFound);
+        else
+            SetSqliteError();
+        return false;
+    }
+    const qint64 count = sqlite3_column_int64(st, 0);
+    // A count that cannot be right (the file was changed by hand) is found out by reading
+    // every entry.
+    if (count < 0 || count > std::numeric_limits<int>::max())
+        return LoadAllEntries(index);
+    index.base = int(count);
+    index.loaded = true;
+    return true;
+}
+
+bool CVolume::Cover(Index& index, int pos) {
+    while (pos < index.base)
+        if (!ExtendFront(index))
+            return false;
+    return true;
+}
+
+bool CVolume::CoverWhile(Index& index, const std::function<bool(const IndexEntry&)>& after) {
+    while (index.base > 0 && (index.entries.empty() || after(index.entries.front())))
+        if (!ExtendFront(index))
+            return false;
+    return true;
+}
+
+bool CVolume::ExtendFront(Index& index) {
+    // Twice as many as are held, so that reading back to the first record costs about what
+    // reading every entry at once would.
+    constexpr int kFirstRead = 512;
+    const int wanted = std::min(index.base, std::max(kFirstRead, int(index.entries.size())));
+    sqlite3_stmt* st =
+        Statement(StLoadIndexBefore, "SELECT oid, sort_key FROM records WHERE db = ?1 AND "
+                                     "(sort_key, oid) < (?2, ?3) ORDER BY sort_key DESC, oid DESC "
+                                     "LIMIT ?4");
+    if (!st)
+        return false;
+    std::vector<IndexEntry> before;
+    before.reserve(size_t(wanted) + 1);
+    int rc;
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        const IndexEntry end =
+            index.entries.empty()
+                ? IndexEntry{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()}
+                : index.entries.front();
+        sqlite3_bind_int64(st, 2, end.key);
+        sqlite3_bind_int64(st, 3, end.oid);
+        // One more than the count leaves: the first record must have none before it.
+        sqlite3_bind_int(st, 4, wanted == index.base ? wanted + 1 : wanted);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            before.push_back({sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)});
+    }
+    if (rc != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    std::reverse(before.begin(), before.end());
+    const auto less = [&index](const IndexEntry& a, const IndexEntry& b) {
+        return EntryLess(index, a, nullptr, b);
+    };
+    // Keys of another SQL type (written by another program) order otherwise in SQL, and a
+    // count changed by hand does not match the rows: either way every entry is read.
+    const bool ordered =
+        std::is_sorted(before.begin(), before.end(), less) &&
+        (before.empty() || index.entries.empty() || less(before.back(), index.entries.front()));
+    if (int(before.size()) != wanted || !ordered)
+        return LoadAllEntries(index);
+    index.entries.insert(index.entries.begin(), before.begin(), before.end());
+    index.base -= wanted;
+    return true;
+}
+
+bool CVolume::LoadAllEntries(Index& index) {
+    if (index.cursor)
+        sqlite3_reset(index.cursor);
+    index.cursorNext = -1;
+    index.lastRead = -2;
+    index.loaded = false;
+    index.base = 0;
     index.entries.clear();
     index.textKeys.clear();
     // The key index holds the rows in position order already (integer keys).
@@ -793,11 +908,11 @@ std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const {
         auto open = m_open.find(info.oid);
         if (open != m_open.end())
             if (auto index = open->second.lock(); index && index->loaded) {
-                info.recordCount = int(index->entries.size());
+                info.recordCount = index->Count();
                 continue;
             }
         sqlite3_stmt* count =
-            self->Statement(StCountDb, "SELECT count(*) FROM records WHERE db = ?1");
+            self->Statement(StCountDb, "SELECT records FROM databases WHERE oid = ?1");
         if (!count)
             continue;
         CStatementScope scope(count);
@@ -844,6 +959,7 @@ bool CVolume::DeleteDatabase(qint64 oid) {
             sqlite3_finalize(index->cursor);
             index->cursor = nullptr;
             index->volume = nullptr;
+            index->base = 0;
             index->entries.clear();
         }
         m_open.erase(open);
@@ -931,7 +1047,7 @@ bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray&
     // Text keys sort differently in SQL (NOCASE) and in the index; no database of the
     // program has them, and they are read record by record.
     if (!inOrder || index.sortType == PropType::Text || !StepCursorTo(index, pos))
-        return ReadRecordRange(index.entries[size_t(pos)].oid, first, last, out, propCount);
+        return ReadRecordRange(index.At(pos).oid, first, last, out, propCount);
     out.Clear();
     if (!UnpackColumns(index.cursor, 1, first, last, out, propCount)) {
         StopCursors();
@@ -942,7 +1058,7 @@ bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray&
 }
 
 bool CVolume::StepCursorTo(Index& index, int pos) {
-    const qint64 oid = index.entries[size_t(pos)].oid;
+    const qint64 oid = index.At(pos).oid;
     // A scan that comes back, or one far ahead of the cursor, starts it again at `pos`.
     if (!index.cursor || index.cursorNext < 0 || pos < index.cursorNext ||
         pos >= index.cursorNext + kCursorSkip) {
@@ -957,7 +1073,7 @@ bool CVolume::StepCursorTo(Index& index, int pos) {
         }
         sqlite3_reset(index.cursor);
         sqlite3_bind_int64(index.cursor, 1, index.oid);
-        sqlite3_bind_int64(index.cursor, 2, index.entries[size_t(pos)].key);
+        sqlite3_bind_int64(index.cursor, 2, index.At(pos).key);
         sqlite3_bind_int64(index.cursor, 3, oid);
         index.cursorNext = pos;
     }
@@ -1040,7 +1156,9 @@ void CVolume::RollbackSavepoint() {
 bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos) {
     qint64 oid = 0;
     if (pos >= 0) {
-        oid = pos < int(index.entries.size()) ? index.entries[size_t(pos)].oid : 0;
+        if (pos < index.Count() && !Cover(index, pos))
+            return false;
+        oid = pos < index.Count() ? index.At(pos).oid : 0;
         if (!oid) {
             SetError(ErrorNotFound);
             return false;
@@ -1048,6 +1166,10 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     }
     QString textKey;
     IndexEntry entry = KeyOf(index, props, oid, textKey);
+    // The record's new place must lie among the entries held, and they are read before the
+    // row is written (after it, reading them would find the row itself).
+    if (!CoverWhile(index, [&entry](const IndexEntry& first) { return first.key >= entry.key; }))
+        return false;
     if (!Savepoint())
         return false;
 
@@ -1098,7 +1220,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
 
     // The file holds the record now; bring the index up to date.
     if (pos >= 0)
-        index.entries.erase(index.entries.begin() + pos);
+        index.entries.erase(index.entries.begin() + (pos - index.base));
     if (index.sortType == PropType::Text)
         index.textKeys.erase(entry.oid);
     auto at = std::upper_bound(
@@ -1108,26 +1230,26 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     if (index.sortType == PropType::Text)
         index.textKeys[entry.oid] = textKey;
     if (newPos)
-        *newPos = int(at - index.entries.begin());
+        *newPos = index.base + int(at - index.entries.begin());
     return true;
 }
 
 bool CVolume::DeleteRecord(Index& index, int pos) {
-    if (pos < 0 || pos >= int(index.entries.size())) {
+    if (pos < 0 || pos >= index.Count()) {
         SetError(ErrorNotFound);
         return false;
     }
-    if (!DeleteRecordRows(index.entries[size_t(pos)].oid))
+    if (!Cover(index, pos) || !DeleteRecordRows(index.At(pos).oid))
         return false;
-    index.entries.erase(index.entries.begin() + pos);
+    index.entries.erase(index.entries.begin() + (pos - index.base));
     return true;
 }
 
 int CVolume::DeleteRecords(Index& index, int first, int end, const std::function<bool(int)>& take,
                            const std::function<void(int)>& failed) {
     first = std::max(first, 0);
-    end = std::min(end, int(index.entries.size()));
-    if (first >= end)
+    end = std::min(end, index.Count());
+    if (first >= end || !Cover(index, first))
         return 0;
     // Every record is looked at before the first is deleted, so that the reads run as one
     // scan over the range.
@@ -1140,17 +1262,19 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     for (int pos = first; pos < end; ++pos) {
         if (!taken[size_t(pos - first)])
             continue;
-        if (DeleteRecordRows(index.entries[size_t(pos)].oid)) {
+        if (DeleteRecordRows(index.At(pos).oid)) {
             gone[size_t(pos - first)] = 1;
             ++deleted;
         } else
             errors.push_back(m_lastError);
     }
-    auto kept = index.entries.begin() + first;
+    // (`take` may have read records before `first`: the entries are counted from base.)
+    const int base = index.base;
+    auto kept = index.entries.begin() + (first - base);
     for (int pos = first; pos < end; ++pos)
         if (!gone[size_t(pos - first)])
-            *kept++ = std::move(index.entries[size_t(pos)]);
-    index.entries.erase(kept, index.entries.begin() + end);
+            *kept++ = std::move(index.entries[size_t(pos - base)]);
+    index.entries.erase(kept, index.entries.begin() + (end - base));
     for (int error : errors) {
         SetError(error);
         if (failed)
@@ -1211,6 +1335,7 @@ void CVolume::ReloadOpenIndexes() {
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock()) {
             index->loaded = false;
+            index->base = 0;
             index->entries.clear();
             index->textKeys.clear();
         }
@@ -1222,6 +1347,7 @@ void CVolume::InvalidateAll() {
             sqlite3_finalize(index->cursor);
             index->cursor = nullptr;
             index->volume = nullptr;
+            index->base = 0;
             index->entries.clear();
         }
     m_open.clear();

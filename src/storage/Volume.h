@@ -2,7 +2,9 @@
 // The database volume: one SQLite file holding many record databases. Each database keeps
 // its records sorted by property 0 and addresses them by position; an in-memory ordered
 // index of (sort key, record id) per open database gives position -> record in O(1) and
-// the first record of a key or day in O(log n). The schema is in docs/volume-format.md.
+// the first record of a key or day in O(log n). The index holds the last records of the
+// order, and grows towards the first as earlier positions are asked for: the newest days
+// of a log cost the same whatever its length. The schema is in docs/volume-format.md.
 
 #include "storage/Property.h"
 
@@ -40,10 +42,14 @@ struct DbIndex {
     quint32 type = 0;
     quint16 sortProp = 0;
     PropType sortType = PropType::I4;
-    // Loaded when the database is first used, not when it is opened: mounting and opening
-    // cost the same whatever the number of records.
+    // Started when the database is first used, not when it is opened: mounting and opening
+    // cost the same whatever the number of records. `entries` holds the records at
+    // positions base.. (the end of the order); those before base are read when asked for.
     bool loaded = false;
+    int base = 0;
     std::vector<IndexEntry> entries;
+    int Count() const { return base + int(entries.size()); }
+    const IndexEntry& At(int pos) const { return entries[size_t(pos - base)]; }
     std::unordered_map<qint64, QString> textKeys; // record id -> key, text-sorted only
     // A scan in position order reads through one statement over the rest of the key range
     // (`cursor`, whose next row is the record at `cursorNext`) instead of one per record.
@@ -175,14 +181,22 @@ public:
 private:
     friend class CDatabase;
     using Index = volume_detail::DbIndex;
+    using IndexEntry = volume_detail::IndexEntry;
 
     sqlite3_stmt* Statement(int id, const char* sql);
     bool Exec(const char* sql);
     bool CheckBeforeOpening(const QString& path);
     bool CheckFormat(sqlite3* db, const QString& path);
     bool CreateSchema();
+    // Starts the index: the record count, no entries yet (text keys: every entry).
     bool LoadIndex(Index& index);
+    bool LoadAllEntries(Index& index);
     bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
+    // Reads the entries before `base` until the index holds `pos`, or until the first
+    // entry held is not `after` (every entry from the answer on is then held).
+    bool Cover(Index& index, int pos);
+    bool CoverWhile(Index& index, const std::function<bool(const IndexEntry&)>& after);
+    bool ExtendFront(Index& index);
     bool ReadRecord(qint64 oid, CPropertyArray& out);
     bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
     // Reads the record at `pos` of `index` (an existing position): through the index's
