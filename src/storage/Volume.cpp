@@ -103,6 +103,25 @@ QString ColumnText(sqlite3_stmt* st, int col) {
     return QString(reinterpret_cast<const QChar*>(data), bytes / int(sizeof(char16_t)));
 }
 
+// True when the file's header (its first 100 bytes, as SQLite lays them out) carries this
+// program's application id and format version. Such a file is a volume of this program,
+// and needs no look through a connection of its own before it is mounted.
+bool HeaderSaysOurs(const QByteArray& nativePath) {
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char header[100];
+    const ssize_t got = ::pread(fd, header, sizeof header, 0);
+    ::close(fd);
+    if (got != ssize_t(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return false;
+    auto bigEndian = [&header](int at) {
+        return qint64(header[at]) << 24 | qint64(header[at + 1]) << 16 |
+               qint64(header[at + 2]) << 8 | qint64(header[at + 3]);
+    };
+    return bigEndian(68) == kApplicationId && bigEndian(60) == kFormatVersion;
+}
+
 // Resets a cached statement when the scope ends, whatever path leaves it.
 class CStatementScope {
 public:
@@ -482,6 +501,8 @@ bool CVolume::CheckBeforeOpening(const QString& path) {
         return false;
     }
     ::close(fd);
+    if (HeaderSaysOurs(native))
+        return true; // checked again, as every file is, by the connection that mounts it
 
     // The format is looked at through a read-only connection that writes nothing and makes
     // no side files (immutable, unless a journal beside the file holds changes of its own).
@@ -504,7 +525,9 @@ bool CVolume::CheckBeforeOpening(const QString& path) {
     return ok;
 }
 
-bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
+bool CVolume::CheckFormat(sqlite3* db, const QString& path, bool* ours) {
+    if (ours)
+        *ours = false;
     auto value = [&](const char* sql, qint64& out) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -531,8 +554,11 @@ bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
         return false;
     const QString where = QDir::toNativeSeparators(path);
     // Only this format is read: the record rows of formats 1 and 2 are laid out otherwise.
-    if (appId == kApplicationId && version == kFormatVersion)
+    if (appId == kApplicationId && version == kFormatVersion) {
+        if (ours)
+            *ours = true;
         return true;
+    }
     if (appId == 0 && version == 0 && objects == 0)
         return true; // empty: a new volume, or one whose first transaction never ended
     if (appId == kApplicationId && version > kFormatVersion) {
@@ -561,7 +587,8 @@ bool CVolume::CreateSchema() {
     sqlite3_busy_timeout(m_db, 2000);
     // Checked again on this connection, before the first write: the file may have changed
     // since the look before opening.
-    if (!CheckFormat(m_db, m_path))
+    bool ours = false;
+    if (!CheckFormat(m_db, m_path, &ours))
         return false;
     // A new file keeps its text as UTF-8: the record values are packed with every lone
     // surrogate escaped, and database names are profile names, which have none.
@@ -569,8 +596,15 @@ bool CVolume::CreateSchema() {
         return false;
     // No memory map: it kept tens of megabytes of the file resident from the start, and day
     // loads, food lists and weight periods measured the same (within 5%) without it.
-    return Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = FULL") &&
-           Exec("PRAGMA cache_size = -32768") && Exec("BEGIN IMMEDIATE") &&
+    if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL") ||
+        !Exec("PRAGMA cache_size = -32768"))
+        return false;
+    // A volume of this format has its tables: the header marks are written in the
+    // transaction that makes them. Mounting it writes nothing (no commit to wait for, and
+    // nothing in the journal to copy back when it is unmounted).
+    if (ours)
+        return true;
+    return Exec("BEGIN IMMEDIATE") &&
            Exec("CREATE TABLE IF NOT EXISTS databases("
                 " oid INTEGER PRIMARY KEY,"
                 " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"

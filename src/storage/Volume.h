@@ -186,7 +186,8 @@ private:
     sqlite3_stmt* Statement(int id, const char* sql);
     bool Exec(const char* sql);
     bool CheckBeforeOpening(const QString& path);
-    bool CheckFormat(sqlite3* db, const QString& path);
+    // `ours`: the file is a volume of this format (not an empty file).
+    bool CheckFormat(sqlite3* db, const QString& path, bool* ours = nullptr);
     bool CreateSchema();
     // Starts the index: the record count, no entries yet (text keys: every entry).
     bool LoadIndex(Index& index);
