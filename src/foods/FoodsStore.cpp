@@ -95,13 +95,16 @@ int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
             continue;
         m_foodList.push_back({pos, food.categoryId, food.name, food.type});
     }
-    std::stable_sort(m_foodList.begin(), m_foodList.end(),
-                     [](const FoodListEntry& a, const FoodListEntry& b) {
-                         const int byName = CompareNamesIgnoringCase(a.name, b.name);
-                         if (byName != 0)
-                             return byName < 0;
-                         return CompareNamesIgnoringCase(a.type, b.type) < 0;
-                     });
+    const auto byNameAndType = [](const FoodListEntry& a, const FoodListEntry& b) {
+        const int byName = CompareNamesIgnoringCase(a.name, b.name);
+        if (byName != 0)
+            return byName < 0;
+        return CompareNamesIgnoringCase(a.type, b.type) < 0;
+    };
+    // Foods are mostly written in that order already (an import, a generated database):
+    // one pass then sees that nothing is to be moved.
+    if (!std::is_sorted(m_foodList.begin(), m_foodList.end(), byNameAndType))
+        std::stable_sort(m_foodList.begin(), m_foodList.end(), byNameAndType);
     return int(m_foodList.size());
 }
 

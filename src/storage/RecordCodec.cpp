@@ -1,6 +1,8 @@
 #include "storage/RecordCodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace record_codec {
@@ -92,6 +94,7 @@ public:
     CReader(const unsigned char* data, int size) : m_p(data), m_end(data + size) {}
 
     bool AtEnd() const { return m_p == m_end; }
+    int Left() const { return int(m_end - m_p); }
     bool Byte(unsigned char& b) {
         if (m_p >= m_end)
             return false;
@@ -268,27 +271,62 @@ bool Unpack(const unsigned char* data, int size, int first, int last, CPropertyA
             int& propCount) {
     out.Clear();
     propCount = 0;
-    CReader reader(data, size);
-    for (int i = 0; !reader.AtEnd(); ++i) {
-        unsigned char tag = 0;
-        reader.Byte(tag);
-        bool ok = i < 0xffff;
-        if (ok && i >= first && i <= last) {
-            CProperty p;
-            p.number = quint16(i);
-            ok = ReadValue(reader, tag, p);
-            if (ok)
-                out.Append(std::move(p));
-        } else if (ok) {
-            ok = SkipValue(reader, tag);
+    const unsigned char* p = data;
+    const unsigned char* const end = data + size;
+    int i = 0;
+    auto fail = [&]() {
+        out.Clear();
+        propCount = 0;
+        return false;
+    };
+    while (p < end) {
+        if (i >= first && i <= last) {
+            // A wanted value: decoded in full.
+            CReader reader(p, int(end - p));
+            unsigned char tag = 0;
+            reader.Byte(tag);
+            CProperty prop;
+            prop.number = quint16(i);
+            if (i >= 0xffff || !ReadValue(reader, tag, prop))
+                return fail();
+            p = end - reader.Left();
+            out.Append(std::move(prop));
+            ++i;
+            continue;
         }
-        if (!ok) {
-            out.Clear();
-            propCount = 0;
-            return false;
+        // The values passed over, most of them reals: checked in a tight loop.
+        const unsigned char tag = *p++;
+        switch (tag) {
+        case TagReal:
+        case TagDateTime:
+            if (end - p < 8)
+                return fail();
+            p += 8;
+            break;
+        case TagRealZero:
+            break;
+        case TagI2:
+        case TagI4:
+        case TagRealWhole: {
+            const unsigned char* stop = p + std::min<std::ptrdiff_t>(end - p, 10);
+            while (p < stop && (*p & 0x80))
+                ++p;
+            if (p == stop)
+                return fail();
+            ++p;
+            break;
         }
-        ++propCount;
+        default: {
+            CReader reader(p, int(end - p));
+            if (!SkipValue(reader, tag))
+                return fail();
+            p = end - reader.Left();
+        }
+        }
+        if (++i > 0xffff)
+            return fail();
     }
+    propCount = i;
     return true;
 }
 
