@@ -37,6 +37,8 @@ enum StatementId {
     StCountDb,
     StLoadIndex,
     StLoadIndexBefore,
+    StNextOid,
+    StReadNextOid,
     StCountRecords,
     StReadRecord,
     StInsertRecord,
@@ -612,12 +614,19 @@ bool CVolume::CreateSchema() {
                 " sort_prop INTEGER NOT NULL,"
                 " sort_type INTEGER NOT NULL,"
                 " records INTEGER NOT NULL DEFAULT 0)") &&
+           // The rows are kept in position order (a database's records, by key, equal keys
+           // in the order written): a day, a category or a period is one run of rows, read
+           // without a second lookup per record, and no index repeats the keys.
            Exec("CREATE TABLE IF NOT EXISTS records("
-                " oid INTEGER PRIMARY KEY,"
+                " oid INTEGER NOT NULL,"
                 " db INTEGER NOT NULL REFERENCES databases(oid),"
-                " sort_key,"
-                " props BLOB NOT NULL)") &&
-           Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
+                " sort_key NOT NULL,"
+                " props BLOB NOT NULL,"
+                " PRIMARY KEY(db, sort_key, oid)) WITHOUT ROWID") &&
+           // The id the next record gets: ids grow, so that equal keys keep the order in
+           // which their records were first written.
+           Exec("CREATE TABLE IF NOT EXISTS record_ids(next INTEGER NOT NULL)") &&
+           Exec("INSERT INTO record_ids SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM record_ids)") &&
            // Each database's record count, kept by the file itself in the transaction of
            // every change (one of another program's too): opening a database reads it
            // instead of counting the records.
@@ -649,6 +658,7 @@ bool CVolume::Unmount() {
     }
     const int rc = sqlite3_close(m_db);
     m_db = nullptr;
+    m_nextOid = 0;
     m_path.clear();
     m_lock.reset();
     if (rc != SQLITE_OK) {
@@ -1039,26 +1049,25 @@ bool CVolume::RenameDatabases(const std::vector<std::pair<qint64, QString>>& ren
     return true;
 }
 
-bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
-    int propCount = 0;
-    if (ReadRecordRange(oid, 0, std::numeric_limits<int>::max(), out, propCount))
-        return true;
-    // A record whose row is gone reads as a record without properties, which its reader
-    // then reports as one of the wrong shape.
-    if (m_lastError == ErrorNotFound) {
-        out.Clear();
-        return true;
+void CVolume::BindRow(sqlite3_stmt* st, int col, const Index& index, const IndexEntry& entry) {
+    sqlite3_bind_int64(st, col, index.oid);
+    if (index.sortType == PropType::Text) {
+        const auto text = index.textKeys.find(entry.oid);
+        BindText(st, col + 1, text == index.textKeys.end() ? QString() : text->second);
+    } else {
+        sqlite3_bind_int64(st, col + 1, entry.key);
     }
-    return false;
+    sqlite3_bind_int64(st, col + 2, entry.oid);
 }
 
-bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
-                              int& propCount) {
-    sqlite3_stmt* st = Statement(StReadRecord, "SELECT props FROM records WHERE oid = ?1");
+bool CVolume::ReadRecordRange(const Index& index, const IndexEntry& entry, int first, int last,
+                              CPropertyArray& out, int& propCount) {
+    sqlite3_stmt* st = Statement(
+        StReadRecord, "SELECT props FROM records WHERE db = ?1 AND sort_key = ?2 AND oid = ?3");
     if (!st)
         return false;
     CStatementScope scope(st);
-    sqlite3_bind_int64(st, 1, oid);
+    BindRow(st, 1, index, entry);
     out.Clear();
     propCount = 0;
     const int rc = sqlite3_step(st);
@@ -1081,7 +1090,7 @@ bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray&
     // Text keys sort differently in SQL (NOCASE) and in the index; no database of the
     // program has them, and they are read record by record.
     if (!inOrder || index.sortType == PropType::Text || !StepCursorTo(index, pos))
-        return ReadRecordRange(index.At(pos).oid, first, last, out, propCount);
+        return ReadRecordRange(index, index.At(pos), first, last, out, propCount);
     out.Clear();
     if (!UnpackColumns(index.cursor, 1, first, last, out, propCount)) {
         StopCursors();
@@ -1226,31 +1235,41 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         // Never a null pointer: an empty record is an empty BLOB, not NULL.
         sqlite3_bind_blob(st, 3, packed.constData(), int(packed.size()), SQLITE_STATIC);
     };
+    qint64 nextOid = 0;
     if (oid == 0) {
-        sqlite3_stmt* st = Statement(StInsertRecord,
-                                     "INSERT INTO records(db, sort_key, props) VALUES(?1, ?2, ?3)");
-        if (!st)
+        sqlite3_stmt* st = Statement(
+            StInsertRecord, "INSERT INTO records(db, sort_key, props, oid) VALUES(?1, ?2, ?3, ?4)");
+        sqlite3_stmt* next = Statement(StNextOid, "UPDATE record_ids SET next = ?1");
+        if (!st || !next || !NextOid(oid))
             return fail();
+        entry.oid = oid;
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
         bindRecord(st);
+        sqlite3_bind_int64(st, 4, oid);
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
-        oid = sqlite3_last_insert_rowid(m_db);
-        entry.oid = oid;
+        CStatementScope nextScope(next);
+        sqlite3_bind_int64(next, 1, oid + 1);
+        if (sqlite3_step(next) != SQLITE_DONE)
+            return fail();
+        nextOid = oid + 1;
     } else {
-        sqlite3_stmt* st = Statement(StUpdateRecord,
-                                     "UPDATE records SET sort_key = ?2, props = ?3 WHERE oid = ?1");
+        sqlite3_stmt* st =
+            Statement(StUpdateRecord, "UPDATE records SET sort_key = ?2, props = ?3 WHERE db = ?4 "
+                                      "AND sort_key = ?5 AND oid = ?6");
         if (!st)
             return fail();
         CStatementScope scope(st);
-        sqlite3_bind_int64(st, 1, oid);
         bindRecord(st);
+        BindRow(st, 4, index, index.At(pos));
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
     }
     if (!Release())
         return false;
+    if (nextOid)
+        m_nextOid = nextOid;
 
     // The file holds the record now; bring the index up to date.
     if (pos >= 0)
@@ -1273,7 +1292,7 @@ bool CVolume::DeleteRecord(Index& index, int pos) {
         SetError(ErrorNotFound);
         return false;
     }
-    if (!Cover(index, pos) || !DeleteRecordRows(index.At(pos).oid))
+    if (!Cover(index, pos) || !DeleteRecordRows(index, index.At(pos)))
         return false;
     index.entries.erase(index.entries.begin() + (pos - index.base));
     return true;
@@ -1296,7 +1315,7 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     for (int pos = first; pos < end; ++pos) {
         if (!taken[size_t(pos - first)])
             continue;
-        if (DeleteRecordRows(index.At(pos).oid)) {
+        if (DeleteRecordRows(index, index.At(pos))) {
             gone[size_t(pos - first)] = 1;
             ++deleted;
         } else
@@ -1317,17 +1336,18 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     return deleted;
 }
 
-bool CVolume::DeleteRecordRows(qint64 oid) {
+bool CVolume::DeleteRecordRows(const Index& index, const IndexEntry& entry) {
     if (!Savepoint())
         return false;
-    sqlite3_stmt* delRecord = Statement(StDeleteRecord, "DELETE FROM records WHERE oid = ?1");
+    sqlite3_stmt* delRecord = Statement(
+        StDeleteRecord, "DELETE FROM records WHERE db = ?1 AND sort_key = ?2 AND oid = ?3");
     if (!delRecord) {
         RollbackSavepoint();
         return false;
     }
     for (sqlite3_stmt* st : {delRecord}) {
         CStatementScope scope(st);
-        sqlite3_bind_int64(st, 1, oid);
+        BindRow(st, 1, index, entry);
         if (sqlite3_step(st) != SQLITE_DONE) {
             SetSqliteError();
             RollbackSavepoint();
@@ -1335,6 +1355,20 @@ bool CVolume::DeleteRecordRows(qint64 oid) {
         }
     }
     return Release();
+}
+
+bool CVolume::NextOid(qint64& oid) {
+    if (m_nextOid == 0) {
+        sqlite3_stmt* st = Statement(StReadNextOid, "SELECT max(next) FROM record_ids");
+        if (!st)
+            return false;
+        CStatementScope scope(st);
+        if (sqlite3_step(st) != SQLITE_ROW)
+            return false;
+        m_nextOid = std::max<qint64>(1, sqlite3_column_int64(st, 0));
+    }
+    oid = m_nextOid;
+    return true;
 }
 
 bool CVolume::BeginBatch() {
@@ -1365,6 +1399,7 @@ bool CVolume::CommitBatch() {
 }
 
 void CVolume::ReloadOpenIndexes() {
+    m_nextOid = 0; // read again: the ids given out in the lost batch are free again
     // Each is loaded again when next used.
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock()) {

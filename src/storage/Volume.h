@@ -198,8 +198,10 @@ private:
     bool Cover(Index& index, int pos);
     bool CoverWhile(Index& index, const std::function<bool(const IndexEntry&)>& after);
     bool ExtendFront(Index& index);
-    bool ReadRecord(qint64 oid, CPropertyArray& out);
-    bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
+    // Binds the row of `entry` (its database, key and id) to parameters col..col + 2.
+    static void BindRow(sqlite3_stmt* st, int col, const Index& index, const IndexEntry& entry);
+    bool ReadRecordRange(const Index& index, const IndexEntry& entry, int first, int last,
+                         CPropertyArray& out, int& propCount);
     // Reads the record at `pos` of `index` (an existing position): through the index's
     // cursor when the reads go in position order, else by the record's id. Gives
     // ReadRecordRange's result.
@@ -214,7 +216,9 @@ private:
                        int& propCount);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);
-    bool DeleteRecordRows(qint64 oid);
+    bool DeleteRecordRows(const Index& index, const IndexEntry& entry);
+    // The id the next new record gets (read from the file once, then kept).
+    bool NextOid(qint64& oid);
     int DeleteRecords(Index& index, int first, int end, const std::function<bool(int)>& take,
                       const std::function<void(int)>& failed);
     bool Savepoint();
@@ -233,6 +237,7 @@ private:
     std::map<qint64, std::weak_ptr<Index>> m_open;
     std::vector<sqlite3_stmt*> m_statements;
     int m_batchDepth = 0;
+    qint64 m_nextOid = 0;
     int m_lastError = 0;
     QString m_lastCause;
     int m_damageError = 0;
