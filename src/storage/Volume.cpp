@@ -205,6 +205,8 @@ bool CDatabase::ScanRange(int from, int first, int last, const RangeVisitor& vis
     // Reads in position order go through the index's cursor, one statement over the key
     // range, so this is the scan that statement makes.
     const int count = RecordCount();
+    if (from < count && !m_index->volume->Cover(*m_index, from))
+        return false;
     CPropertyArray props;
     for (int pos = from; pos < count; ++pos) {
         int propCount = 0;

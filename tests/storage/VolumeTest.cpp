@@ -508,6 +508,18 @@ TEST(Volume, ALongDatabaseGivesTheSamePositionsFromItsEndAsFromItsStart) {
         EXPECT_EQ(foods.KeyAt(0), order.front().first);
     }
     {
+        SCOPED_TRACE("a scan from the middle, the first thing read");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        int next = kRecords / 2;
+        ASSERT_TRUE(foods.ScanRange(next, 1, 1, [&](int pos, const CPropertyArray& props, int) {
+            EXPECT_EQ(pos, next++);
+            EXPECT_EQ(props.Text(0), order[size_t(pos)].second) << pos;
+            return true;
+        }));
+        EXPECT_EQ(next, kRecords);
+    }
+    {
         SCOPED_TRACE("key searches");
         auto db = vol.OpenDb();
         CDatabase& foods = db->Db(DbId::Foods);
