@@ -203,7 +203,7 @@ private:
     bool ReadRecordRange(const Index& index, const IndexEntry& entry, int first, int last,
                          CPropertyArray& out, int& propCount);
     // Reads the record at `pos` of `index` (an existing position): through the index's
-    // cursor when the reads go in position order, else by the record's id. Gives
+    // cursor when the reads go in position order, else by its row (database, key, id). Gives
     // ReadRecordRange's result.
     bool ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out, int& propCount);
     bool StepCursorTo(Index& index, int pos);
