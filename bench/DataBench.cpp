@@ -131,10 +131,10 @@ void LoadDietDay(benchmark::State& state) {
         return;
     CProfileStore& profiles = f->db->Profiles();
     // Every property the day list and the totals are made of: 0..5 and the 54 amounts.
-    sqlite3_stmt* st =
-        f->plain->Prepare("SELECT r.oid, p.key, p.value FROM records r, json_each(r.props) p "
-                          "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.key < 60 "
-                          "ORDER BY r.sort_key, r.oid, p.key");
+    sqlite3_stmt* st = f->plain->Prepare(
+        "SELECT r.oid, p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
+        "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.key < 60 "
+        "ORDER BY r.sort_key, r.oid, p.key");
     DietDayList list;
     DayTotals totals{};
     auto plain = [&](int pick) {
@@ -221,7 +221,7 @@ void WeekEnergySums(benchmark::State& state) {
         return;
     CProfileStore& profiles = f->db->Profiles();
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.props ->> ?4 FROM records r "
+        "SELECT kelvra_prop(r.props, ?4) FROM records r "
         "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 ORDER BY r.sort_key, r.oid");
     using Sums = std::array<double, 14>;
     Sums plainSums{};
@@ -285,7 +285,7 @@ void GetWeightOnDate(benchmark::State& state) {
     CProfileStore& profiles = f->db->Profiles();
     // The last entry before the next day, in database order.
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.props ->> 1 FROM records r "
+        "SELECT kelvra_prop(r.props, 1) FROM records r "
         "WHERE r.db = ?1 AND r.sort_key < ?2 ORDER BY r.sort_key DESC, r.oid DESC LIMIT 1");
     double plainWeight = 0;
     double ourWeight = 0;
@@ -323,10 +323,10 @@ void LoadWeightsYear(benchmark::State& state) {
     if (!f)
         return;
     CProfileStore& profiles = f->db->Profiles();
-    sqlite3_stmt* st =
-        f->plain->Prepare("SELECT r.oid, p.key, p.value FROM records r, json_each(r.props) p "
-                          "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.key < 2 "
-                          "ORDER BY r.sort_key, r.oid, p.key");
+    sqlite3_stmt* st = f->plain->Prepare(
+        "SELECT r.oid, p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
+        "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3 AND p.key < 2 "
+        "ORDER BY r.sort_key, r.oid, p.key");
     WeightList list;
     auto period = [&](int pick) {
         const QDate from = f->counts.firstDay.addDays(pick % (f->days - 365));
@@ -406,7 +406,7 @@ void LoadFoodList(benchmark::State& state) {
     CFoodsStore& foods = f->db->Foods();
     const qint32 category = qint32(state.range(0));
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT r.sort_key, r.props ->> 1, r.props ->> 2 FROM records r "
+        "SELECT r.sort_key, kelvra_prop(r.props, 1), kelvra_prop(r.props, 2) FROM records r "
         "WHERE r.db = ?1 AND r.sort_key = ?2 ORDER BY r.sort_key, r.oid LIMIT ?3");
     std::vector<FoodListEntry> list;
     auto plain = [&](int) {
@@ -454,9 +454,9 @@ void FindFood(benchmark::State& state) {
         name = last.GetName().toLower();
         type = last.GetType().toLower();
     }
-    sqlite3_stmt* st =
-        f->plain->Prepare("SELECT r.oid, r.props ->> 1, r.props ->> 2 FROM records r "
-                          "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid");
+    sqlite3_stmt* st = f->plain->Prepare(
+        "SELECT r.oid, kelvra_prop(r.props, 1), kelvra_prop(r.props, 2) FROM records r "
+        "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid");
     const QString nameTerm = name.toUpper();
     const QString typeTerm = type.toUpper();
     qint64 plainFound = 0;
@@ -503,9 +503,9 @@ void FillArrayWithUniqueFoodNames(benchmark::State& state) {
     CFoodsStore& foods = f->db->Foods();
     const qint32 category = qint32(state.range(0));
     sqlite3_stmt* st = f->plain->Prepare(
-        category >= 0 ? "SELECT r.sort_key, r.props ->> 1 FROM records r "
+        category >= 0 ? "SELECT r.sort_key, kelvra_prop(r.props, 1) FROM records r "
                         "WHERE r.db = ?1 AND r.sort_key = ?2 ORDER BY r.sort_key, r.oid"
-                      : "SELECT r.sort_key, r.props ->> 1 FROM records r "
+                      : "SELECT r.sort_key, kelvra_prop(r.props, 1) FROM records r "
                         "WHERE r.db = ?1 ORDER BY r.sort_key, r.oid");
     std::vector<UniqueFoodName> list;
     auto plain = [&](int) {

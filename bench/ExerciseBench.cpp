@@ -94,7 +94,7 @@ void BindDay(sqlite3_stmt* st, qint64 dbOid, const QDate& day) {
 // eaten, in the order of the week.
 struct PlainWeek {
     explicit PlainWeek(Fixture& f) : f(f) {
-        st = f.plain->Prepare("SELECT total(r.props ->> ?4), count(*) FROM records r "
+        st = f.plain->Prepare("SELECT total(kelvra_prop(r.props, ?4)), count(*) FROM records r "
                               "WHERE r.db = ?1 AND r.sort_key >= ?2 AND r.sort_key < ?3");
     }
     ~PlainWeek() { sqlite3_finalize(st); }
@@ -151,7 +151,8 @@ void ExerciseDayList(benchmark::State& state) {
         return;
     CProfileStore& profiles = f->db->Profiles();
     sqlite3_stmt* st = f->plain->Prepare(
-        "SELECT props ->> 0, props ->> 2, props ->> 3, props ->> 4, props ->> 5 FROM records "
+        "SELECT kelvra_prop(props, 0), kelvra_prop(props, 2), kelvra_prop(props, 3), "
+        "kelvra_prop(props, 4), kelvra_prop(props, 5) FROM records "
         "WHERE db = ?1 AND sort_key >= ?2 AND sort_key < ?3 ORDER BY sort_key, oid");
     auto ours = [&](int pick) {
         profiles.LoadExercises(f->Day(pick));

@@ -97,7 +97,7 @@ int ReadCells(CFoodsListModel& model, int first, int last) {
 // nutrients of the category's foods in database order, `limit` property rows at most.
 sqlite3_stmt* PlainRows(Fixture& f) {
     return f.plain->Prepare(
-        "SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        "SELECT p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
         "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.key IN (1, 2, 57, 58, 3, 4, 5, 6, 8, 9, 13) "
         "ORDER BY r.sort_key, r.oid, p.key LIMIT ?3");
 }
@@ -105,7 +105,7 @@ sqlite3_stmt* PlainRows(Fixture& f) {
 // The plain side of the list itself: every food's name and type.
 sqlite3_stmt* PlainNames(Fixture& f) {
     return f.plain->Prepare(
-        "SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        "SELECT p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
         "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.key IN (1, 2) ORDER BY r.sort_key, r.oid, "
         "p.key");
 }

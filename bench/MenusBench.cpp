@@ -122,7 +122,7 @@ int ReadCells(CItemRowsListModel& model, int first, int last) {
 // The shown properties of the rows of one "Parent ID", in database order.
 sqlite3_stmt* PlainRowsOfParent(Fixture& f) {
     return f.plain->Prepare(
-        QStringLiteral("SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        QStringLiteral("SELECT p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
                        "WHERE r.db = ?1 AND r.sort_key = ?2 AND p.key IN %1 "
                        "ORDER BY r.sort_key, r.oid, p.key LIMIT ?3")
             .arg(QLatin1String(kShownProps))
@@ -190,7 +190,7 @@ void OpenItem(benchmark::State& state, bool recipes) {
         sqlite3_finalize(find);
     }
     sqlite3_stmt* one =
-        f.plain->Prepare("SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        f.plain->Prepare("SELECT p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
                          "WHERE r.oid = ?1");
     CMenuRecord menu;
     CRecipeRecord recipe;
@@ -225,7 +225,7 @@ void FindMenuAllRows(benchmark::State& state) {
     CItemRowStore& store = f.db->Menus();
     const QString term = QStringLiteral("no such food");
     sqlite3_stmt* all =
-        f.plain->Prepare("SELECT p.key, p.value FROM records r, json_each(r.props) p "
+        f.plain->Prepare("SELECT p.key, p.value FROM records r, json_each(kelvra_json(r.props)) p "
                          "WHERE r.db = ?1 AND p.key IN (1, 3) ORDER BY r.sort_key, r.oid, p.key");
     auto ours = [&](int) {
         benchmark::DoNotOptimize(store.FindMenu(0, QString(), term, QString(), QString()));

@@ -99,7 +99,7 @@ void SeekAndRead(benchmark::State& state) {
     // lookup of that record's key (unique per position here: key and id both ascend) and its
     // properties.
     sqlite3_stmt* st = f.plain->Prepare(
-        "SELECT types, props FROM records WHERE db = ?1 AND sort_key = ?2 ORDER BY sort_key, oid "
+        "SELECT props FROM records WHERE db = ?1 AND sort_key = ?2 ORDER BY sort_key, oid "
         "LIMIT 1");
     std::vector<qint64> keys(static_cast<size_t>(count));
     for (int p = 0; p < count; ++p)
@@ -122,7 +122,7 @@ void FirstOfDay(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
     CPropertyArray r;
     sqlite3_stmt* st = f.plain->Prepare(
-        "SELECT types, props FROM records WHERE db = ?1 AND sort_key >= ?2 ORDER BY sort_key, oid "
+        "SELECT props FROM records WHERE db = ?1 AND sort_key >= ?2 ORDER BY sort_key, oid "
         "LIMIT 1");
     Compare(
         state,

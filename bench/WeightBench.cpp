@@ -100,7 +100,7 @@ int ReadPlainWeights(Fixture& f, sqlite3_stmt* st, WeightList& list, int limit) 
 }
 
 sqlite3_stmt* PrepareWeights(Fixture& f) {
-    return f.plain->Prepare("SELECT props ->> 0, props ->> 1 FROM records "
+    return f.plain->Prepare("SELECT kelvra_prop(props, 0), kelvra_prop(props, 1) FROM records "
                             "WHERE db = ?1 ORDER BY sort_key, oid");
 }
 

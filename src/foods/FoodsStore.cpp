@@ -100,12 +100,16 @@ std::vector<FoodListEntry> CFoodsStore::ReadFoodList(qint32 categoryId, const QS
             continue;
         list.push_back({pos, food.categoryId, food.name, food.type});
     }
-    std::stable_sort(list.begin(), list.end(), [](const FoodListEntry& a, const FoodListEntry& b) {
+    const auto byNameAndType = [](const FoodListEntry& a, const FoodListEntry& b) {
         const int byName = CompareNamesIgnoringCase(a.name, b.name);
         if (byName != 0)
             return byName < 0;
         return CompareNamesIgnoringCase(a.type, b.type) < 0;
-    });
+    };
+    // Foods are mostly written in that order already (an import, a generated database):
+    // one pass then sees that nothing is to be moved.
+    if (!std::is_sorted(list.begin(), list.end(), byNameAndType))
+        std::stable_sort(list.begin(), list.end(), byNameAndType);
     return list;
 }
 

@@ -235,6 +235,15 @@ bool CDietDb::CommitBatch() {
     return committed;
 }
 
+namespace {
+// The shape a record of a count other than its database's is checked against: none. (A
+// reference, so that the check of every read copies no shape.)
+const std::vector<PropType>& NoShape() {
+    static const std::vector<PropType> none;
+    return none;
+}
+} // namespace
+
 CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CPropertyArray& out,
                                          bool report, const char* wrongCountFormat) {
     if (!Db(id).Read(pos, out)) {
@@ -250,8 +259,7 @@ CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CProper
         return ReadResult::WrongCount;
     }
     const std::vector<PropType>& shape = RecordShape(id);
-    const int wrong =
-        FirstWrongProperty(out, 0, int(shape.size()) == expected ? shape : std::vector<PropType>());
+    const int wrong = FirstWrongProperty(out, 0, int(shape.size()) == expected ? shape : NoShape());
     if (wrong >= 0) {
         if (report)
             Prompt().Message(
@@ -310,8 +318,8 @@ CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, in
     // of its type.
     const int end = expected >= 0 ? std::min(last, expected - 1) : std::min(last, count - 1);
     const std::vector<PropType>& shape = RecordShape(id);
-    const int wrong = FirstWrongProperty(
-        out, first, int(shape.size()) == expected ? shape : std::vector<PropType>());
+    const int wrong =
+        FirstWrongProperty(out, first, int(shape.size()) == expected ? shape : NoShape());
     if (out.Count() != std::max(0, end - first + 1) || wrong >= 0) {
         if (report)
             Prompt().Message(FormatMessage(

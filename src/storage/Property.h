@@ -57,6 +57,7 @@ public:
     // Appends a property numbered by its index.
     void Append(PropType type);
     void Append(const CProperty& prop) { m_props.push_back(prop); }
+    void Append(CProperty&& prop) { m_props.push_back(std::move(prop)); }
     void Clear() { m_props.clear(); }
     // Sets every value to zero (empty texts and blocks), keeping the layout.
     void ZeroValues();

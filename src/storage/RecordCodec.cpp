@@ -1,362 +1,333 @@
 #include "storage/RecordCodec.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstddef>
+#include <cstring>
 
 namespace record_codec {
 namespace {
 
-bool IsKnownType(unsigned char t) {
-    switch (PropType(t)) {
-    case PropType::I2:
-    case PropType::I4:
-    case PropType::R8:
-    case PropType::Text:
-    case PropType::DateTime:
-    case PropType::Blob:
-        return true;
+// Tag bytes. The integer and text types keep their type numbers; a real has three forms,
+// so that the many zero and whole amounts take one or a few bytes instead of eight.
+enum Tag : unsigned char {
+    TagI2 = 2,         // zigzag varint
+    TagI4 = 3,         // zigzag varint
+    TagReal = 5,       // 8 bytes, the IEEE bit pattern, little-endian
+    TagRealZero = 6,   // +0.0, no bytes
+    TagRealWhole = 7,  // a whole number of at most 2^53 in magnitude, zigzag varint
+    TagTextUtf16 = 30, // varint byte count, UTF-16LE (a text with a lone surrogate)
+    TagText = 31,      // varint byte count, UTF-8
+    TagDateTime = 64,  // 8 bytes, little-endian
+    TagBlob = 65,      // varint byte count, the bytes
+};
+
+constexpr double kWholeLimit = 9007199254740992.0; // 2^53: every whole number below is exact
+
+void AppendVarint(QByteArray& out, quint64 v) {
+    while (v >= 0x80) {
+        out.append(char(quint8(v) | 0x80));
+        v >>= 7;
+    }
+    out.append(char(quint8(v)));
+}
+
+void AppendZigzag(QByteArray& out, qint64 v) {
+    AppendVarint(out, (quint64(v) << 1) ^ quint64(v >> 63));
+}
+
+void AppendFixed64(QByteArray& out, quint64 v) {
+    char bytes[8];
+    for (int k = 0; k < 8; ++k)
+        bytes[k] = char(quint8(v >> (8 * k)));
+    out.append(bytes, 8);
+}
+
+void AppendReal(QByteArray& out, double v) {
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    if (bits == 0) {
+        out.append(char(TagRealZero));
+    } else if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) <= kWholeLimit &&
+               !(v == 0.0)) {
+        out.append(char(TagRealWhole));
+        AppendZigzag(out, qint64(v));
+    } else {
+        out.append(char(TagReal));
+        AppendFixed64(out, bits);
+    }
+}
+
+bool HasLoneSurrogate(const QString& text) {
+    const int n = int(text.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+            ++i;
+        else
+            return true;
     }
     return false;
 }
 
-void AppendAscii(QString& out, const char* begin, const char* end) {
-    for (const char* c = begin; c < end; ++c)
-        out.append(QChar(char16_t(*c)));
-}
-
-void AppendInteger(QString& out, qint64 v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    AppendAscii(out, buf, r.ptr);
-}
-
-void AppendReal(QString& out, double v) {
-    if (std::isnan(v)) {
-        out.append(QLatin1String("null"));
-        return;
-    }
-    if (std::isinf(v)) {
-        out.append(v < 0 ? QLatin1String("-1e999") : QLatin1String("1e999"));
-        return;
-    }
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    AppendAscii(out, buf, r.ptr);
-}
-
-void AppendEscape(QString& out, char16_t c) {
-    static const char hex[] = "0123456789abcdef";
-    const char e[] = {'\\',       'u', hex[(c >> 12) & 15], hex[(c >> 8) & 15], hex[(c >> 4) & 15],
-                      hex[c & 15]};
-    AppendAscii(out, e, e + sizeof e);
-}
-
-void AppendText(QString& out, const QString& text) {
-    out.append(QLatin1Char('"'));
-    const int n = int(text.size());
-    for (int i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'"' || c == u'\\') {
-            out.append(QLatin1Char('\\'));
-            out.append(QChar(c));
-        } else if (c < 0x20) {
-            AppendEscape(out, c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            out.append(QChar(c));
-            out.append(text[++i]);
-        } else if (QChar::isSurrogate(c)) {
-            AppendEscape(out, c); // a lone half of a pair is no character of its own
-        } else {
-            out.append(QChar(c));
+void AppendText(QByteArray& out, const QString& text) {
+    if (HasLoneSurrogate(text)) {
+        // UTF-8 has no form for half a pair: such a text is kept unit for unit.
+        out.append(char(TagTextUtf16));
+        AppendVarint(out, quint64(text.size()) * 2);
+        for (const QChar c : text) {
+            out.append(char(quint8(c.unicode())));
+            out.append(char(quint8(c.unicode() >> 8)));
         }
+        return;
     }
-    out.append(QLatin1Char('"'));
+    const QByteArray utf8 = text.toUtf8();
+    out.append(char(TagText));
+    AppendVarint(out, quint64(utf8.size()));
+    out.append(utf8);
 }
 
-void AppendBlob(QString& out, const QByteArray& blob) {
-    static const char hex[] = "0123456789abcdef";
-    out.append(QLatin1Char('"'));
-    for (const char b : blob) {
-        out.append(QChar(char16_t(hex[(uchar(b) >> 4) & 15])));
-        out.append(QChar(char16_t(hex[uchar(b) & 15])));
-    }
-    out.append(QLatin1Char('"'));
-}
-
-// A cursor over the JSON text; every Read* is false on text that is not what was written.
-template <class Char> class CReader {
+class CReader {
 public:
-    CReader(const Char* text, int length) : m_p(text), m_end(text + length) {}
+    CReader(const unsigned char* data, int size) : m_p(data), m_end(data + size) {}
 
-    bool Expect(char16_t c) {
-        SkipBlanks();
-        if (m_p >= m_end || *m_p != c)
+    bool AtEnd() const { return m_p == m_end; }
+    int Left() const { return int(m_end - m_p); }
+    bool Byte(unsigned char& b) {
+        if (m_p >= m_end)
             return false;
-        ++m_p;
+        b = *m_p++;
         return true;
     }
-    bool AtEnd() {
-        SkipBlanks();
-        return m_p == m_end;
-    }
-
-    // Passes over a number that is not wanted: its characters are checked, not converted.
-    bool SkipNumber(bool real) {
-        char buf[48];
-        int n = 0;
-        SkipBlanks();
-        if (real && m_end - m_p >= 4 && m_p[0] == u'n' && m_p[1] == u'u' && m_p[2] == u'l' &&
-            m_p[3] == u'l') {
-            m_p += 4;
-            return true;
-        }
-        return Token(buf, n, real);
-    }
-
-    bool ReadInteger(qint64& v) {
-        char buf[32];
-        int n = 0;
-        if (!Token(buf, n, false))
-            return false;
-        const auto r = std::from_chars(buf, buf + n, v);
-        return r.ec == std::errc() && r.ptr == buf + n;
-    }
-
-    bool ReadReal(double& v) {
-        SkipBlanks();
-        if (m_end - m_p >= 4 && m_p[0] == u'n' && m_p[1] == u'u' && m_p[2] == u'l' &&
-            m_p[3] == u'l') {
-            m_p += 4;
-            v = std::numeric_limits<double>::quiet_NaN();
-            return true;
-        }
-        char buf[48];
-        int n = 0;
-        if (!Token(buf, n, true))
-            return false;
-        const std::string_view token(buf, size_t(n));
-        if (token == "1e999" || token == "-1e999") {
-            v = token[0] == '-' ? -std::numeric_limits<double>::infinity()
-                                : std::numeric_limits<double>::infinity();
-            return true;
-        }
-        const auto r = std::from_chars(buf, buf + n, v);
-        return r.ec == std::errc() && r.ptr == buf + n;
-    }
-
-    bool ReadText(QString* out) {
-        if (!Expect(u'"'))
-            return false;
-        QString text;
-        for (;;) {
-            // A run of plain characters, then an escape or the end of the string.
-            const Char* start = m_p;
-            while (m_p < m_end && *m_p != Char('"') && *m_p != Char('\\'))
-                ++m_p;
-            if (out && m_p > start)
-                text.append(Segment(start, int(m_p - start)));
+    bool Varint(quint64& v) {
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
             if (m_p >= m_end)
                 return false;
-            if (*m_p++ == Char('"'))
-                break;
-            if (m_p >= m_end)
-                return false;
-            char16_t c = 0;
-            switch (char16_t(*m_p++)) {
-            case u'"':
-                c = u'"';
-                break;
-            case u'\\':
-                c = u'\\';
-                break;
-            case u'/':
-                c = u'/';
-                break;
-            case u'b':
-                c = u'\b';
-                break;
-            case u'f':
-                c = u'\f';
-                break;
-            case u'n':
-                c = u'\n';
-                break;
-            case u'r':
-                c = u'\r';
-                break;
-            case u't':
-                c = u'\t';
-                break;
-            case u'u':
-                if (m_end - m_p < 4)
-                    return false;
-                for (int k = 0; k < 4; ++k) {
-                    const int d = HexDigit(char16_t(*m_p++));
-                    if (d < 0)
-                        return false;
-                    c = char16_t((c << 4) | d);
-                }
-                break;
-            default:
-                return false;
-            }
-            if (out)
-                text.append(QChar(c));
+            const unsigned char b = *m_p++;
+            v |= quint64(b & 0x7f) << shift;
+            if (!(b & 0x80))
+                return true;
         }
-        if (out)
-            *out = std::move(text);
+        return false;
+    }
+    bool Zigzag(qint64& v) {
+        quint64 u = 0;
+        if (!Varint(u))
+            return false;
+        v = qint64(u >> 1) ^ -qint64(u & 1);
         return true;
     }
-
-    bool ReadBlob(QByteArray* out) {
-        QString hex;
-        if (!ReadText(&hex) || hex.size() % 2 != 0)
+    bool Fixed64(quint64& v) {
+        if (m_end - m_p < 8)
             return false;
-        QByteArray bytes;
-        bytes.resize(hex.size() / 2);
-        for (int i = 0; i < int(bytes.size()); ++i) {
-            const int hi = HexDigit(hex[2 * i].unicode());
-            const int lo = HexDigit(hex[2 * i + 1].unicode());
-            if (hi < 0 || lo < 0)
-                return false;
-            bytes[i] = char((hi << 4) | lo);
-        }
-        if (out)
-            *out = std::move(bytes);
+        v = 0;
+        for (int k = 0; k < 8; ++k)
+            v |= quint64(m_p[k]) << (8 * k);
+        m_p += 8;
+        return true;
+    }
+    // A counted run of bytes: its start and length.
+    bool Counted(const unsigned char*& start, int& length) {
+        quint64 n = 0;
+        if (!Varint(n) || n > quint64(m_end - m_p))
+            return false;
+        start = m_p;
+        length = int(n);
+        m_p += n;
         return true;
     }
 
 private:
-    static QString Segment(const char* p, int n) { return QString::fromUtf8(p, n); }
-    static QString Segment(const char16_t* p, int n) {
-        return QString(reinterpret_cast<const QChar*>(p), n);
-    }
-
-    void SkipBlanks() {
-        while (m_p < m_end && (*m_p == Char(' ') || *m_p == Char('\n') || *m_p == Char('\r') ||
-                               *m_p == Char('\t')))
-            ++m_p;
-    }
-
-    // The characters of a number, as ASCII.
-    bool Token(char* buf, int& n, bool real) {
-        SkipBlanks();
-        const int capacity = real ? 47 : 31;
-        while (m_p < m_end) {
-            const char16_t c = *m_p;
-            const bool digit = c >= u'0' && c <= u'9';
-            const bool other =
-                c == u'-' || (real && (c == u'.' || c == u'e' || c == u'E' || c == u'+'));
-            if (!digit && !other)
-                break;
-            if (n >= capacity)
-                return false;
-            buf[n++] = char(c);
-            ++m_p;
-        }
-        return n > 0;
-    }
-
-    static int HexDigit(char16_t c) {
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c - u'A' + 10;
-        return -1;
-    }
-
-    const Char* m_p;
-    const Char* m_end;
+    const unsigned char* m_p;
+    const unsigned char* m_end;
 };
 
 } // namespace
 
-void Pack(const CPropertyArray& props, QByteArray& types, QString& values) {
-    types.resize(props.Count());
-    values.clear();
-    values.reserve(16 + props.Count() * 8);
-    values.append(QLatin1Char('['));
+void Pack(const CPropertyArray& props, QByteArray& out) {
+    out.clear();
+    out.reserve(props.Count() * 4 + 16);
     for (int i = 0; i < props.Count(); ++i) {
         const CProperty& p = props.At(i);
-        types[i] = char(quint8(p.type));
-        if (i > 0)
-            values.append(QLatin1Char(','));
         switch (p.type) {
         case PropType::I2:
-            AppendInteger(values, qint16(p.integer));
+            out.append(char(TagI2));
+            AppendZigzag(out, qint16(p.integer));
             break;
         case PropType::I4:
-            AppendInteger(values, qint32(p.integer));
+            out.append(char(TagI4));
+            AppendZigzag(out, qint32(p.integer));
             break;
         case PropType::DateTime:
-            AppendInteger(values, p.integer);
+            out.append(char(TagDateTime));
+            AppendFixed64(out, quint64(p.integer));
             break;
         case PropType::R8:
-            AppendReal(values, p.real);
+            AppendReal(out, p.real);
             break;
         case PropType::Text:
-            AppendText(values, p.text);
+            AppendText(out, p.text);
             break;
         case PropType::Blob:
-            AppendBlob(values, p.blob);
+            out.append(char(TagBlob));
+            AppendVarint(out, quint64(p.blob.size()));
+            out.append(p.blob);
             break;
         }
     }
-    values.append(QLatin1Char(']'));
 }
 
-template <class Char>
-bool UnpackText(const Char* text, int length, const unsigned char* types, int typeCount, int first,
-                int last, CPropertyArray& out) {
-    out.Clear();
-    CReader<Char> reader(text, length);
-    if (!reader.Expect(u'['))
+namespace {
+
+// Passes over a value that is not wanted: its form is checked, nothing is converted.
+bool SkipValue(CReader& reader, unsigned char tag) {
+    quint64 bits = 0;
+    qint64 whole = 0;
+    const unsigned char* start = nullptr;
+    int length = 0;
+    switch (tag) {
+    case TagI2:
+    case TagI4:
+    case TagRealWhole:
+        return reader.Zigzag(whole);
+    case TagDateTime:
+    case TagReal:
+        return reader.Fixed64(bits);
+    case TagRealZero:
+        return true;
+    case TagText:
+    case TagBlob:
+        return reader.Counted(start, length);
+    case TagTextUtf16:
+        return reader.Counted(start, length) && length % 2 == 0;
+    default:
         return false;
-    for (int i = 0; i < typeCount; ++i) {
-        if (i > 0 && !reader.Expect(u','))
+    }
+}
+
+bool ReadValue(CReader& reader, unsigned char tag, CProperty& p) {
+    quint64 bits = 0;
+    const unsigned char* start = nullptr;
+    int length = 0;
+    switch (tag) {
+    case TagI2:
+    case TagI4:
+        p.type = PropType(tag);
+        return reader.Zigzag(p.integer);
+    case TagDateTime:
+        p.type = PropType::DateTime;
+        if (!reader.Fixed64(bits))
             return false;
-        if (!IsKnownType(types[i]))
+        p.integer = qint64(bits);
+        return true;
+    case TagReal:
+        p.type = PropType::R8;
+        if (!reader.Fixed64(bits))
             return false;
-        const bool keep = i >= first && i <= last;
-        CProperty p;
-        p.number = quint16(i);
-        p.type = PropType(types[i]);
-        bool ok = false;
-        switch (p.type) {
-        case PropType::I2:
-        case PropType::I4:
-        case PropType::DateTime:
-            ok = keep ? reader.ReadInteger(p.integer) : reader.SkipNumber(false);
+        std::memcpy(&p.real, &bits, sizeof bits);
+        return true;
+    case TagRealZero:
+        p.type = PropType::R8;
+        return true;
+    case TagRealWhole: {
+        p.type = PropType::R8;
+        qint64 whole = 0;
+        if (!reader.Zigzag(whole))
+            return false;
+        p.real = double(whole);
+        return true;
+    }
+    case TagText:
+        p.type = PropType::Text;
+        if (!reader.Counted(start, length))
+            return false;
+        p.text = QString::fromUtf8(reinterpret_cast<const char*>(start), length);
+        return true;
+    case TagTextUtf16:
+        p.type = PropType::Text;
+        if (!reader.Counted(start, length) || length % 2 != 0)
+            return false;
+        p.text.resize(length / 2);
+        for (int k = 0; k < length / 2; ++k)
+            p.text[k] = QChar(char16_t(start[2 * k] | (start[2 * k + 1] << 8)));
+        return true;
+    case TagBlob:
+        p.type = PropType::Blob;
+        if (!reader.Counted(start, length))
+            return false;
+        p.blob = QByteArray(reinterpret_cast<const char*>(start), length);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Unpack(const unsigned char* data, int size, int first, int last, CPropertyArray& out,
+            int& propCount) {
+    out.Clear();
+    propCount = 0;
+    const unsigned char* p = data;
+    const unsigned char* const end = data + size;
+    int i = 0;
+    auto fail = [&]() {
+        out.Clear();
+        propCount = 0;
+        return false;
+    };
+    while (p < end) {
+        if (i >= first && i <= last) {
+            // A wanted value: decoded in full.
+            CReader reader(p, int(end - p));
+            unsigned char tag = 0;
+            reader.Byte(tag);
+            CProperty prop;
+            prop.number = quint16(i);
+            if (i >= 0xffff || !ReadValue(reader, tag, prop))
+                return fail();
+            p = end - reader.Left();
+            out.Append(std::move(prop));
+            ++i;
+            continue;
+        }
+        // The values passed over, most of them reals: checked in a tight loop.
+        const unsigned char tag = *p++;
+        switch (tag) {
+        case TagReal:
+        case TagDateTime:
+            if (end - p < 8)
+                return fail();
+            p += 8;
             break;
-        case PropType::R8:
-            ok = keep ? reader.ReadReal(p.real) : reader.SkipNumber(true);
+        case TagRealZero:
             break;
-        case PropType::Text:
-            ok = reader.ReadText(keep ? &p.text : nullptr);
-            break;
-        case PropType::Blob:
-            ok = reader.ReadBlob(keep ? &p.blob : nullptr);
+        case TagI2:
+        case TagI4:
+        case TagRealWhole: {
+            const unsigned char* stop = p + std::min<std::ptrdiff_t>(end - p, 10);
+            while (p < stop && (*p & 0x80))
+                ++p;
+            if (p == stop)
+                return fail();
+            ++p;
             break;
         }
-        if (!ok)
-            return false;
-        if (keep)
-            out.Append(p);
+        default: {
+            CReader reader(p, int(end - p));
+            if (!SkipValue(reader, tag))
+                return fail();
+            p = end - reader.Left();
+        }
+        }
+        if (++i > 0xffff)
+            return fail();
     }
-    return reader.Expect(u']') && reader.AtEnd();
-}
-
-bool Unpack(const char16_t* text, int length, const unsigned char* types, int typeCount, int first,
-            int last, CPropertyArray& out) {
-    return UnpackText(text, length, types, typeCount, first, last, out);
-}
-
-bool Unpack(const char* text, int length, const unsigned char* types, int typeCount, int first,
-            int last, CPropertyArray& out) {
-    return UnpackText(text, length, types, typeCount, first, last, out);
+    propCount = i;
+    return true;
 }
 
 } // namespace record_codec

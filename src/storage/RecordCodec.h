@@ -1,29 +1,23 @@
 #pragma once
-// How a record's property array is kept in its one row of the records table: the types as
-// one byte each (the type numbers), the values as a JSON array in one text column, so that
-// sqlite3's own JSON functions read a field (`props ->> 3`). Numbers are written in their
-// shortest exact form, so every value comes back bit for bit; a NaN is null, an infinity
-// +-1e999, a text a JSON string (lone surrogates as \u escapes) and a byte block a string of
-// hex digits.
+// How a record's property array is kept in its one row of the records table: one BLOB that
+// holds, property by property, a tag byte (the type, and for some types the form of the
+// value) and the value. Every value comes back bit for bit; the layout is described in
+// docs/volume-format.md.
 
 #include "storage/Property.h"
 
 #include <QByteArray>
-#include <QString>
 
 namespace record_codec {
 
-// The type bytes and the JSON text of `props`.
-void Pack(const CPropertyArray& props, QByteArray& types, QString& values);
+// The packed form of `props`, appended to `out` after clearing it.
+void Pack(const CPropertyArray& props, QByteArray& out);
 
 // Reads back what Pack wrote: the properties first..last of the record (those it has) into
-// `out`, numbered by their index. `text` is the JSON text as UTF-16 of `length` units and
-// `types` the type bytes. The whole text is checked: false when it does not hold exactly
-// one value of each type in order (a record damaged outside the program).
-bool Unpack(const char16_t* text, int length, const unsigned char* types, int typeCount, int first,
-            int last, CPropertyArray& out);
-// The same, from the text as UTF-8 of `length` bytes.
-bool Unpack(const char* text, int length, const unsigned char* types, int typeCount, int first,
-            int last, CPropertyArray& out);
+// `out`, numbered by their index, and the number of properties the record holds into
+// `propCount`. The whole record is checked: false when it is not a sequence of well-formed
+// values that ends exactly at `size` (a record damaged outside the program).
+bool Unpack(const unsigned char* data, int size, int first, int last, CPropertyArray& out,
+            int& propCount);
 
 } // namespace record_codec

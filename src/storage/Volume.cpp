@@ -24,7 +24,7 @@ using volume_detail::IndexEntry;
 namespace {
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 // How many records a scan's cursor steps over without reading them (a scan that passes by
 // other categories) before it is started again at the record wanted.
 constexpr int kCursorSkip = 64;
@@ -36,6 +36,10 @@ enum StatementId {
     StEnumType,
     StCountDb,
     StLoadIndex,
+    StLoadIndexBefore,
+    StNextOid,
+    StReadNextOid,
+    StCountRecords,
     StReadRecord,
     StInsertRecord,
     StUpdateRecord,
@@ -101,6 +105,25 @@ QString ColumnText(sqlite3_stmt* st, int col) {
     return QString(reinterpret_cast<const QChar*>(data), bytes / int(sizeof(char16_t)));
 }
 
+// True when the file's header (its first 100 bytes, as SQLite lays them out) carries this
+// program's application id and format version. Such a file is a volume of this program,
+// and needs no look through a connection of its own before it is mounted.
+bool HeaderSaysOurs(const QByteArray& nativePath) {
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char header[100];
+    const ssize_t got = ::pread(fd, header, sizeof header, 0);
+    ::close(fd);
+    if (got != ssize_t(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return false;
+    auto bigEndian = [&header](int at) {
+        return qint64(header[at]) << 24 | qint64(header[at + 1]) << 16 |
+               qint64(header[at + 2]) << 8 | qint64(header[at + 3]);
+    };
+    return bigEndian(68) == kApplicationId && bigEndian(60) == kFormatVersion;
+}
+
 // Resets a cached statement when the scope ends, whatever path leaves it.
 class CStatementScope {
 public:
@@ -128,19 +151,19 @@ bool CDatabase::Ready() const {
 }
 
 int CDatabase::RecordCount() const {
-    return Ready() ? int(m_index->entries.size()) : 0;
+    return Ready() ? m_index->Count() : 0;
 }
 
 qint64 CDatabase::Seek(int pos) const {
-    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= m_index->Count() || !m_index->volume->Cover(*m_index, pos))
         return 0;
-    return m_index->entries[size_t(pos)].oid;
+    return m_index->At(pos).oid;
 }
 
 qint64 CDatabase::KeyAt(int pos) const {
-    if (!Ready() || pos < 0 || pos >= int(m_index->entries.size()))
+    if (!Ready() || pos < 0 || pos >= m_index->Count() || !m_index->volume->Cover(*m_index, pos))
         return 0;
-    return m_index->entries[size_t(pos)].key;
+    return m_index->At(pos).key;
 }
 
 volume_detail::DbIndex::~DbIndex() {
@@ -182,6 +205,8 @@ bool CDatabase::ScanRange(int from, int first, int last, const RangeVisitor& vis
     // Reads in position order go through the index's cursor, one statement over the key
     // range, so this is the scan that statement makes.
     const int count = RecordCount();
+    if (from < count && !m_index->volume->Cover(*m_index, from))
+        return false;
     CPropertyArray props;
     for (int pos = from; pos < count; ++pos) {
         int propCount = 0;
@@ -217,23 +242,26 @@ int CDatabase::DeleteIf(int first, int end, const std::function<bool(int)>& take
 }
 
 int CDatabase::LowerBound(qint64 key) const {
-    if (!Ready())
+    if (!Ready() || !m_index->volume->CoverWhile(
+                        *m_index, [key](const IndexEntry& first) { return first.key >= key; }))
         return 0;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), key,
                                [](const IndexEntry& e, qint64 k) { return e.key < k; });
-    return int(it - v.begin());
+    return m_index->base + int(it - v.begin());
 }
 
 int CDatabase::FindFirstKey(qint64 key) const {
     const int pos = LowerBound(key);
-    if (pos >= RecordCount() || m_index->entries[size_t(pos)].key != key)
+    if (pos >= RecordCount() || pos < m_index->base || m_index->At(pos).key != key)
         return -1;
     return pos;
 }
 
 int CDatabase::FindFirstDay(qint64 day) const {
-    if (!Ready())
+    if (!Ready() || !m_index->volume->CoverWhile(*m_index, [day](const IndexEntry& first) {
+            return FileTimeDay(first.key) >= day;
+        }))
         return -1;
     const auto& v = m_index->entries;
     auto it = std::lower_bound(v.begin(), v.end(), day, [](const IndexEntry& e, qint64 d) {
@@ -241,7 +269,7 @@ int CDatabase::FindFirstDay(qint64 day) const {
     });
     if (it == v.end() || FileTimeDay(it->key) != day)
         return -1;
-    return int(it - v.begin());
+    return m_index->base + int(it - v.begin());
 }
 
 int CDatabase::FindFirstDay(const QDate& date) const {
@@ -477,6 +505,8 @@ bool CVolume::CheckBeforeOpening(const QString& path) {
         return false;
     }
     ::close(fd);
+    if (HeaderSaysOurs(native))
+        return true; // checked again, as every file is, by the connection that mounts it
 
     // The format is looked at through a read-only connection that writes nothing and makes
     // no side files (immutable, unless a journal beside the file holds changes of its own).
@@ -499,7 +529,9 @@ bool CVolume::CheckBeforeOpening(const QString& path) {
     return ok;
 }
 
-bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
+bool CVolume::CheckFormat(sqlite3* db, const QString& path, bool* ours) {
+    if (ours)
+        *ours = false;
     auto value = [&](const char* sql, qint64& out) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -525,9 +557,12 @@ bool CVolume::CheckFormat(sqlite3* db, const QString& path) {
         !value("SELECT count(*) FROM sqlite_master", objects))
         return false;
     const QString where = QDir::toNativeSeparators(path);
-    // Only this format is read: the record rows of format 1 are laid out otherwise.
-    if (appId == kApplicationId && version == kFormatVersion)
+    // Only this format is read: the record rows of formats 1 and 2 are laid out otherwise.
+    if (appId == kApplicationId && version == kFormatVersion) {
+        if (ours)
+            *ours = true;
         return true;
+    }
     if (appId == 0 && version == 0 && objects == 0)
         return true; // empty: a new volume, or one whose first transaction never ended
     if (appId == kApplicationId && version > kFormatVersion) {
@@ -556,7 +591,8 @@ bool CVolume::CreateSchema() {
     sqlite3_busy_timeout(m_db, 2000);
     // Checked again on this connection, before the first write: the file may have changed
     // since the look before opening.
-    if (!CheckFormat(m_db, m_path))
+    bool ours = false;
+    if (!CheckFormat(m_db, m_path, &ours))
         return false;
     // A new file keeps its text as UTF-8: the record values are packed with every lone
     // surrogate escaped, and database names are profile names, which have none.
@@ -564,21 +600,45 @@ bool CVolume::CreateSchema() {
         return false;
     // No memory map: it kept tens of megabytes of the file resident from the start, and day
     // loads, food lists and weight periods measured the same (within 5%) without it.
-    return Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = FULL") &&
-           Exec("PRAGMA cache_size = -32768") && Exec("BEGIN IMMEDIATE") &&
+    if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL") ||
+        !Exec("PRAGMA cache_size = -32768"))
+        return false;
+    // A volume of this format has its tables: the header marks are written in the
+    // transaction that makes them. Mounting it writes nothing (no commit to wait for, and
+    // nothing in the journal to copy back when it is unmounted).
+    if (ours)
+        return true;
+    return Exec("BEGIN IMMEDIATE") &&
            Exec("CREATE TABLE IF NOT EXISTS databases("
                 " oid INTEGER PRIMARY KEY,"
                 " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
                 " type INTEGER NOT NULL,"
                 " sort_prop INTEGER NOT NULL,"
-                " sort_type INTEGER NOT NULL)") &&
+                " sort_type INTEGER NOT NULL,"
+                " records INTEGER NOT NULL DEFAULT 0)") &&
+           // The rows are kept in position order (a database's records, by key, equal keys
+           // in the order written): a day, a category or a period is one run of rows, read
+           // without a second lookup per record, and no index repeats the keys.
            Exec("CREATE TABLE IF NOT EXISTS records("
-                " oid INTEGER PRIMARY KEY,"
+                " oid INTEGER NOT NULL,"
                 " db INTEGER NOT NULL REFERENCES databases(oid),"
-                " sort_key,"
-                " types BLOB NOT NULL,"
-                " props TEXT NOT NULL)") &&
-           Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
+                " sort_key NOT NULL,"
+                " props BLOB NOT NULL,"
+                " PRIMARY KEY(db, sort_key, oid)) WITHOUT ROWID") &&
+           // The id the next record gets: ids grow, so that equal keys keep the order in
+           // which their records were first written.
+           Exec("CREATE TABLE IF NOT EXISTS record_ids(next INTEGER NOT NULL)") &&
+           Exec("INSERT INTO record_ids SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM record_ids)") &&
+           // Each database's record count, kept by the file itself in the transaction of
+           // every change (one of another program's too): opening a database reads it
+           // instead of counting the records.
+           Exec("CREATE TRIGGER IF NOT EXISTS records_added AFTER INSERT ON records BEGIN"
+                " UPDATE databases SET records = records + 1 WHERE oid = new.db; END") &&
+           Exec("CREATE TRIGGER IF NOT EXISTS records_removed AFTER DELETE ON records BEGIN"
+                " UPDATE databases SET records = records - 1 WHERE oid = old.db; END") &&
+           Exec("CREATE TRIGGER IF NOT EXISTS records_moved AFTER UPDATE OF db ON records BEGIN"
+                " UPDATE databases SET records = records - 1 WHERE oid = old.db;"
+                " UPDATE databases SET records = records + 1 WHERE oid = new.db; END") &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
@@ -600,6 +660,7 @@ bool CVolume::Unmount() {
     }
     const int rc = sqlite3_close(m_db);
     m_db = nullptr;
+    m_nextOid = 0;
     m_path.clear();
     m_lock.reset();
     if (rc != SQLITE_OK) {
@@ -695,6 +756,105 @@ bool CVolume::LoadIndex(Index& index) {
     index.cursorNext = -1;
     index.lastRead = -2;
     index.loaded = false;
+    index.base = 0;
+    index.entries.clear();
+    index.textKeys.clear();
+    // Text keys sort without regard to case here and by their bytes in SQL: such a
+    // database (the program makes none) is read whole and sorted.
+    if (index.sortType == PropType::Text)
+        return LoadAllEntries(index);
+    sqlite3_stmt* st = Statement(StCountRecords, "SELECT records FROM databases WHERE oid = ?1");
+    if (!st)
+        return false;
+    CStatementScope scope(st);
+    sqlite3_bind_int64(st, 1, index.oid);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        if (rc == SQLITE_DONE)
+            SetError(ErrorNotFound);
+        else
+            SetSqliteError();
+        return false;
+    }
+    const qint64 count = sqlite3_column_int64(st, 0);
+    // A count that cannot be right (the file was changed by hand) is found out by reading
+    // every entry.
+    if (count < 0 || count > std::numeric_limits<int>::max())
+        return LoadAllEntries(index);
+    index.base = int(count);
+    index.loaded = true;
+    return true;
+}
+
+bool CVolume::Cover(Index& index, int pos) {
+    while (pos < index.base)
+        if (!ExtendFront(index))
+            return false;
+    return true;
+}
+
+bool CVolume::CoverWhile(Index& index, const std::function<bool(const IndexEntry&)>& after) {
+    while (index.base > 0 && (index.entries.empty() || after(index.entries.front())))
+        if (!ExtendFront(index))
+            return false;
+    return true;
+}
+
+bool CVolume::ExtendFront(Index& index) {
+    // Twice as many as are held, so that reading back to the first record costs about what
+    // reading every entry at once would.
+    constexpr int kFirstRead = 512;
+    const int wanted = std::min(index.base, std::max(kFirstRead, int(index.entries.size())));
+    sqlite3_stmt* st =
+        Statement(StLoadIndexBefore, "SELECT oid, sort_key FROM records WHERE db = ?1 AND "
+                                     "(sort_key, oid) < (?2, ?3) ORDER BY sort_key DESC, oid DESC "
+                                     "LIMIT ?4");
+    if (!st)
+        return false;
+    std::vector<IndexEntry> before;
+    before.reserve(size_t(wanted) + 1);
+    int rc;
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        const IndexEntry end =
+            index.entries.empty()
+                ? IndexEntry{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()}
+                : index.entries.front();
+        sqlite3_bind_int64(st, 2, end.key);
+        sqlite3_bind_int64(st, 3, end.oid);
+        // One more than the count leaves: the first record must have none before it.
+        sqlite3_bind_int(st, 4, wanted == index.base ? wanted + 1 : wanted);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            before.push_back({sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)});
+    }
+    if (rc != SQLITE_DONE) {
+        SetSqliteError();
+        return false;
+    }
+    std::reverse(before.begin(), before.end());
+    const auto less = [&index](const IndexEntry& a, const IndexEntry& b) {
+        return EntryLess(index, a, nullptr, b);
+    };
+    // Keys of another SQL type (written by another program) order otherwise in SQL, and a
+    // count changed by hand does not match the rows: either way every entry is read.
+    const bool ordered =
+        std::is_sorted(before.begin(), before.end(), less) &&
+        (before.empty() || index.entries.empty() || less(before.back(), index.entries.front()));
+    if (int(before.size()) != wanted || !ordered)
+        return LoadAllEntries(index);
+    index.entries.insert(index.entries.begin(), before.begin(), before.end());
+    index.base -= wanted;
+    return true;
+}
+
+bool CVolume::LoadAllEntries(Index& index) {
+    if (index.cursor)
+        sqlite3_reset(index.cursor);
+    index.cursorNext = -1;
+    index.lastRead = -2;
+    index.loaded = false;
+    index.base = 0;
     index.entries.clear();
     index.textKeys.clear();
     // The key index holds the rows in position order already (integer keys).
@@ -794,11 +954,11 @@ std::vector<DatabaseInfo> CVolume::Enumerate(quint32 type) const {
         auto open = m_open.find(info.oid);
         if (open != m_open.end())
             if (auto index = open->second.lock(); index && index->loaded) {
-                info.recordCount = int(index->entries.size());
+                info.recordCount = index->Count();
                 continue;
             }
         sqlite3_stmt* count =
-            self->Statement(StCountDb, "SELECT count(*) FROM records WHERE db = ?1");
+            self->Statement(StCountDb, "SELECT records FROM databases WHERE oid = ?1");
         if (!count)
             continue;
         CStatementScope scope(count);
@@ -845,6 +1005,7 @@ bool CVolume::DeleteDatabase(qint64 oid) {
             sqlite3_finalize(index->cursor);
             index->cursor = nullptr;
             index->volume = nullptr;
+            index->base = 0;
             index->entries.clear();
         }
         m_open.erase(open);
@@ -890,26 +1051,25 @@ bool CVolume::RenameDatabases(const std::vector<std::pair<qint64, QString>>& ren
     return true;
 }
 
-bool CVolume::ReadRecord(qint64 oid, CPropertyArray& out) {
-    int propCount = 0;
-    if (ReadRecordRange(oid, 0, std::numeric_limits<int>::max(), out, propCount))
-        return true;
-    // A record whose row is gone reads as a record without properties, which its reader
-    // then reports as one of the wrong shape.
-    if (m_lastError == ErrorNotFound) {
-        out.Clear();
-        return true;
+void CVolume::BindRow(sqlite3_stmt* st, int col, const Index& index, const IndexEntry& entry) {
+    sqlite3_bind_int64(st, col, index.oid);
+    if (index.sortType == PropType::Text) {
+        const auto text = index.textKeys.find(entry.oid);
+        BindText(st, col + 1, text == index.textKeys.end() ? QString() : text->second);
+    } else {
+        sqlite3_bind_int64(st, col + 1, entry.key);
     }
-    return false;
+    sqlite3_bind_int64(st, col + 2, entry.oid);
 }
 
-bool CVolume::ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out,
-                              int& propCount) {
-    sqlite3_stmt* st = Statement(StReadRecord, "SELECT types, props FROM records WHERE oid = ?1");
+bool CVolume::ReadRecordRange(const Index& index, const IndexEntry& entry, int first, int last,
+                              CPropertyArray& out, int& propCount) {
+    sqlite3_stmt* st = Statement(
+        StReadRecord, "SELECT props FROM records WHERE db = ?1 AND sort_key = ?2 AND oid = ?3");
     if (!st)
         return false;
     CStatementScope scope(st);
-    sqlite3_bind_int64(st, 1, oid);
+    BindRow(st, 1, index, entry);
     out.Clear();
     propCount = 0;
     const int rc = sqlite3_step(st);
@@ -932,7 +1092,7 @@ bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray&
     // Text keys sort differently in SQL (NOCASE) and in the index; no database of the
     // program has them, and they are read record by record.
     if (!inOrder || index.sortType == PropType::Text || !StepCursorTo(index, pos))
-        return ReadRecordRange(index.entries[size_t(pos)].oid, first, last, out, propCount);
+        return ReadRecordRange(index, index.At(pos), first, last, out, propCount);
     out.Clear();
     if (!UnpackColumns(index.cursor, 1, first, last, out, propCount)) {
         StopCursors();
@@ -943,13 +1103,13 @@ bool CVolume::ReadAt(Index& index, int pos, int first, int last, CPropertyArray&
 }
 
 bool CVolume::StepCursorTo(Index& index, int pos) {
-    const qint64 oid = index.entries[size_t(pos)].oid;
+    const qint64 oid = index.At(pos).oid;
     // A scan that comes back, or one far ahead of the cursor, starts it again at `pos`.
     if (!index.cursor || index.cursorNext < 0 || pos < index.cursorNext ||
         pos >= index.cursorNext + kCursorSkip) {
         if (!index.cursor &&
             sqlite3_prepare_v3(m_db,
-                               "SELECT oid, types, props FROM records WHERE db = ?1 AND "
+                               "SELECT oid, props FROM records WHERE db = ?1 AND "
                                "(sort_key, oid) >= (?2, ?3) ORDER BY sort_key, oid",
                                -1, SQLITE_PREPARE_PERSISTENT, &index.cursor,
                                nullptr) != SQLITE_OK) {
@@ -958,7 +1118,7 @@ bool CVolume::StepCursorTo(Index& index, int pos) {
         }
         sqlite3_reset(index.cursor);
         sqlite3_bind_int64(index.cursor, 1, index.oid);
-        sqlite3_bind_int64(index.cursor, 2, index.entries[size_t(pos)].key);
+        sqlite3_bind_int64(index.cursor, 2, index.At(pos).key);
         sqlite3_bind_int64(index.cursor, 3, oid);
         index.cursorNext = pos;
     }
@@ -995,14 +1155,11 @@ void CVolume::StopCursors() {
 
 bool CVolume::UnpackColumns(sqlite3_stmt* st, int col, int first, int last, CPropertyArray& out,
                             int& propCount) {
-    // Columns col, col + 1: the type bytes and the JSON text of the values.
-    const auto* types = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
-    const int typeCount = sqlite3_column_bytes(st, col);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col + 1));
-    const int length = sqlite3_column_bytes(st, col + 1);
-    propCount = typeCount;
-    if (sqlite3_column_type(st, col) != SQLITE_BLOB || !text ||
-        !record_codec::Unpack(text, length, types, typeCount, first, last, out)) {
+    // Column col: the packed properties (a record without any is an empty BLOB).
+    const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
+    const int size = sqlite3_column_bytes(st, col);
+    if (sqlite3_column_type(st, col) != SQLITE_BLOB ||
+        !record_codec::Unpack(data, size, first, last, out, propCount)) {
         out.Clear();
         propCount = 0;
         SetError(SQLITE_CORRUPT, SqliteErrorCause(SQLITE_CORRUPT, 0, m_path));
@@ -1044,7 +1201,9 @@ void CVolume::RollbackSavepoint() {
 bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos) {
     qint64 oid = 0;
     if (pos >= 0) {
-        oid = pos < int(index.entries.size()) ? index.entries[size_t(pos)].oid : 0;
+        if (pos < index.Count() && !Cover(index, pos))
+            return false;
+        oid = pos < index.Count() ? index.At(pos).oid : 0;
         if (!oid) {
             SetError(ErrorNotFound);
             return false;
@@ -1052,6 +1211,10 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     }
     QString textKey;
     IndexEntry entry = KeyOf(index, props, oid, textKey);
+    // The record's new place must lie among the entries held, and they are read before the
+    // row is written (after it, reading them would find the row itself).
+    if (!CoverWhile(index, [&entry](const IndexEntry& first) { return first.key >= entry.key; }))
+        return false;
     if (!Savepoint())
         return false;
 
@@ -1067,47 +1230,52 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
             sqlite3_bind_int64(st, col, entry.key);
     };
 
-    QByteArray types;
-    QString values;
-    record_codec::Pack(props, types, values);
-    // Lossless: the packed text escapes every lone surrogate.
-    const QByteArray utf8 = values.toUtf8();
+    QByteArray packed;
+    record_codec::Pack(props, packed);
     auto bindRecord = [&](sqlite3_stmt* st) {
         bindKey(st, 2);
-        sqlite3_bind_blob(st, 3, types.constData(), int(types.size()), SQLITE_STATIC);
-        sqlite3_bind_text(st, 4, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+        // Never a null pointer: an empty record is an empty BLOB, not NULL.
+        sqlite3_bind_blob(st, 3, packed.constData(), int(packed.size()), SQLITE_STATIC);
     };
+    qint64 nextOid = 0;
     if (oid == 0) {
-        sqlite3_stmt* st =
-            Statement(StInsertRecord,
-                      "INSERT INTO records(db, sort_key, types, props) VALUES(?1, ?2, ?3, ?4)");
-        if (!st)
+        sqlite3_stmt* st = Statement(
+            StInsertRecord, "INSERT INTO records(db, sort_key, props, oid) VALUES(?1, ?2, ?3, ?4)");
+        sqlite3_stmt* next = Statement(StNextOid, "UPDATE record_ids SET next = ?1");
+        if (!st || !next || !NextOid(oid))
             return fail();
+        entry.oid = oid;
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
         bindRecord(st);
+        sqlite3_bind_int64(st, 4, oid);
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
-        oid = sqlite3_last_insert_rowid(m_db);
-        entry.oid = oid;
+        CStatementScope nextScope(next);
+        sqlite3_bind_int64(next, 1, oid + 1);
+        if (sqlite3_step(next) != SQLITE_DONE)
+            return fail();
+        nextOid = oid + 1;
     } else {
         sqlite3_stmt* st =
-            Statement(StUpdateRecord,
-                      "UPDATE records SET sort_key = ?2, types = ?3, props = ?4 WHERE oid = ?1");
+            Statement(StUpdateRecord, "UPDATE records SET sort_key = ?2, props = ?3 WHERE db = ?4 "
+                                      "AND sort_key = ?5 AND oid = ?6");
         if (!st)
             return fail();
         CStatementScope scope(st);
-        sqlite3_bind_int64(st, 1, oid);
         bindRecord(st);
+        BindRow(st, 4, index, index.At(pos));
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
     }
     if (!Release())
         return false;
+    if (nextOid)
+        m_nextOid = nextOid;
 
     // The file holds the record now; bring the index up to date.
     if (pos >= 0)
-        index.entries.erase(index.entries.begin() + pos);
+        index.entries.erase(index.entries.begin() + (pos - index.base));
     if (index.sortType == PropType::Text)
         index.textKeys.erase(entry.oid);
     auto at = std::upper_bound(
@@ -1117,26 +1285,26 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
     if (index.sortType == PropType::Text)
         index.textKeys[entry.oid] = textKey;
     if (newPos)
-        *newPos = int(at - index.entries.begin());
+        *newPos = index.base + int(at - index.entries.begin());
     return true;
 }
 
 bool CVolume::DeleteRecord(Index& index, int pos) {
-    if (pos < 0 || pos >= int(index.entries.size())) {
+    if (pos < 0 || pos >= index.Count()) {
         SetError(ErrorNotFound);
         return false;
     }
-    if (!DeleteRecordRows(index.entries[size_t(pos)].oid))
+    if (!Cover(index, pos) || !DeleteRecordRows(index, index.At(pos)))
         return false;
-    index.entries.erase(index.entries.begin() + pos);
+    index.entries.erase(index.entries.begin() + (pos - index.base));
     return true;
 }
 
 int CVolume::DeleteRecords(Index& index, int first, int end, const std::function<bool(int)>& take,
                            const std::function<void(int)>& failed) {
     first = std::max(first, 0);
-    end = std::min(end, int(index.entries.size()));
-    if (first >= end)
+    end = std::min(end, index.Count());
+    if (first >= end || !Cover(index, first))
         return 0;
     // Every record is looked at before the first is deleted, so that the reads run as one
     // scan over the range.
@@ -1149,17 +1317,19 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     for (int pos = first; pos < end; ++pos) {
         if (!taken[size_t(pos - first)])
             continue;
-        if (DeleteRecordRows(index.entries[size_t(pos)].oid)) {
+        if (DeleteRecordRows(index, index.At(pos))) {
             gone[size_t(pos - first)] = 1;
             ++deleted;
         } else
             errors.push_back(m_lastError);
     }
-    auto kept = index.entries.begin() + first;
+    // (`take` may have read records before `first`: the entries are counted from base.)
+    const int base = index.base;
+    auto kept = index.entries.begin() + (first - base);
     for (int pos = first; pos < end; ++pos)
         if (!gone[size_t(pos - first)])
-            *kept++ = std::move(index.entries[size_t(pos)]);
-    index.entries.erase(kept, index.entries.begin() + end);
+            *kept++ = std::move(index.entries[size_t(pos - base)]);
+    index.entries.erase(kept, index.entries.begin() + (end - base));
     for (int error : errors) {
         SetError(error);
         if (failed)
@@ -1168,17 +1338,18 @@ int CVolume::DeleteRecords(Index& index, int first, int end, const std::function
     return deleted;
 }
 
-bool CVolume::DeleteRecordRows(qint64 oid) {
+bool CVolume::DeleteRecordRows(const Index& index, const IndexEntry& entry) {
     if (!Savepoint())
         return false;
-    sqlite3_stmt* delRecord = Statement(StDeleteRecord, "DELETE FROM records WHERE oid = ?1");
+    sqlite3_stmt* delRecord = Statement(
+        StDeleteRecord, "DELETE FROM records WHERE db = ?1 AND sort_key = ?2 AND oid = ?3");
     if (!delRecord) {
         RollbackSavepoint();
         return false;
     }
     for (sqlite3_stmt* st : {delRecord}) {
         CStatementScope scope(st);
-        sqlite3_bind_int64(st, 1, oid);
+        BindRow(st, 1, index, entry);
         if (sqlite3_step(st) != SQLITE_DONE) {
             SetSqliteError();
             RollbackSavepoint();
@@ -1186,6 +1357,20 @@ bool CVolume::DeleteRecordRows(qint64 oid) {
         }
     }
     return Release();
+}
+
+bool CVolume::NextOid(qint64& oid) {
+    if (m_nextOid == 0) {
+        sqlite3_stmt* st = Statement(StReadNextOid, "SELECT max(next) FROM record_ids");
+        if (!st)
+            return false;
+        CStatementScope scope(st);
+        if (sqlite3_step(st) != SQLITE_ROW)
+            return false;
+        m_nextOid = std::max<qint64>(1, sqlite3_column_int64(st, 0));
+    }
+    oid = m_nextOid;
+    return true;
 }
 
 bool CVolume::BeginBatch() {
@@ -1216,10 +1401,12 @@ bool CVolume::CommitBatch() {
 }
 
 void CVolume::ReloadOpenIndexes() {
+    m_nextOid = 0; // read again: the ids given out in the lost batch are free again
     // Each is loaded again when next used.
     for (auto& [oid, weak] : m_open)
         if (auto index = weak.lock()) {
             index->loaded = false;
+            index->base = 0;
             index->entries.clear();
             index->textKeys.clear();
         }
@@ -1231,6 +1418,7 @@ void CVolume::InvalidateAll() {
             sqlite3_finalize(index->cursor);
             index->cursor = nullptr;
             index->volume = nullptr;
+            index->base = 0;
             index->entries.clear();
         }
     m_open.clear();

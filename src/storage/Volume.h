@@ -2,7 +2,9 @@
 // The database volume: one SQLite file holding many record databases. Each database keeps
 // its records sorted by property 0 and addresses them by position; an in-memory ordered
 // index of (sort key, record id) per open database gives position -> record in O(1) and
-// the first record of a key or day in O(log n). The schema is in docs/volume-format.md.
+// the first record of a key or day in O(log n). The index holds the last records of the
+// order, and grows towards the first as earlier positions are asked for: the newest days
+// of a log cost the same whatever its length. The schema is in docs/volume-format.md.
 
 #include "storage/Property.h"
 
@@ -40,10 +42,14 @@ struct DbIndex {
     quint32 type = 0;
     quint16 sortProp = 0;
     PropType sortType = PropType::I4;
-    // Loaded when the database is first used, not when it is opened: mounting and opening
-    // cost the same whatever the number of records.
+    // Started when the database is first used, not when it is opened: mounting and opening
+    // cost the same whatever the number of records. `entries` holds the records at
+    // positions base.. (the end of the order); those before base are read when asked for.
     bool loaded = false;
+    int base = 0;
     std::vector<IndexEntry> entries;
+    int Count() const { return base + int(entries.size()); }
+    const IndexEntry& At(int pos) const { return entries[size_t(pos - base)]; }
     std::unordered_map<qint64, QString> textKeys; // record id -> key, text-sorted only
     // A scan in position order reads through one statement over the rest of the key range
     // (`cursor`, whose next row is the record at `cursorNext`) instead of one per record.
@@ -175,18 +181,29 @@ public:
 private:
     friend class CDatabase;
     using Index = volume_detail::DbIndex;
+    using IndexEntry = volume_detail::IndexEntry;
 
     sqlite3_stmt* Statement(int id, const char* sql);
     bool Exec(const char* sql);
     bool CheckBeforeOpening(const QString& path);
-    bool CheckFormat(sqlite3* db, const QString& path);
+    // `ours`: the file is a volume of this format (not an empty file).
+    bool CheckFormat(sqlite3* db, const QString& path, bool* ours = nullptr);
     bool CreateSchema();
+    // Starts the index: the record count, no entries yet (text keys: every entry).
     bool LoadIndex(Index& index);
+    bool LoadAllEntries(Index& index);
     bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
-    bool ReadRecord(qint64 oid, CPropertyArray& out);
-    bool ReadRecordRange(qint64 oid, int first, int last, CPropertyArray& out, int& propCount);
+    // Reads the entries before `base` until the index holds `pos`, or until the first
+    // entry held is not `after` (every entry from the answer on is then held).
+    bool Cover(Index& index, int pos);
+    bool CoverWhile(Index& index, const std::function<bool(const IndexEntry&)>& after);
+    bool ExtendFront(Index& index);
+    // Binds the row of `entry` (its database, key and id) to parameters col..col + 2.
+    static void BindRow(sqlite3_stmt* st, int col, const Index& index, const IndexEntry& entry);
+    bool ReadRecordRange(const Index& index, const IndexEntry& entry, int first, int last,
+                         CPropertyArray& out, int& propCount);
     // Reads the record at `pos` of `index` (an existing position): through the index's
-    // cursor when the reads go in position order, else by the record's id. Gives
+    // cursor when the reads go in position order, else by its row (database, key, id). Gives
     // ReadRecordRange's result.
     bool ReadAt(Index& index, int pos, int first, int last, CPropertyArray& out, int& propCount);
     bool StepCursorTo(Index& index, int pos);
@@ -199,7 +216,9 @@ private:
                        int& propCount);
     bool WriteRecord(Index& index, int pos, const CPropertyArray& props, int* newPos);
     bool DeleteRecord(Index& index, int pos);
-    bool DeleteRecordRows(qint64 oid);
+    bool DeleteRecordRows(const Index& index, const IndexEntry& entry);
+    // The id the next new record gets (read from the file once, then kept).
+    bool NextOid(qint64& oid);
     int DeleteRecords(Index& index, int first, int end, const std::function<bool(int)>& take,
                       const std::function<void(int)>& failed);
     bool Savepoint();
@@ -218,6 +237,7 @@ private:
     std::map<qint64, std::weak_ptr<Index>> m_open;
     std::vector<sqlite3_stmt*> m_statements;
     int m_batchDepth = 0;
+    qint64 m_nextOid = 0;
     int m_lastError = 0;
     QString m_lastCause;
     int m_damageError = 0;

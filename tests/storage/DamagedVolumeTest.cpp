@@ -8,6 +8,7 @@
 #include "foods/NutrientNamesStore.h"
 #include "menus/ItemRowStore.h"
 #include "profile/ProfileStore.h"
+#include "storage/RecordCodec.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -40,6 +41,16 @@ qint64 QueryInt(const QString& path, const char* sql) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return value;
+}
+
+// The packed form of the first `count` properties of `whole`, as the volume stores a record.
+QByteArray PackedPrefix(const CPropertyArray& whole, int count) {
+    CPropertyArray prefix;
+    for (int i = 0; i < count; ++i)
+        prefix.Append(whole.At(i));
+    QByteArray packed;
+    record_codec::Pack(prefix, packed);
+    return packed;
 }
 
 // One database and the reader that scans it.
@@ -83,24 +94,29 @@ CPropertyArray WholeRecord(DbId id, qint64 key) {
 } // namespace
 
 TEST(DamagedRecords, EveryReaderRefusesARecordOfTheWrongShape) {
+    // Each damage gives the record's new packed properties from its whole record, which
+    // another program then writes over the row.
     struct Damage {
         const char* what;
-        const char* sql; // ?1 is the record's id
+        std::function<QByteArray(const CPropertyArray& whole)> damaged;
         const char* message;
     };
     const Damage damages[] = {
-        // Types and values cut short together: a record of two properties.
-        {"properties lost",
-         "UPDATE records SET types = substr(types, 1, 2), "
-         "props = json_array(props ->> 0, props ->> 1) WHERE oid = %1",
+        {"properties lost", [](const CPropertyArray& whole) { return PackedPrefix(whole, 2); },
          "Database error. Wrong number of properties, record #0, props = 2 (%1)"},
-        // %2 is the record's types with property 1 made a byte block (65).
         {"a property of another type",
-         "UPDATE records SET types = x'%2', props = json_set(props, '$[1]', '00') "
-         "WHERE oid = %1",
+         [](const CPropertyArray& whole) {
+             CPropertyArray changed = whole;
+             changed.At(1).type = PropType::Blob;
+             changed.At(1).blob = QByteArray(1, '\0');
+             return PackedPrefix(changed, changed.Count());
+         },
          "Database error. Damaged record #0: property 1 is not a property of its kind."},
-        // Values that do not match their types, or text that is no array at all.
-        {"values that do not decode", "UPDATE records SET props = '[1,' WHERE oid = %1",
+        // Values that do not decode: a tag no value has after the last property.
+        {"values that do not decode",
+         [](const CPropertyArray& whole) {
+             return PackedPrefix(whole, whole.Count()) + QByteArray(1, '\xff');
+         },
          "Database error. A record could not be read (error# 11).\nThe file is damaged: "},
     };
     for (const StoreCase& store : kStores) {
@@ -111,19 +127,15 @@ TEST(DamagedRecords, EveryReaderRefusesARecordOfTheWrongShape) {
             ASSERT_TRUE(db);
             ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
             CDatabase& target = db->Db(store.id);
-            ASSERT_TRUE(target.Write(-1, WholeRecord(store.id, store.key)));
+            const CPropertyArray whole = WholeRecord(store.id, store.key);
+            ASSERT_TRUE(target.Write(-1, whole));
             CScriptedPrompt prompt;
             ASSERT_EQ(store.readAll(*db), 1) << "the whole record is read";
             EXPECT_TRUE(prompt.Texts().isEmpty());
 
-            QByteArray types;
-            for (PropType t : CDietDb::RecordShape(store.id))
-                types.append(char(t));
-            types[1] = char(PropType::Blob);
-            QString sql = QString::fromLatin1(damage.sql).arg(target.Seek(0));
-            if (sql.contains(QLatin1String("%2")))
-                sql = sql.arg(QString::fromLatin1(types.toHex()));
-            ExecSql(vol.Path(), sql);
+            ExecSql(vol.Path(), QStringLiteral("UPDATE records SET props = x'%1' WHERE oid = %2")
+                                    .arg(QString::fromLatin1(damage.damaged(whole).toHex()))
+                                    .arg(target.Seek(0)));
             EXPECT_EQ(store.readAll(*db), 0);
             QString expected = QString::fromLatin1(damage.message);
             if (expected.contains(QLatin1String("%1")))
@@ -141,8 +153,10 @@ TEST(DamagedRecords, TheNutrientNamesAndSettingsReadersCheckTheShapeToo) {
     auto db = vol.OpenDb();
     ASSERT_TRUE(db);
     CScriptedPrompt prompt;
-    ExecSql(vol.Path(), QStringLiteral("UPDATE records SET types = substr(types, 1, 2), "
-                                       "props = json_remove(props, '$[2]') WHERE oid = %1")
+    CPropertyArray name;
+    ASSERT_TRUE(db->Db(DbId::NutrientNames).Read(3, name));
+    ExecSql(vol.Path(), QStringLiteral("UPDATE records SET props = x'%1' WHERE oid = %2")
+                            .arg(QString::fromLatin1(PackedPrefix(name, 2).toHex()))
                             .arg(db->Db(DbId::NutrientNames).Seek(3)));
     EXPECT_EQ(db->NutrientNames().DisplayName(3), QString());
     EXPECT_EQ(prompt.Texts(),

@@ -95,8 +95,12 @@ TEST(VolumeBackup, ADamagedOrForeignBackupIsRefusedAndTheVolumeIsUnchanged) {
         const char* what;
         QByteArray content;
     };
+    // The head of the page that holds the first food (its page header and cell pointers).
+    const qsizetype pageSize = 4096;
+    const qsizetype food = bytes.indexOf(QByteArrayLiteral("food 0"));
+    ASSERT_GT(food, 0);
     QByteArray flipped = bytes;
-    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i)
+    for (qsizetype i = food / pageSize * pageSize; i < food / pageSize * pageSize + 64; ++i)
         flipped[i] = char(~flipped[i]);
     QFile foreign(TestDataPath(QStringLiteral("foreign-volume/Recipes.sqlite")));
     ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));

@@ -103,7 +103,7 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              ASSERT_TRUE(QFile::copy(TestDataPath("newer-volume/KelvraDietDb.db"), path));
          },
          "The file was written by a newer version of KelvraDiet (format 99; this version reads "
-         "format 2): %1"},
+         "format 3): %1"},
         {"an older format of ours",
          [](const QString& path) {
              sqlite3* db = nullptr;
@@ -115,7 +115,7 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              sqlite3_close(db);
          },
          "The file was written by an older version of KelvraDiet (format 1; this version reads "
-         "format 2): %1"},
+         "format 3): %1"},
         {"not a database at all",
          [](const QString& path) {
              QFile file(path);

@@ -12,8 +12,17 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <sqlite3.h>
 
 namespace {
+
+// Runs SQL on the volume file through a connection of its own, as another program would.
+void ExecSqlOn(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
 
 CPropertyArray KeyRecord(qint32 key, const QString& text = QString()) {
     CPropertyArray r({PropType::I4, PropType::Text});
@@ -459,4 +468,101 @@ TEST(Volume, ReadsInOrderGiveTheRecordAtEachPositionWhateverHappensBetween) {
     // From the start again.
     EXPECT_EQ(textAt(foods, 0), "5");
     EXPECT_EQ(textAt(foods, 1), "10");
+}
+
+// A database longer than the part of its index read first (the last records of the order):
+// positions, key searches, writes and deletes anywhere in it give what a database read whole
+// gives, on a volume mounted afresh for each.
+TEST(Volume, ALongDatabaseGivesTheSamePositionsFromItsEndAsFromItsStart) {
+    CTempVolume vol;
+    constexpr int kRecords = 3000;
+    std::vector<std::pair<int, QString>> order; // key, text; equal keys in the order written
+    {
+        auto db = vol.OpenDb();
+        ASSERT_TRUE(db->BeginBatch());
+        for (int i = 0; i < kRecords; ++i) {
+            const int key = (i * 7919) % 500;
+            ASSERT_TRUE(db->Db(DbId::Foods).Write(-1, KeyRecord(key, QString::number(i))));
+            order.emplace_back(key, QString::number(i));
+        }
+        ASSERT_TRUE(db->CommitBatch());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto textAt = [](CDatabase& d, int pos) {
+        CPropertyArray r;
+        return d.Read(pos, r) && r.Count() == 2 ? r.Text(1) : QStringLiteral("?");
+    };
+    auto expectOrder = [&](CDatabase& foods) {
+        ASSERT_EQ(foods.RecordCount(), int(order.size()));
+        for (int pos = 0; pos < int(order.size()); ++pos)
+            ASSERT_EQ(textAt(foods, pos), order[size_t(pos)].second) << pos;
+    };
+    {
+        SCOPED_TRACE("read from the end back to the start");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        ASSERT_EQ(foods.RecordCount(), kRecords);
+        for (int pos = kRecords - 1; pos >= 0; pos -= 37)
+            ASSERT_EQ(textAt(foods, pos), order[size_t(pos)].second) << pos;
+        EXPECT_EQ(foods.KeyAt(0), order.front().first);
+    }
+    {
+        SCOPED_TRACE("a scan from the middle, the first thing read");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        int next = kRecords / 2;
+        ASSERT_TRUE(foods.ScanRange(next, 1, 1, [&](int pos, const CPropertyArray& props, int) {
+            EXPECT_EQ(pos, next++);
+            EXPECT_EQ(props.Text(0), order[size_t(pos)].second) << pos;
+            return true;
+        }));
+        EXPECT_EQ(next, kRecords);
+    }
+    {
+        SCOPED_TRACE("key searches");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        for (int key : {499, 250, 0, 1}) {
+            const auto first = std::find_if(order.begin(), order.end(),
+                                            [key](const auto& e) { return e.first == key; });
+            EXPECT_EQ(foods.FindFirstKey(key), int(first - order.begin())) << key;
+            EXPECT_EQ(foods.LowerBound(key), int(first - order.begin())) << key;
+        }
+        EXPECT_EQ(foods.FindFirstKey(1000), -1);
+    }
+    {
+        SCOPED_TRACE("a write before the records read, and a delete");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        int pos = -1;
+        ASSERT_TRUE(foods.Write(-1, KeyRecord(3, QStringLiteral("new")), &pos));
+        const auto after =
+            std::find_if(order.begin(), order.end(), [](const auto& e) { return e.first > 3; });
+        EXPECT_EQ(pos, int(after - order.begin()));
+        order.insert(after, {3, QStringLiteral("new")});
+        ASSERT_TRUE(foods.DeleteAt(kRecords - 10));
+        order.erase(order.begin() + (kRecords - 10));
+        expectOrder(foods);
+    }
+    {
+        SCOPED_TRACE("a purge of the first records");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        const int end = 100;
+        EXPECT_EQ(foods.DeleteIf(
+                      0, end, [](int pos) { return pos % 2 == 0; }, nullptr),
+                  end / 2);
+        for (int pos = end - 2; pos >= 0; pos -= 2)
+            order.erase(order.begin() + pos);
+        expectOrder(foods);
+    }
+    {
+        SCOPED_TRACE("a count changed by hand is found out when the first records are read");
+        ExecSqlOn(vol.Path(), "UPDATE databases SET records = records + 5 WHERE name = 'Foods'");
+        auto db = vol.OpenDb();
+        CDatabase& foods = db->Db(DbId::Foods);
+        EXPECT_EQ(textAt(foods, 0), order.front().second);
+        expectOrder(foods);
+    }
 }

@@ -1,7 +1,7 @@
 // A second program for the purge tests: it purges all three logs of a profile and is killed
 // by itself at a chosen point inside a purge's transaction.
 //   kelvra_reports_child <volume> <profile> <from yyyy-MM-dd> <to yyyy-MM-dd> <commits> <deletes>
-// It dies (SIGKILL) at the row deletion number <deletes> after the purge's commit number
+// It dies (SIGKILL) at the record deletion number <deletes> after the purge's commit number
 // <commits> has taken place, counting only what the purge does; exit 0 with the three counts
 // printed when it gets through.
 #include "profile/ProfileStore.h"
@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -22,11 +23,17 @@ int g_deletes = 0;
 int g_killAtCommits = 0;
 int g_killAtDeletes = 0;
 
-void OnUpdate(void*, int operation, const char*, const char*, sqlite3_int64) {
-    if (!g_armed || operation != SQLITE_DELETE)
-        return;
+// Each record deletion is one statement "DELETE FROM records ..." (the table keeps no rowid,
+// so the update hook does not see its rows): the statement's start is the moment counted.
+int OnStatement(unsigned type, void*, void*, void* sql) {
+    if (!g_armed || type != SQLITE_TRACE_STMT)
+        return 0;
+    static const char kDelete[] = "DELETE FROM records";
+    if (std::strncmp(static_cast<const char*>(sql), kDelete, sizeof kDelete - 1) != 0)
+        return 0;
     if (++g_deletes == g_killAtDeletes && g_commits == g_killAtCommits)
         std::raise(SIGKILL);
+    return 0;
 }
 
 int OnCommit(void*) {
@@ -38,7 +45,7 @@ int OnCommit(void*) {
 }
 
 int WatchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    sqlite3_update_hook(db, OnUpdate, nullptr);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, OnStatement, nullptr);
     sqlite3_commit_hook(db, OnCommit, nullptr);
     return SQLITE_OK;
 }
