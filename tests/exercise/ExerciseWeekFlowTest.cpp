@@ -49,7 +49,7 @@ protected:
     }
     void NewLibraryExercise(const QString& name, const QString& type, const QString& energy,
                             bool met) {
-        OnNextModal([=](QDialog* dlg) {
+        Modals().ExpectAny([=](QDialog* dlg) {
             Child<QComboBox>(dlg, "nameCombo")->setEditText(name);
             Child<QLineEdit>(dlg, "typeEdit")->setText(type);
             auto* metCheck = Child<QCheckBox>(dlg, "metCheck");
@@ -62,7 +62,7 @@ protected:
     }
     void LogExercise(const QString& category, const QString& name, const QString& type,
                      const QString& hours, const QString& minutes) {
-        OnNextModal([=](QDialog* dlg) {
+        Modals().ExpectAny([=](QDialog* dlg) {
             Choose(Child<QComboBox>(dlg, "categoryCombo"), category);
             Choose(Child<QComboBox>(dlg, "nameCombo"), name);
             Choose(Child<QComboBox>(dlg, "typeCombo"), type);

@@ -81,7 +81,7 @@ TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {
 
     // Add: the dialog opens on the view's day with 0 h 1 min and an energy of 0.
     QStringList opened;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         opened << Child<QComboBox>(dlg, "hoursCombo")->currentText()
                << Child<QComboBox>(dlg, "minutesCombo")->currentText()
                << Child<QLineEdit>(dlg, "energyEdit")->text();
@@ -104,7 +104,7 @@ TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {
     EXPECT_TRUE(m_frame->FindAction(CmdEditExercise)->isEnabled());
 
     // Edit rescales the stored energy with its duration.
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         Choose(Child<QComboBox>(dlg, "hoursCombo"), QStringLiteral("0"));
         Choose(Child<QComboBox>(dlg, "minutesCombo"), QStringLiteral("45"));
         Click(dlg, "okButton");
@@ -184,7 +184,7 @@ TEST_F(ExercisesViewTest, GraphMenuChoosesColoursAndPassesTargetsToTheFrame) {
         return true;
     };
     QString caption;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         caption = Child<QLabel>(dlg, "promptLabel")->text();
         Child<QSlider>(dlg, "redSlider")->setValue(10);
         Child<QSlider>(dlg, "greenSlider")->setValue(20);
@@ -197,7 +197,7 @@ TEST_F(ExercisesViewTest, GraphMenuChoosesColoursAndPassesTargetsToTheFrame) {
     QApplication::processEvents();
     EXPECT_EQ(caption, "Select bar graph color:");
     EXPECT_EQ(m_doc->ExercisesSettings().m_barColor, 10 + 20 * 256 + 30 * 65536);
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         Child<QSlider>(dlg, "redSlider")->setValue(99);
         Click(dlg, "cancelButton");
     });

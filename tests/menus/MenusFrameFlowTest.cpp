@@ -77,7 +77,7 @@ protected:
     void AddMember(QDialog* dlg, const char* category, const char* name, const char* type,
                    const char* quantity) {
         bool drove = false;
-        OnNextModal([&](QDialog* add) {
+        Modals().ExpectAny([&](QDialog* add) {
             drove = true;
             PickAndOk(add, ItemFlags::Food, QString::fromLatin1(category),
                       QString::fromLatin1(name), QString::fromLatin1(type),
@@ -89,7 +89,7 @@ protected:
     // Runs `command`, which opens one modal dialog, and `drive` on it.
     void WithDialog(int command, const std::function<void(QDialog*)>& drive) {
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             drive(dlg);
         });
@@ -202,7 +202,7 @@ TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
     ASSERT_NE(diet, nullptr);
     auto addEntry = [&](int kind, const char* category, const char* name) {
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             PickAndOk(dlg, kind, QString::fromLatin1(category), QString::fromLatin1(name),
                       QString(), QStringLiteral("1"));

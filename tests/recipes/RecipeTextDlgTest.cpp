@@ -57,7 +57,7 @@ protected:
         m_frame->UpdateCommands();
         ASSERT_TRUE(action->isEnabled());
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             auto* recipe = qobject_cast<CRecipeDlg*>(dlg);
             EXPECT_NE(recipe, nullptr) << dlg->objectName().toStdString();

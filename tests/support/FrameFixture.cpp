@@ -24,6 +24,7 @@ void FrameFixture::SetUp() {
 }
 
 void FrameFixture::TearDown() {
+    m_modals.reset(); // never to drive a dialog of the next test
     m_frame.reset();
     m_doc.reset();
     Settle(); // deferred deletes of the frame's old bars and views
@@ -88,13 +89,24 @@ QAction* FrameFixture::Action(int command) {
     return m_frame->FindAction(command);
 }
 
-void FrameFixture::TriggerCommand(int command) {
-    ASSERT_TRUE(m_frame) << "no frame for command " << command;
-    QAction* action = Action(command);
+void TriggerFrameCommand(CDietFrame& frame, int command) {
+    frame.UpdateCommands();
+    QAction* action = frame.FindAction(command);
     ASSERT_NE(action, nullptr) << "no action for command " << command;
     ASSERT_TRUE(action->isEnabled()) << "command " << command << " is disabled";
     action->trigger();
-    Settle();
+    FrameFixture::Settle();
+}
+
+void FrameFixture::TriggerCommand(int command) {
+    ASSERT_TRUE(m_frame) << "no frame for command " << command;
+    TriggerFrameCommand(*m_frame, command);
+}
+
+CModalScript& FrameFixture::Modals() {
+    if (!m_modals)
+        m_modals = std::make_unique<CModalScript>();
+    return *m_modals;
 }
 
 void FrameFixture::SelectTab(int command) {

@@ -23,6 +23,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+// Runs `command` as the user does: the frame's action of it, which must be there and enabled
+// after the frame updated its commands, triggered. What FrameFixture::TriggerCommand does,
+// for helpers that get the frame only.
+void TriggerFrameCommand(CDietFrame& frame, int command);
+
 class FrameFixture : public ::testing::Test {
 public:
     // Lets posted events (deferred deletes, queued refreshes) run.
@@ -60,6 +65,10 @@ protected:
     // Chooses the tab of `command` in the frame's tab row, as a click on it does.
     void SelectTab(int command);
 
+    // The test's script for the modal dialogs its commands open, made on first use; steps
+    // are added before the command that opens their dialog.
+    CModalScript& Modals();
+
     CDietDb& Db() { return *m_doc->Db(); }
     CDietFrame& Frame() { return *m_frame; }
 
@@ -69,4 +78,5 @@ protected:
     CScriptedPrompt m_prompt;
     std::unique_ptr<CKelvraDietDoc> m_doc;
     std::unique_ptr<CDietFrame> m_frame;
+    std::unique_ptr<CModalScript> m_modals;
 };

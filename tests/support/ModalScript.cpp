@@ -6,7 +6,21 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace {
+// The scripts alive now, oldest first.
+std::vector<CModalScript*>& LiveScripts() {
+    static std::vector<CModalScript*> scripts;
+    return scripts;
+}
+// Windows whose step's action runs now, whichever script runs it.
+QList<QPointer<QWidget>>& BusyWindows() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+} // namespace
+
 CModalScript::CModalScript() {
+    LiveScripts().push_back(this);
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
     m_timer.start();
@@ -14,6 +28,7 @@ CModalScript::CModalScript() {
 
 CModalScript::~CModalScript() {
     m_timer.stop();
+    std::erase(LiveScripts(), this);
 }
 
 void CModalScript::Expect(const QString& dialogName, Action action) {
@@ -63,6 +78,11 @@ bool CModalScript::WaitFinished(int timeoutMs) {
     return Finished();
 }
 
+bool CModalScript::Fits(const QWidget* window) const {
+    return !m_steps.empty() && (qobject_cast<const QDialog*>(window) || !m_steps.front().dialogOnly) &&
+           Matches(window, m_steps.front().name);
+}
+
 bool CModalScript::Matches(const QWidget* window, const QString& name) {
     return name.isEmpty() || window->objectName() == name ||
            QLatin1String(window->metaObject()->className()) == name;
@@ -72,15 +92,24 @@ void CModalScript::Poll() {
     QWidget* window = QApplication::activeModalWidget();
     if (!window || !window->isVisible())
         return;
-    if (m_busy.contains(QPointer<QWidget>(window)))
+    if (BusyWindows().contains(QPointer<QWidget>(window)))
         return;
     auto* dialog = qobject_cast<QDialog*>(window);
-    for (const QString& ignored : std::as_const(m_ignored))
-        if (!ignored.isEmpty() && Matches(window, ignored))
-            return;
-    const bool fits = !m_steps.empty() && (dialog || !m_steps.front().dialogOnly) &&
-                      Matches(window, m_steps.front().name);
-    if (!fits) {
+    for (const CModalScript* script : LiveScripts())
+        for (const QString& ignored : script->m_ignored)
+            if (!ignored.isEmpty() && Matches(window, ignored))
+                return;
+    // With several scripts alive, the newest one whose next step fits takes the window;
+    // when none fits, the newest one records and cancels it.
+    CModalScript* owner = nullptr;
+    for (auto it = LiveScripts().rbegin(); it != LiveScripts().rend() && !owner; ++it)
+        if ((*it)->Fits(window))
+            owner = *it;
+    if (!owner)
+        owner = LiveScripts().back();
+    if (owner != this)
+        return;
+    if (!Fits(window)) {
         // Windows that are not dialogs come and go on their own (a progress window).
         if (!dialog)
             return;
@@ -99,7 +128,7 @@ void CModalScript::Poll() {
     // own call runs, and a window the action opens (OK that shows another dialog) needs the
     // next poll. Until the action returns, its window is not polled again.
     QPointer<QWidget> target(window);
-    m_busy << target;
+    BusyWindows() << target;
     QTimer::singleShot(
         0, &m_timer, [this, target, name = step.name, action = std::move(step.action)] {
             if (!target) {
@@ -107,7 +136,7 @@ void CModalScript::Poll() {
                 return;
             }
             action(target);
-            m_busy.removeAll(target);
-            m_busy.removeAll(nullptr);
+            BusyWindows().removeAll(target);
+            BusyWindows().removeAll(nullptr);
         });
 }

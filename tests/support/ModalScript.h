@@ -6,12 +6,12 @@
 // dialogs named by Ignore() are left to the test (the dialog under test itself, say).
 // Modal windows that are not dialogs (a progress window) are driven only by ExpectWindow().
 //
+// Several scripts may be alive at once (a fixture's and a test's own): the newest one whose
+// next step fits takes a window, and only when none fits is it cancelled as unexpected.
 // A step may leave its dialog open: the next step then gets it again. A step whose action
 // opens another modal window (OK that asks a question) is left while the next step drives
 // that one.
 
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -56,6 +56,7 @@ public:
 
 private:
     void Poll();
+    bool Fits(const QWidget* window) const;
     static bool Matches(const QWidget* window, const QString& name);
 
     struct Step {
@@ -67,6 +68,5 @@ private:
     QStringList m_unexpected;
     QStringList m_ignored;
     QStringList m_seen;
-    QList<QPointer<QWidget>> m_busy; // windows whose step's action runs now
     QTimer m_timer;
 };

@@ -221,7 +221,7 @@ TEST_F(WeightViewTest, AddWeightThroughTheFramesToolButton) {
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->toolTip(), QStringLiteral("Add weight measurement"));
     QString opened;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         auto* dlg = qobject_cast<CWeightEditDlg*>(dialog);
         ASSERT_NE(dlg, nullptr);
         // The weight in effect on the day, the day of the view, the time of now.
@@ -243,7 +243,7 @@ TEST_F(WeightViewTest, AddWeightThroughTheFramesToolButton) {
 
     // Insert on the list adds too; Cancel stores nothing.
     bool asked = false;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         asked = qobject_cast<CWeightEditDlg*>(dialog) != nullptr;
         Click(dialog, "cancelButton");
     });
@@ -264,7 +264,7 @@ TEST_F(WeightViewTest, EditWeight) {
     EXPECT_EQ(m_prompt.Texts(), QStringList({"Please select only one weight to edit."}));
 
     view->SelectRow(1);
-    OnNextModal([](QDialog* dialog) {
+    Modals().ExpectAny([](QDialog* dialog) {
         auto* dlg = qobject_cast<CWeightEditDlg*>(dialog);
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->WeightField()->text(), QStringLiteral("83.0"));
@@ -357,7 +357,7 @@ TEST_F(WeightViewTest, GraphCommandsChangeTheSettingsAndTheDrawing) {
     trigger(CmdShowGoalLine);
     EXPECT_EQ(m_doc->WeightSettings().m_showGoalLine, 1);
 
-    OnNextModal([](QDialog* dialog) {
+    Modals().ExpectAny([](QDialog* dialog) {
         ASSERT_NE(qobject_cast<CColorDlg*>(dialog), nullptr);
         EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("promptLabel"))->text(),
                   QStringLiteral("Select weight line color:"));
@@ -369,7 +369,7 @@ TEST_F(WeightViewTest, GraphCommandsChangeTheSettingsAndTheDrawing) {
     trigger(CmdWeightLineColor);
     EXPECT_EQ(m_doc->WeightSettings().m_weightLineColor, 10 + 20 * 256 + 30 * 65536);
 
-    OnNextModal([](QDialog* dialog) {
+    Modals().ExpectAny([](QDialog* dialog) {
         dialog->findChild<QSlider*>(QStringLiteral("redSlider"))->setValue(1);
         Click(dialog, "cancelButton");
     });
@@ -431,7 +431,7 @@ TEST_F(WeightViewTest, TheFramesSettingsDialogsReachTheView) {
     // BMI... from the Tools menu.
     QString result;
     int rows = 0;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         auto* dlg = qobject_cast<CBmiDlg*>(dialog);
         ASSERT_NE(dlg, nullptr);
         result = dlg->ResultLabel()->text();
