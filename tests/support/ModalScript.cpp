@@ -31,7 +31,13 @@ CModalScript::~CModalScript() {
     std::erase(LiveScripts(), this);
 }
 
+void CModalScript::PollSoon() {
+    // Not only on the next tick: a window may already be waiting.
+    QTimer::singleShot(0, &m_timer, [this] { Poll(); });
+}
+
 void CModalScript::Expect(const QString& dialogName, Action action) {
+    PollSoon();
     m_steps.push_back(
         {dialogName,
          [action = std::move(action)](QWidget* window) { action(static_cast<QDialog*>(window)); },
@@ -39,6 +45,7 @@ void CModalScript::Expect(const QString& dialogName, Action action) {
 }
 
 void CModalScript::ExpectWindow(const QString& name, WindowAction action) {
+    PollSoon();
     m_steps.push_back({name, std::move(action), false});
 }
 
@@ -79,7 +86,8 @@ bool CModalScript::WaitFinished(int timeoutMs) {
 }
 
 bool CModalScript::Fits(const QWidget* window) const {
-    return !m_steps.empty() && (qobject_cast<const QDialog*>(window) || !m_steps.front().dialogOnly) &&
+    return !m_steps.empty() &&
+           (qobject_cast<const QDialog*>(window) || !m_steps.front().dialogOnly) &&
            Matches(window, m_steps.front().name);
 }
 

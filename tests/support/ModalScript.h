@@ -56,6 +56,7 @@ public:
 
 private:
     void Poll();
+    void PollSoon();
     bool Fits(const QWidget* window) const;
     static bool Matches(const QWidget* window, const QString& name);
 
