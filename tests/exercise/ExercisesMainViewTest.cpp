@@ -36,20 +36,13 @@ protected:
     }
 
     CExercisesMainView* OpenView() {
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
+        OpenFrame(QSize(800, 600));
         QApplication::processEvents();
-        m_frame->OnCommand(CmdExercisesTab);
+        SelectTab(CmdExercisesTab);
         QApplication::processEvents();
         return qobject_cast<CExercisesMainView*>(m_frame->ActiveView());
     }
-    void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-        QApplication::processEvents();
-    }
+    void Trigger(int command) { TriggerCommand(command); }
     static QStringList Rows(CExercisesMainView* view) {
         QStringList rows;
         CExercisesListModel* model = view->ListModel();
@@ -64,8 +57,6 @@ protected:
             texts << view->ListModel()->headerData(c, Qt::Horizontal).toString();
         return texts;
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
 };
 
 TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {

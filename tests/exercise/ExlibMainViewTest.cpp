@@ -26,11 +26,9 @@ class ExlibViewTest : public ExerciseDocTest {
 protected:
     void SetUp() override {
         ExerciseDocTest::SetUp();
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
+        OpenFrame(QSize(800, 600));
         QApplication::processEvents();
-        m_frame->OnCommand(CmdExercisesTab);
+        SelectTab(CmdExercisesTab);
     }
     void TearDown() override {
         m_frame.reset();
@@ -52,10 +50,7 @@ protected:
     }
 
     void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-        QApplication::processEvents();
+        TriggerCommand(command);
         if (auto* view = qobject_cast<CExlibMainView*>(m_frame->ActiveView()))
             view->ReloadNow();
     }
@@ -106,8 +101,6 @@ protected:
         Child<QLineEdit>(dlg, "energyEdit")->setText(energy);
         Click(dlg, "okButton");
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
 };
 
 TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {

@@ -29,11 +29,9 @@ protected:
         ItemRowsTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
+        OpenFrame(QSize(800, 600));
         SettleEvents();
-        m_frame->OnCommand(CmdFoodsOpen);
+        TriggerCommand(CmdFoodsOpen);
         m_frame->ShowTabGroup(TabGroupDatabases, 2);
         SettleEvents();
         ASSERT_NE(View(), nullptr);
@@ -75,8 +73,6 @@ protected:
     QString Out(const char* name) {
         return QDir(m_files.path()).filePath(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
     QTemporaryDir m_files;
 };
 
