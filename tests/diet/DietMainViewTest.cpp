@@ -740,9 +740,7 @@ TEST_F(DietViewTest, AViewMadeBeforeTheDocumentOpensShowsTheDayOnceItIsShown) {
 TEST_F(DietViewTest, TheFramesToolButtonsActOnTheDietView) {
     AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
     m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
     QApplication::processEvents();
     auto* view = qobject_cast<CDietMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
@@ -825,9 +823,7 @@ TEST_F(DietViewTest, CommandsDoNothingOnceTheProfileIsClosed) {
 TEST_F(DietViewTest, KeysOnTheRealFrameRunTheEntryCommandsAndStepTheDay) {
     AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
     m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
     QApplication::processEvents();
     auto* view = qobject_cast<CDietMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);

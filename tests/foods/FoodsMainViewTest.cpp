@@ -840,10 +840,8 @@ TEST_F(FoodsView, ContextMenusOfferTheCommandsOfTheNodeKind) {
 }
 
 TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
-    frame.OnCommand(CmdFoodsOpen);
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
+    TriggerCommand(CmdFoodsOpen);
     Settle();
     auto* view = qobject_cast<CFoodsMainView*>(frame.ActiveView());
     ASSERT_TRUE(view);
@@ -856,7 +854,7 @@ TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
     EXPECT_TRUE(frame.FindAction(CmdCloseDatabases)->isEnabled());
 
     // Starting a label edit disables the Edit commands at once, ending it enables them.
-    frame.OnCommand(CmdRenameFoodsCategory);
+    TriggerCommand(CmdRenameFoodsCategory);
     ASSERT_TRUE(view->IsLabelEditing());
     EXPECT_FALSE(frame.FindAction(CmdNewFood)->isEnabled());
     EXPECT_FALSE(frame.FindAction(CmdFindNextFood)->isEnabled());
@@ -887,7 +885,7 @@ TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
         m_dairy);
 
     // "Close foods" is the frame's: back to the diet monitor.
-    frame.OnCommand(CmdCloseDatabases);
+    TriggerCommand(CmdCloseDatabases);
     Settle();
     EXPECT_EQ(frame.CurrentTabCommand(), CmdDietTab);
 }
@@ -916,10 +914,8 @@ TEST_F(FoodsView, AFoodThatCannotBeReadIsNotOpenedForEditing) {
 }
 
 TEST_F(FoodsView, KeysOnTheRealFrameRunTheFoodCommands) {
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
-    frame.OnCommand(CmdFoodsOpen);
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
+    TriggerCommand(CmdFoodsOpen);
     Settle();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));

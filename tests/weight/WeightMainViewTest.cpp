@@ -208,11 +208,9 @@ TEST_F(WeightViewTest, TheDateButtonsShowTheirPressedPicture) {
 
 TEST_F(WeightViewTest, AddWeightThroughTheFramesToolButton) {
     AddWeight(kDay.addDays(-3), QTime(7, 0), 82.25);
-    CDietFrame frame(m_doc.get());
-    frame.resize(900, 640);
-    frame.show();
+    CDietFrame& frame = OpenFrame(QSize(900, 640));
     QApplication::processEvents(); // the document's posted start-up tab comes first
-    frame.OnCommand(CmdWeightTab);
+    SelectTab(CmdWeightTab);
     QApplication::processEvents();
     auto* view = qobject_cast<CWeightMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
@@ -327,7 +325,7 @@ TEST_F(WeightViewTest, DeleteSeveralWeights) {
 TEST_F(WeightViewTest, GraphCommandsChangeTheSettingsAndTheDrawing) {
     AddWeight(kDay.addDays(-3), QTime(7, 0), 83.0);
     AddWeight(kDay, QTime(7, 0), 82.0);
-    CDietFrame frame(m_doc.get());
+    CDietFrame& frame = OpenFrame();
     int targetsOpened = 0;
     frame.FrameHooks().targets = [&] {
         ++targetsOpened;
@@ -336,7 +334,7 @@ TEST_F(WeightViewTest, GraphCommandsChangeTheSettingsAndTheDrawing) {
     frame.resize(900, 640);
     frame.show();
     QApplication::processEvents(); // the document's posted start-up tab comes first
-    frame.OnCommand(CmdWeightTab);
+    SelectTab(CmdWeightTab);
     QApplication::processEvents();
     auto* view = qobject_cast<CWeightMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
@@ -407,7 +405,7 @@ TEST_F(WeightViewTest, GraphCommandsChangeTheSettingsAndTheDrawing) {
 
 TEST_F(WeightViewTest, TheFramesSettingsDialogsReachTheView) {
     AddWeight(kDay, QTime(7, 0), 80.0);
-    CDietFrame frame(m_doc.get());
+    CDietFrame& frame = OpenFrame();
     frame.FrameHooks().preferences = [this] {
         m_doc->UserProfile().SetWeightUnit(WeightPounds);
         return true;
@@ -415,7 +413,7 @@ TEST_F(WeightViewTest, TheFramesSettingsDialogsReachTheView) {
     frame.resize(900, 640);
     frame.show();
     QApplication::processEvents(); // the document's posted start-up tab comes first
-    frame.OnCommand(CmdWeightTab);
+    SelectTab(CmdWeightTab);
     QApplication::processEvents();
     auto* view = qobject_cast<CWeightMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
