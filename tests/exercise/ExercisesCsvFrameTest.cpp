@@ -29,12 +29,12 @@ protected:
     void SetUp() override {
         ExerciseDocTest::SetUp();
         OpenFrame(QSize(800, 600));
-        SettleEvents();
+        Settle();
         SelectTab(CmdExercisesTab);
         QAction* open = m_frame->FindAction(CmdExlibOpen);
         ASSERT_NE(open, nullptr);
         open->trigger();
-        SettleEvents();
+        Settle();
         ASSERT_NE(View(), nullptr);
         m_prompt.Clear();
     }

@@ -55,10 +55,10 @@ protected:
         if (HasFatalFailure())
             return;
         OpenFrame(QSize(800, 600));
-        SettleEvents();
+        Settle();
         TriggerCommand(CmdFoodsOpen);
         m_frame->ShowTabGroup(TabGroupDatabases, GetParam().tab);
-        SettleEvents();
+        Settle();
         ASSERT_NE(View(), nullptr);
         m_golden = TestDataPath(QString::fromLatin1(GetParam().golden));
     }

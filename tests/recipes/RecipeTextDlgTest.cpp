@@ -30,10 +30,10 @@ protected:
         if (HasFatalFailure())
             return;
         OpenFrame(QSize(800, 600));
-        SettleEvents();
+        Settle();
         TriggerCommand(CmdFoodsOpen);
         m_frame->ShowTabGroup(TabGroupDatabases, 2);
-        SettleEvents();
+        Settle();
         ASSERT_NE(View(), nullptr);
         // The recipes of the exchange's golden file: Crêpes with three ingredients.
         RunCsvAction(*m_frame, m_prompt, CmdImportRecipes, Direction::Import, ImportDoNotCheck,
@@ -64,7 +64,7 @@ protected:
             qobject_cast<CPocketDialog*>(dlg)->CancelButton()->click();
         });
         action->trigger();
-        SettleEvents();
+        Settle();
         EXPECT_TRUE(drove);
     }
     static QPushButton* SaveButton(QDialog* dlg) {

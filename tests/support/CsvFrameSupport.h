@@ -18,13 +18,6 @@ namespace csvframe {
 
 enum class Direction { Export, Import };
 
-inline void SettleEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // Triggers the action of `command`; the options dialog gets `option`, the chooser `path`
 // (an empty path cancels it). The prompt's record is cleared first, so that it holds only
 // what this command showed.
