@@ -91,7 +91,7 @@ TEST(WidgetPromptTest, ASaveNameTypedWithoutExtensionGetsTheFiltersAndIsAskedAbo
         ASSERT_NE(name, nullptr);
         proposed = name->text();
         name->setText(QDir(folder.path()).filePath(QStringLiteral("month")));
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        dialog->accept(); // asks its question from here: the next step answers it
     });
     typing.Expect(QStringLiteral("QMessageBox"), [&](QDialog* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
