@@ -902,9 +902,9 @@ TEST_F(FoodsView, AFoodThatCannotBeReadIsNotOpenedForEditing) {
     broken.SetI4(0, m_veg);
     ASSERT_TRUE(Db().Db(DbId::Foods).Write(pos, broken));
     m_prompt.Clear();
-    Modals().ExpectAny([](QWidget* dlg) { dlg->close(); });
+    CModalScript noDialog; // any dialog would be cancelled and recorded
     Command(CmdEditFood);
-    EXPECT_FALSE(Modals().Finished());
+    EXPECT_TRUE(noDialog.Done());
     ASSERT_EQ(m_prompt.Texts().size(), 1);
     EXPECT_TRUE(m_prompt.Texts()[0].startsWith(QStringLiteral("Database error.")))
         << m_prompt.Texts()[0].toStdString();
