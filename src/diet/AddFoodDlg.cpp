@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -504,6 +505,13 @@ void CAddFoodDlg::ShowPickList(PickList list, QWidget* under, const QStringList&
     QApplication::instance()->installEventFilter(this);
 }
 
+void CAddFoodDlg::ClosePickListByKey() {
+    // Escape leaves the keyboard in the field the list was for.
+    if (m_pickUnder && m_pickList->hasFocus())
+        m_pickUnder->setFocus(Qt::OtherFocusReason);
+    ClosePickList();
+}
+
 void CAddFoodDlg::ClosePickList() {
     if (m_pick == PickList::None)
         return;
@@ -527,6 +535,13 @@ void CAddFoodDlg::resizeEvent(QResizeEvent* event) {
 }
 
 bool CAddFoodDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (m_pick != PickList::None && watched == m_pickList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // The row Enter chooses closes the list: the keyboard goes back to the field the
+        // list was for, not on to the widget after the list (the bar's buttons).
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_pickUnder)
+            m_pickUnder->setFocus(Qt::OtherFocusReason);
+    }
     if (m_pick != PickList::None && watched->isWidgetType() &&
         (event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick)) {

@@ -99,7 +99,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     bool IsPickListOpen() const override { return m_pick != PickList::None; }
-    void ClosePickListByKey() override { ClosePickList(); }
+    void ClosePickListByKey() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -21,14 +21,23 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_dialog)
-            m_dialog->NoteKeyPress(watched);
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_dialog)
+            return false;
+        if (event->type() == QEvent::KeyRelease) {
+            m_delivering = false;
+        } else if (event->type() == QEvent::KeyPress) {
+            // Only the press's first receiver is noted: a key its receiver leaves passes
+            // this filter again for each widget on its way up to the dialog.
+            if (!m_delivering || static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                m_dialog->NoteKeyPress(watched);
+            m_delivering = watched != m_dialog; // the dialog is its last stop
+        }
         return false;
     }
 
 private:
     CPocketDialog* m_dialog;
+    bool m_delivering = false; // a key press is on its way up to the dialog
 };
 
 namespace {

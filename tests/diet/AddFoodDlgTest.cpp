@@ -471,7 +471,7 @@ TEST_F(AddFoodDlgTest, FindFoodAndFindNextFillTheFieldsWithTheFoundFood) {
     Open(ItemFlags::All, ItemFlags::Menu, -1, 1.0);
     EXPECT_EQ(m_dlg->CurrentKind(), ItemFlags::Menu);
     QString prompt;
-    OnNextModal([&](QDialog* find) {
+    Modals().ExpectAny([&](QDialog* find) {
         prompt = find->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
         find->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("pine"));
         Click(find, "okButton");

@@ -408,7 +408,8 @@ TEST_F(DietViewTest, AddUnderAllSaysSoAndOpensNoDialog) {
     m_doc->DietSettings().m_selectedMealTab = AllMealsTab;
     auto view = MakeView();
     bool dialogShown = false;
-    QPointer<QTimer> watcher = OnNextModal([&](QDialog* dialog) {
+    CModalScript noDialog;
+    noDialog.ExpectAny([&](QDialog* dialog) {
         dialogShown = true;
         dialog->reject();
     });
@@ -418,7 +419,6 @@ TEST_F(DietViewTest, AddUnderAllSaysSoAndOpensNoDialog) {
     EXPECT_EQ(m_prompt.Texts(), QStringList({"Please select a meal. It is not possible to add a "
                                              "food to all meals."}));
     EXPECT_EQ(Store().DietRecordCount(), 0);
-    delete watcher.data();
 }
 
 TEST_F(DietViewTest, AddWritesThePickedPortionToTheMealOfTheTabOnTheShownDay) {
@@ -429,7 +429,7 @@ TEST_F(DietViewTest, AddWritesThePickedPortionToTheMealOfTheTabOnTheShownDay) {
     auto view = MakeView();
     QString title;
     QString target;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         title = dialog->windowTitle();
         if (auto* line = dialog->findChild<QLabel*>(QStringLiteral("targetLabel")))
             target = line->text();
@@ -475,7 +475,7 @@ TEST_F(DietViewTest, EditScalesTheStoredAmountsByTheNewQuantityAndKeepsDayAndMea
     QStringList offered;
     QString title;
     QString target;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         title = dialog->windowTitle();
         if (auto* line = dialog->findChild<QLabel*>(QStringLiteral("targetLabel")))
             target = line->text();
@@ -578,7 +578,7 @@ TEST_F(DietViewTest, MovingThreeEntriesToTheNextDayMovesExactlyThoseThree) {
 
     m_prompt.QueueAnswer(true);
     QString prompt;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         prompt = dialog->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
         // Filled from the first selected entry.
         EXPECT_EQ(dialog->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->date(), kDay);
@@ -616,13 +616,13 @@ TEST_F(DietViewTest, MovingOneEntryAndCancellingTheDialog) {
     view->SelectRow(1);
 
     m_prompt.QueueAnswer(true);
-    OnNextModal([](QDialog* dialog) { Click(dialog, "cancelButton"); });
+    Modals().ExpectAny([](QDialog* dialog) { Click(dialog, "cancelButton"); });
     view->OnCommand(CmdMoveEntry);
     EXPECT_EQ(m_prompt.Texts(), QStringList({"Are you sure you want to move entry 'Soup'?"}));
     EXPECT_EQ(DayEntries(kDay), QStringList({"07:00 0 Toast", "19:00 4 Soup"}));
 
     m_prompt.QueueAnswer(true);
-    OnNextModal([](QDialog* dialog) {
+    Modals().ExpectAny([](QDialog* dialog) {
         dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->setTime(QTime(6, 0));
         dialog->findChild<QComboBox*>(QStringLiteral("mealCombo"))
             ->setCurrentIndex(Meal::EveningSnack);
@@ -667,7 +667,7 @@ TEST_F(DietViewTest, ContextMenusCarryTheirCommandsToTheView) {
 
     // "Background color..." opens the colour dialog with the stored colour; OK stores it.
     int shownRed = -1;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         EXPECT_TRUE(qobject_cast<CColorDlg*>(dialog));
         shownRed = dialog->findChild<QSlider*>(QStringLiteral("redSlider"))->value();
         dialog->findChild<QSlider*>(QStringLiteral("redSlider"))->setValue(10);
@@ -683,7 +683,7 @@ TEST_F(DietViewTest, ContextMenusCarryTheirCommandsToTheView) {
               QColor(10, 20, 30));
 
     // Cancel keeps the colour.
-    OnNextModal([](QDialog* dialog) {
+    Modals().ExpectAny([](QDialog* dialog) {
         dialog->findChild<QSlider*>(QStringLiteral("redSlider"))->setValue(200);
         Click(dialog, "cancelButton");
     });
@@ -697,7 +697,7 @@ TEST_F(DietViewTest, NutrientsOpensThePreferencesOnTheirNutrientPageAndRebuildsO
     auto view = MakeView();
     view->EntryList()->setColumnWidth(0, 123);
     QString page;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("prefsTabs"));
         page = tabs->currentWidget()->objectName();
         auto* list = dialog->findChild<CValuesList*>(QStringLiteral("nutrientsList"));
@@ -741,9 +741,7 @@ TEST_F(DietViewTest, AViewMadeBeforeTheDocumentOpensShowsTheDayOnceItIsShown) {
 TEST_F(DietViewTest, TheFramesToolButtonsActOnTheDietView) {
     AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
     m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
     QApplication::processEvents();
     auto* view = qobject_cast<CDietMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
@@ -759,7 +757,7 @@ TEST_F(DietViewTest, TheFramesToolButtonsActOnTheDietView) {
     EXPECT_EQ(Store().DietRecordCount(), 0);
 
     bool opened = false;
-    OnNextModal([&](QDialog* dialog) {
+    Modals().ExpectAny([&](QDialog* dialog) {
         opened = qobject_cast<CAddFoodDlg*>(dialog) != nullptr;
         Click(dialog, "cancelButton");
     });
@@ -806,7 +804,8 @@ TEST_F(DietViewTest, CommandsDoNothingOnceTheProfileIsClosed) {
     view->SelectRow(0);
     Store().CloseProfileDatabases();
     bool dialogShown = false;
-    QPointer<QTimer> watcher = OnNextModal([&](QDialog* dialog) {
+    CModalScript noDialog;
+    noDialog.ExpectAny([&](QDialog* dialog) {
         dialogShown = true;
         dialog->reject();
     });
@@ -818,7 +817,6 @@ TEST_F(DietViewTest, CommandsDoNothingOnceTheProfileIsClosed) {
     QTest::qWait(30);
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
-    delete watcher.data();
     ASSERT_TRUE(m_doc->OpenProfile(QStringLiteral("Test")));
     EXPECT_EQ(DayEntries(kDay), QStringList({"12:00 2 Soup"}));
 }
@@ -826,9 +824,7 @@ TEST_F(DietViewTest, CommandsDoNothingOnceTheProfileIsClosed) {
 TEST_F(DietViewTest, KeysOnTheRealFrameRunTheEntryCommandsAndStepTheDay) {
     AddEntry(kDay, QTime(12, 0), Meal::Lunch, QStringLiteral("Soup"), 150);
     m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
     QApplication::processEvents();
     auto* view = qobject_cast<CDietMainView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
@@ -847,7 +843,7 @@ TEST_F(DietViewTest, KeysOnTheRealFrameRunTheEntryCommandsAndStepTheDay) {
     for (Qt::Key key : {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Return}) {
         ASSERT_TRUE(activate());
         bool opened = false;
-        OnNextModal([&](QDialog* dialog) {
+        Modals().ExpectAny([&](QDialog* dialog) {
             opened = qobject_cast<CAddFoodDlg*>(dialog) != nullptr;
             Click(dialog, "cancelButton");
         });

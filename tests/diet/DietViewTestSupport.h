@@ -1,5 +1,5 @@
 #pragma once
-// What the diet view and dialog tests share: a document on a fresh volume with an open
+// What the diet view and dialog tests share: the GUI test fixture's document with its open
 // profile "Test" (2 decimal places, kcal, a few targets), and helpers that store categories,
 // foods, menus and diet entries through the storage object.
 
@@ -14,7 +14,7 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/SettingsStore.h"
 #include "shell/StartupSettings.h"
-#include "support/TestSupport.h"
+#include "support/FrameFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,32 +29,10 @@
 #include <memory>
 #include <ostream>
 
-// Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace diettest {
 
 // The day most tests work on.
 inline const QDate kDay(2024, 3, 14);
-
-// Runs `drive` on the next modal dialog as soon as it is shown (a dialog's exec() does not
-// return to the test before that). Deleting the watcher it gives stops the wait.
-inline QTimer* OnNextModal(std::function<void(QDialog*)> drive) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(dialog);
-    });
-    timer->start();
-    return timer;
-}
 
 // Clicks the row of the dialog's pick list that reads `text`; false when there is none.
 inline bool ClickPick(QWidget* dialog, const QString& text) {
@@ -93,24 +71,12 @@ inline void Click(QWidget* parent, const char* objectName) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-class DietDocTest : public ::testing::Test {
+class DietDocTest : public FrameFixture {
 protected:
     void SetUp() override {
-        QSettings(QString::fromLatin1(SettingsCompany), QString::fromLatin1(SettingsSection))
-            .clear();
-        {
-            // The profile exists before the document opens, so it opens as the remembered one.
-            auto db = m_vol.OpenDb();
-            ASSERT_TRUE(db);
-            ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Test"), false));
-        }
-        QSettings settings(QString::fromLatin1(SettingsCompany),
-                           QString::fromLatin1(SettingsSection));
-        settings.setValue(QStringLiteral("UserProfileName"), QStringLiteral("Test"));
-        settings.sync();
-        SetVolumePathForTests(m_vol.Path());
-        m_doc = std::make_unique<CKelvraDietDoc>();
-        ASSERT_TRUE(m_doc->OnOpenDocument(QString()));
+        FrameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(m_doc->Db()->Profiles().IsProfileOpen());
         CUserProfile& profile = m_doc->UserProfile();
         profile.SetDecimalPlaces(2);
@@ -123,12 +89,7 @@ protected:
         profile.SetTarget(NutrientIndex::Carbohydrate, 260);
         profile.SetCurrentDate(QDateTime(kDay, QTime(12, 0)));
     }
-    void TearDown() override {
-        m_doc.reset();
-        SetVolumePathForTests(QString());
-    }
 
-    CDietDb& Db() { return *m_doc->Db(); }
     CProfileStore& Store() { return Db().Profiles(); }
 
     qint32 AddCategory(CategoryKind kind, const QString& name) {
@@ -193,10 +154,6 @@ protected:
                          .arg(s.name);
         return texts;
     }
-
-    CTempVolume m_vol;
-    CScriptedPrompt m_prompt;
-    std::unique_ptr<CKelvraDietDoc> m_doc;
 };
 
 } // namespace diettest

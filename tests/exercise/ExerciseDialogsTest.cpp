@@ -277,7 +277,7 @@ TEST_F(ExerciseDialogsTest, FindAndFindNextSearchTheLibraryWithTheKeptTerms) {
     entry.SetDuration(1);
     CExerciseDlg dlg(nullptr, m_doc.get(), m_doc->ExercisesSettings(), entry);
     QString prompt;
-    OnNextModal([&](QDialog* find) {
+    Modals().ExpectAny([&](QDialog* find) {
         prompt = Child<QLabel>(find, "promptLabel")->text();
         Child<QLineEdit>(find, "nameEdit")->setText(QStringLiteral("RUN"));
         Click(find, "okButton");
@@ -301,7 +301,7 @@ TEST_F(ExerciseDialogsTest, FindAndFindNextSearchTheLibraryWithTheKeptTerms) {
     m_doc->ExercisesSettings().m_findName.clear();
     m_doc->ExercisesSettings().m_findType1 = QStringLiteral("shirt");
     bool asked = false;
-    OnNextModal([&](QDialog* find) {
+    Modals().ExpectAny([&](QDialog* find) {
         asked = qobject_cast<CFindFoodDlg*>(find) != nullptr;
         Click(find, "okButton");
     });

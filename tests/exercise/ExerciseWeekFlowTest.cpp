@@ -31,13 +31,7 @@ protected:
         if (auto* library = qobject_cast<CExlibMainView*>(m_frame->ActiveView()))
             library->RefillNow();
     }
-    void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        ASSERT_TRUE(action->isEnabled()) << command;
-        action->trigger();
-        Settle();
-    }
+    void Trigger(int command) { TriggerCommand(command); }
     void NewCategory(const QString& name) {
         Trigger(CmdNewExlibCategory);
         auto* editor = m_frame->findChild<QLineEdit*>(QStringLiteral("labelEditor"));
@@ -49,7 +43,7 @@ protected:
     }
     void NewLibraryExercise(const QString& name, const QString& type, const QString& energy,
                             bool met) {
-        OnNextModal([=](QDialog* dlg) {
+        Modals().ExpectAny([=](QDialog* dlg) {
             Child<QComboBox>(dlg, "nameCombo")->setEditText(name);
             Child<QLineEdit>(dlg, "typeEdit")->setText(type);
             auto* metCheck = Child<QCheckBox>(dlg, "metCheck");
@@ -62,7 +56,7 @@ protected:
     }
     void LogExercise(const QString& category, const QString& name, const QString& type,
                      const QString& hours, const QString& minutes) {
-        OnNextModal([=](QDialog* dlg) {
+        Modals().ExpectAny([=](QDialog* dlg) {
             Choose(Child<QComboBox>(dlg, "categoryCombo"), category);
             Choose(Child<QComboBox>(dlg, "nameCombo"), name);
             Choose(Child<QComboBox>(dlg, "typeCombo"), type);
@@ -80,8 +74,6 @@ protected:
                         .arg(model->CellText(r, 0), model->CellText(r, 1), model->CellText(r, 2));
         return rows;
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
 };
 
 TEST_F(ExerciseWeekFlowTest, BuildALibraryLogAWeekAndReadTheGraph) {
@@ -89,11 +81,9 @@ TEST_F(ExerciseWeekFlowTest, BuildALibraryLogAWeekAndReadTheGraph) {
     // Eaten on the shown day: 2300 kcal, 300 above the target.
     AddEntry(kDay, QTime(8, 0), 0, QStringLiteral("Porridge"), 500);
     AddEntry(kDay, QTime(13, 0), 2, QStringLiteral("Pasta"), 1800);
-    m_frame = std::make_unique<CDietFrame>(m_doc.get());
-    m_frame->resize(900, 640);
-    m_frame->show();
+    OpenFrame(QSize(900, 640));
     Settle();
-    m_frame->OnCommand(CmdExercisesTab);
+    SelectTab(CmdExercisesTab);
     Settle();
 
     // The library: two categories, three exercises.

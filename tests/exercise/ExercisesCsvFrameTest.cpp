@@ -28,15 +28,13 @@ class ExercisesCsvFrame : public ExerciseDocTest {
 protected:
     void SetUp() override {
         ExerciseDocTest::SetUp();
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
-        SettleEvents();
-        m_frame->OnCommand(CmdExercisesTab);
+        OpenFrame(QSize(800, 600));
+        Settle();
+        SelectTab(CmdExercisesTab);
         QAction* open = m_frame->FindAction(CmdExlibOpen);
         ASSERT_NE(open, nullptr);
         open->trigger();
-        SettleEvents();
+        Settle();
         ASSERT_NE(View(), nullptr);
         m_prompt.Clear();
     }
@@ -94,8 +92,6 @@ protected:
         return CrLfLines(
             {lines[0], lines[1], QStringLiteral("0000") + lines[2 + line].mid(4), lines.last()});
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
     QTemporaryDir m_files;
     const QString m_golden = TestDataPath(QStringLiteral("exercises-csv/exercises.csv"));
 };

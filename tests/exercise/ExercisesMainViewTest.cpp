@@ -36,20 +36,13 @@ protected:
     }
 
     CExercisesMainView* OpenView() {
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
+        OpenFrame(QSize(800, 600));
         QApplication::processEvents();
-        m_frame->OnCommand(CmdExercisesTab);
+        SelectTab(CmdExercisesTab);
         QApplication::processEvents();
         return qobject_cast<CExercisesMainView*>(m_frame->ActiveView());
     }
-    void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-        QApplication::processEvents();
-    }
+    void Trigger(int command) { TriggerCommand(command); }
     static QStringList Rows(CExercisesMainView* view) {
         QStringList rows;
         CExercisesListModel* model = view->ListModel();
@@ -64,8 +57,6 @@ protected:
             texts << view->ListModel()->headerData(c, Qt::Horizontal).toString();
         return texts;
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
 };
 
 TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {
@@ -81,7 +72,7 @@ TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {
 
     // Add: the dialog opens on the view's day with 0 h 1 min and an energy of 0.
     QStringList opened;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         opened << Child<QComboBox>(dlg, "hoursCombo")->currentText()
                << Child<QComboBox>(dlg, "minutesCombo")->currentText()
                << Child<QLineEdit>(dlg, "energyEdit")->text();
@@ -104,7 +95,7 @@ TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {
     EXPECT_TRUE(m_frame->FindAction(CmdEditExercise)->isEnabled());
 
     // Edit rescales the stored energy with its duration.
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         Choose(Child<QComboBox>(dlg, "hoursCombo"), QStringLiteral("0"));
         Choose(Child<QComboBox>(dlg, "minutesCombo"), QStringLiteral("45"));
         Click(dlg, "okButton");
@@ -184,7 +175,7 @@ TEST_F(ExercisesViewTest, GraphMenuChoosesColoursAndPassesTargetsToTheFrame) {
         return true;
     };
     QString caption;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         caption = Child<QLabel>(dlg, "promptLabel")->text();
         Child<QSlider>(dlg, "redSlider")->setValue(10);
         Child<QSlider>(dlg, "greenSlider")->setValue(20);
@@ -197,7 +188,7 @@ TEST_F(ExercisesViewTest, GraphMenuChoosesColoursAndPassesTargetsToTheFrame) {
     QApplication::processEvents();
     EXPECT_EQ(caption, "Select bar graph color:");
     EXPECT_EQ(m_doc->ExercisesSettings().m_barColor, 10 + 20 * 256 + 30 * 65536);
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         Child<QSlider>(dlg, "redSlider")->setValue(99);
         Click(dlg, "cancelButton");
     });

@@ -26,11 +26,9 @@ class ExlibViewTest : public ExerciseDocTest {
 protected:
     void SetUp() override {
         ExerciseDocTest::SetUp();
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
+        OpenFrame(QSize(800, 600));
         QApplication::processEvents();
-        m_frame->OnCommand(CmdExercisesTab);
+        SelectTab(CmdExercisesTab);
     }
     void TearDown() override {
         m_frame.reset();
@@ -52,10 +50,7 @@ protected:
     }
 
     void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-        QApplication::processEvents();
+        TriggerCommand(command);
         if (auto* view = qobject_cast<CExlibMainView*>(m_frame->ActiveView()))
             view->RefillNow();
     }
@@ -106,8 +101,6 @@ protected:
         Child<QLineEdit>(dlg, "energyEdit")->setText(energy);
         Click(dlg, "okButton");
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
 };
 
 TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {
@@ -151,7 +144,7 @@ TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {
     // New exercise in the selected category.
     view->Tree()->setCurrentItem(view->Tree()->CategoryNode(QStringLiteral("Sports")));
     view->RefillNow();
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         EXPECT_EQ(Child<QComboBox>(dlg, "categoryCombo")->currentText(), "Sports");
         FillExercise(dlg, QStringLiteral("Running"), QStringLiteral("fast"), QStringLiteral("8"),
                      false);
@@ -163,7 +156,7 @@ TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {
 
     // A second type: the name comes from the selected row.
     QString offeredName;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         offeredName = Child<QComboBox>(dlg, "nameCombo")->currentText();
         FillExercise(dlg, offeredName, QStringLiteral("slow"), QStringLiteral("7"), true);
     });
@@ -176,7 +169,7 @@ TEST_F(ExlibViewTest, BuildALibraryThroughTheFramesCommands) {
     // Edit: renaming onto the other type is refused, Cancel keeps the record.
     view->List()->selectRow(0);
     QStringList messages;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         Child<QLineEdit>(dlg, "typeEdit")->setText(QStringLiteral("slow"));
         Click(dlg, "okButton");
         messages = m_prompt.Texts();
@@ -255,7 +248,7 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
               QStringList({"Are you sure you want to delete exercise 'Running, slow'?"}));
     EXPECT_EQ(Rows(view), QStringList({"Running|fast|20.9 kJ/min"}));
     bool edited = false;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         edited = qobject_cast<CExlibDlg*>(dlg) != nullptr;
         Click(dlg, "cancelButton");
     });
@@ -264,7 +257,7 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
     EXPECT_TRUE(edited);
 
     // Preferences: the energy unit changed there shows at once, and the row stays chosen.
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         auto* unit = Child<QComboBox>(dlg, "energyUnitCombo");
         ASSERT_NE(unit, nullptr);
         unit->setCurrentIndex(EnergyKcal);

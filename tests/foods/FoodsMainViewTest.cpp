@@ -346,13 +346,13 @@ TEST_F(FoodsView, DuplicatingTakesTheFirstFreeCopyNumber) {
 
 TEST_F(FoodsView, FindMatchesPartsOfNameAndTypeIgnoringCaseAndFindNextGoesOn) {
     MakeView();
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         dlg->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("app"));
         dlg->findChild<QLineEdit*>(QStringLiteral("type1Edit"))->setText(QStringLiteral("RAW"));
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdFindFood);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_TRUE(m_prompt.Texts().isEmpty()) << m_prompt.LastText().toStdString();
     EXPECT_EQ(m_doc->FoodSettings().findName, QStringLiteral("app"));
     EXPECT_EQ(m_doc->FoodSettings().findType1, QStringLiteral("RAW"));
@@ -367,12 +367,12 @@ TEST_F(FoodsView, FindMatchesPartsOfNameAndTypeIgnoringCaseAndFindNextGoesOn) {
 
 TEST_F(FoodsView, FindNextWithoutStoredTermsOpensTheFindDialog) {
     MakeView();
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         dlg->findChild<QLineEdit*>(QStringLiteral("type1Edit"))->setText(QStringLiteral("raw"));
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdFindNextFood);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     // Foods are searched in database order: Fruit (id 2) before Vegetables (id 3).
     EXPECT_EQ(SelectedFood(), F("Apple", "raw"));
     Command(CmdFindNextFood);
@@ -558,14 +558,14 @@ TEST_F(FoodsView, PreferencesTakeUpAnOpenLabelEditFirstAndKeepItsCategory) {
     ASSERT_TRUE(editor);
     editor->setText(QStringLiteral("Greens"));
     bool renamedBefore = false;
-    WhenModal([this, &renamedBefore](QWidget* dlg) {
+    Modals().ExpectAny([this, &renamedBefore](QWidget* dlg) {
         // The rename is stored before the dialog opens.
         renamedBefore =
             Db().Categories().PositionByName(CategoryKind::Foods, QStringLiteral("Greens")) >= 0;
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdFoodsPreferences);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_TRUE(renamedBefore);
     EXPECT_TRUE(m_prompt.Texts().isEmpty()) << m_prompt.LastText().toStdString();
     EXPECT_FALSE(m_view->IsLabelEditing());
@@ -654,7 +654,7 @@ TEST_F(FoodsView, MovingFoodsAsksForTheTargetCategory) {
     Choose(QStringLiteral("Fruit"));
     SelectRows({0, 2});
     m_prompt.QueueAnswer(true);
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Select category"));
         auto* tree = dlg->findChild<CCategoryTree*>(QStringLiteral("categoryTree"));
         ASSERT_TRUE(tree);
@@ -665,7 +665,7 @@ TEST_F(FoodsView, MovingFoodsAsksForTheTargetCategory) {
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdMoveFood);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_EQ(m_prompt.Texts(),
               QStringList{QStringLiteral(
                   "Are you sure you want to move 2 foods to category 'Vegetables'?")});
@@ -678,7 +678,7 @@ TEST_F(FoodsView, MovingFoodsAsksForTheTargetCategory) {
     SelectRows({0});
     m_prompt.Clear();
     m_prompt.QueueAnswer(false);
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         auto* tree = dlg->findChild<CCategoryTree*>(QStringLiteral("categoryTree"));
         tree->setCurrentItem(tree->CategoryNode(QStringLiteral("Dairy")));
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
@@ -719,13 +719,13 @@ TEST_F(FoodsView, RenamingOrMovingAFoodOntoAnEqualOneIsRefused) {
     Choose(QStringLiteral("Fruit"), QStringLiteral("Apple"));
     SelectRows({0, 1});
     m_prompt.QueueAnswer(true);
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         auto* tree = dlg->findChild<CCategoryTree*>(QStringLiteral("categoryTree"));
         tree->setCurrentItem(tree->CategoryNode(QStringLiteral("Vegetables")));
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdMoveFood);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_EQ(m_prompt.Texts(),
               (QStringList{
                   QStringLiteral("Are you sure you want to move 2 foods to category 'Vegetables'?"),
@@ -740,7 +740,7 @@ TEST_F(FoodsView, NewFoodIsWrittenAndSelected) {
     MakeView();
     m_prompt.Clear();
     Choose(QStringLiteral("Fruit"), QStringLiteral("Banana"));
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         auto* name = dlg->findChild<QComboBox*>(QStringLiteral("nameCombo"));
         EXPECT_EQ(name->currentText(), QStringLiteral("Banana")); // the selected food's name
         dlg->findChild<QLineEdit*>(QStringLiteral("typeEdit"))->setText(QStringLiteral("green"));
@@ -749,7 +749,7 @@ TEST_F(FoodsView, NewFoodIsWrittenAndSelected) {
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdNewFood);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_TRUE(m_prompt.Texts().isEmpty()) << m_prompt.LastText().toStdString();
     const CFoodRecord food = StoredFood(m_fruit, QStringLiteral("Banana"), QStringLiteral("green"));
     EXPECT_EQ(food.GetCategoryId(), m_fruit);
@@ -773,7 +773,7 @@ TEST_F(FoodsView, EditFoodWritesBackAtItsPlace) {
     MakeView();
     Choose(QStringLiteral("Vegetables"));
     SelectRows({0});
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         dlg->findChild<QLineEdit*>(QStringLiteral("typeEdit"))->setText(QStringLiteral("boiled"));
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
@@ -783,7 +783,7 @@ TEST_F(FoodsView, EditFoodWritesBackAtItsPlace) {
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
     Settle();
     m_view->RefillNow();
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_EQ(FoodsOf(m_veg), (std::vector<FoodPair>{F("Carrot", "boiled")}));
     EXPECT_EQ(Db().Foods().RecordCount(), 5);
     const CFoodRecord food = StoredFood(m_veg, QStringLiteral("Carrot"), QStringLiteral("boiled"));
@@ -802,14 +802,14 @@ TEST_F(FoodsView, UncheckingEnergyInThePreferencesHidesItsColumnAndKeepsTheValue
     ASSERT_EQ(m_view->ListModel()->headerData(3, Qt::Horizontal).toString(),
               QStringLiteral("Energy (kcal)"));
     const int columns = m_view->ListModel()->columnCount();
-    WhenModal([](QWidget* dlg) {
+    Modals().ExpectAny([](QWidget* dlg) {
         auto* list = dlg->findChild<QTableWidget*>(QStringLiteral("nutrientsList"));
         list->item(0, 0)->setCheckState(Qt::Unchecked);
         dlg->findChild<QCheckBox*>(QStringLiteral("showNamesCheck"))->setChecked(false);
         QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     Command(CmdFoodsPreferences);
-    ASSERT_TRUE(Drove());
+    ASSERT_TRUE(Modals().Finished());
     EXPECT_EQ(m_doc->FoodSettings().nutrientSelected[0], 0);
     EXPECT_EQ(m_view->ListModel()->columnCount(), columns - 1);
     EXPECT_EQ(m_view->ListModel()->headerData(3, Qt::Horizontal).toString(),
@@ -841,10 +841,8 @@ TEST_F(FoodsView, ContextMenusOfferTheCommandsOfTheNodeKind) {
 }
 
 TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
-    frame.OnCommand(CmdFoodsOpen);
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
+    TriggerCommand(CmdFoodsOpen);
     Settle();
     auto* view = qobject_cast<CFoodsMainView*>(frame.ActiveView());
     ASSERT_TRUE(view);
@@ -857,7 +855,7 @@ TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
     EXPECT_TRUE(frame.FindAction(CmdCloseDatabases)->isEnabled());
 
     // Starting a label edit disables the Edit commands at once, ending it enables them.
-    frame.OnCommand(CmdRenameFoodsCategory);
+    TriggerCommand(CmdRenameFoodsCategory);
     ASSERT_TRUE(view->IsLabelEditing());
     EXPECT_FALSE(frame.FindAction(CmdNewFood)->isEnabled());
     EXPECT_FALSE(frame.FindAction(CmdFindNextFood)->isEnabled());
@@ -888,7 +886,7 @@ TEST_F(FoodsView, TheFramesCommandsFollowTheViewsState) {
         m_dairy);
 
     // "Close foods" is the frame's: back to the diet monitor.
-    frame.OnCommand(CmdCloseDatabases);
+    TriggerCommand(CmdCloseDatabases);
     Settle();
     EXPECT_EQ(frame.CurrentTabCommand(), CmdDietTab);
 }
@@ -905,9 +903,9 @@ TEST_F(FoodsView, AFoodThatCannotBeReadIsNotOpenedForEditing) {
     broken.SetI4(0, m_veg);
     ASSERT_TRUE(Db().Db(DbId::Foods).Write(pos, broken));
     m_prompt.Clear();
-    WhenModal([](QWidget* dlg) { dlg->close(); });
+    CModalScript noDialog; // any dialog would be cancelled and recorded
     Command(CmdEditFood);
-    EXPECT_FALSE(Drove());
+    EXPECT_TRUE(noDialog.Done());
     ASSERT_EQ(m_prompt.Texts().size(), 1);
     EXPECT_TRUE(m_prompt.Texts()[0].startsWith(QStringLiteral("Database error.")))
         << m_prompt.Texts()[0].toStdString();
@@ -917,10 +915,8 @@ TEST_F(FoodsView, AFoodThatCannotBeReadIsNotOpenedForEditing) {
 }
 
 TEST_F(FoodsView, KeysOnTheRealFrameRunTheFoodCommands) {
-    CDietFrame frame(m_doc.get());
-    frame.resize(800, 600);
-    frame.show();
-    frame.OnCommand(CmdFoodsOpen);
+    CDietFrame& frame = OpenFrame(QSize(800, 600));
+    TriggerCommand(CmdFoodsOpen);
     Settle();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -945,7 +941,7 @@ TEST_F(FoodsView, KeysOnTheRealFrameRunTheFoodCommands) {
 
     // Insert opens the food dialog.
     bool opened = false;
-    WhenModal([&](QWidget* dialog) {
+    Modals().ExpectAny([&](QWidget* dialog) {
         opened = true;
         qobject_cast<QDialog*>(dialog)->reject();
     });

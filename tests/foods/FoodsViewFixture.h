@@ -1,7 +1,6 @@
 #pragma once
-// What the foods view and dialog tests share: a document on a fresh volume with an open
-// profile, a few ways to put categories and foods into it, and a way to drive the modal
-// dialogs a command opens.
+// What the foods view and dialog tests share: the GUI test fixture's document with its open
+// profile "Test", and a few ways to put categories and foods into it.
 
 #include "foods/CategoriesStore.h"
 #include "foods/FoodRecord.h"
@@ -10,7 +9,7 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/StartupSettings.h"
 #include "storage/VolumePath.h"
-#include "support/TestSupport.h"
+#include "support/FrameFixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,39 +22,17 @@
 #include <utility>
 #include <vector>
 
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
-class FoodsFixture : public ::testing::Test {
+class FoodsFixture : public FrameFixture {
 protected:
     void SetUp() override {
-        {
-            auto db = m_vol.OpenDb();
-            ASSERT_TRUE(db);
-            ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Test"), false));
-        }
-        StartupSettings startup;
-        startup.Read();
-        startup.userProfileName = QStringLiteral("Test");
-        startup.Write();
-        SetVolumePathForTests(m_vol.Path());
-        m_doc = std::make_unique<CKelvraDietDoc>();
-        ASSERT_TRUE(m_doc->OnOpenDocument(QString()));
-        ASSERT_EQ(m_doc->ProfileName(), QStringLiteral("Test"));
+        FrameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         m_doc->UserProfile().SetDecimalPlaces(2);
         m_doc->UserProfile().SetEnergyUnit(0);
         Settle();
         m_prompt.Clear();
     }
-    void TearDown() override {
-        delete m_modalTimer; // never to drive a dialog of the next test
-        m_doc.reset();
-        SetVolumePathForTests(QString());
-    }
-
-    CDietDb& Db() { return *m_doc->Db(); }
 
     qint32 AddCategory(const QString& name) {
         CCategoryRecord record;
@@ -109,41 +86,4 @@ protected:
             out.emplace_back(entry.name, entry.type);
         return out;
     }
-
-    static void Settle() {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
-
-    // Runs `drive` on the next modal dialog once it is shown (from inside its exec()).
-    // `Drove()` tells whether it ran.
-    void WhenModal(std::function<void(QWidget*)> drive) {
-        auto ran = m_droveModal;
-        *ran = false;
-        delete m_modalTimer;
-        auto* timer = new QTimer(qApp);
-        m_modalTimer = timer;
-        auto elapsed = std::make_shared<QElapsedTimer>();
-        elapsed->start();
-        QObject::connect(timer, &QTimer::timeout, qApp, [timer, drive, ran, elapsed] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal && elapsed->elapsed() < 5000)
-                return;
-            timer->stop();
-            if (modal) {
-                *ran = true;
-                drive(modal);
-            }
-        });
-        timer->start(10);
-    }
-    bool Drove() const { return *m_droveModal; }
-
-    CTempVolume m_vol;
-    CScriptedPrompt m_prompt;
-    std::unique_ptr<CKelvraDietDoc> m_doc;
-    QPointer<QTimer> m_modalTimer;
-    std::shared_ptr<bool> m_droveModal = std::make_shared<bool>(false);
 };

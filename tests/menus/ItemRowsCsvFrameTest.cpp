@@ -54,13 +54,11 @@ protected:
         ItemRowsTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
-        SettleEvents();
-        m_frame->OnCommand(CmdFoodsOpen);
+        OpenFrame(QSize(800, 600));
+        Settle();
+        TriggerCommand(CmdFoodsOpen);
         m_frame->ShowTabGroup(TabGroupDatabases, GetParam().tab);
-        SettleEvents();
+        Settle();
         ASSERT_NE(View(), nullptr);
         m_golden = TestDataPath(QString::fromLatin1(GetParam().golden));
     }
@@ -113,8 +111,6 @@ protected:
     QString Out(const char* name) {
         return QDir(m_files.path()).filePath(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
     QTemporaryDir m_files;
     QString m_golden;
 };

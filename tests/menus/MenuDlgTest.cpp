@@ -41,7 +41,7 @@ protected:
     // Adds a food through the Add button and the add-food dialog.
     void AddMember(CMenuDlg& dlg, const char* name, const char* type, const char* quantity) {
         bool drove = false;
-        OnNextModal([&](QDialog* add) {
+        Modals().ExpectAny([&](QDialog* add) {
             drove = true;
             PickAndOk(add, ItemFlags::Food, QStringLiteral("Bakery"), QString::fromLatin1(name),
                       QString::fromLatin1(type), QString::fromLatin1(quantity));
@@ -191,7 +191,7 @@ TEST_F(MenuDlgTest, EditAndDeleteMembers) {
     // Editing 2 slices (100 kcal) to 3: the amounts scale, the row stays where it was.
     dlg->SelectMembers({0});
     bool drove = false;
-    OnNextModal([&](QDialog* add) {
+    Modals().ExpectAny([&](QDialog* add) {
         drove = true;
         auto* quantity = add->findChild<QComboBox*>(QStringLiteral("quantityCombo"));
         EXPECT_EQ(add->findChild<QComboBox*>(QStringLiteral("nameCombo"))->currentText(),

@@ -39,8 +39,7 @@ protected:
                 0);
         AddFood(dairy, QStringLiteral("Oats"), QStringLiteral("rolled"), 300, QStringLiteral("cup"),
                 0);
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->show();
+        OpenFrame();
         Settle();
         m_prompt.Clear();
     }
@@ -55,14 +54,7 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        m_frame->UpdateCommands();
-        ASSERT_TRUE(action->isEnabled()) << command;
-        action->trigger();
-        Settle();
-    }
+    void Trigger(int command) { TriggerCommand(command); }
     CItemRowsMainView* View() { return qobject_cast<CItemRowsMainView*>(m_frame->ActiveView()); }
     // New category by the frame's action, named in its label editor.
     void NewCategory(int command, const QString& name) {
@@ -77,7 +69,7 @@ protected:
     void AddMember(QDialog* dlg, const char* category, const char* name, const char* type,
                    const char* quantity) {
         bool drove = false;
-        OnNextModal([&](QDialog* add) {
+        Modals().ExpectAny([&](QDialog* add) {
             drove = true;
             PickAndOk(add, ItemFlags::Food, QString::fromLatin1(category),
                       QString::fromLatin1(name), QString::fromLatin1(type),
@@ -89,7 +81,7 @@ protected:
     // Runs `command`, which opens one modal dialog, and `drive` on it.
     void WithDialog(int command, const std::function<void(QDialog*)>& drive) {
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             drive(dlg);
         });
@@ -113,14 +105,12 @@ protected:
         QTreeWidgetItem* node = View()->Tree()->SelectedNode();
         return node ? node->text(0) : QString();
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
 };
 
 } // namespace
 
 TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
-    m_frame->OnCommand(CmdFoodsOpen);
+    TriggerCommand(CmdFoodsOpen);
     m_frame->ShowTabGroup(TabGroupDatabases, 1);
     ASSERT_NE(qobject_cast<CMenusMainView*>(m_frame->ActiveView()), nullptr);
 
@@ -197,12 +187,12 @@ TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
     SaveShot(m_frame.get(), QStringLiteral("flow-recipes-view"));
 
     // Both added to breakfast from the diet view; the day's totals count them.
-    m_frame->OnCommand(CmdCloseDatabases);
+    TriggerCommand(CmdCloseDatabases);
     auto* diet = qobject_cast<CDietMainView*>(m_frame->ActiveView());
     ASSERT_NE(diet, nullptr);
     auto addEntry = [&](int kind, const char* category, const char* name) {
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             PickAndOk(dlg, kind, QString::fromLatin1(category), QString::fromLatin1(name),
                       QString(), QStringLiteral("1"));

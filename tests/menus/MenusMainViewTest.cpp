@@ -155,7 +155,7 @@ TEST_F(MenusViewTest, DeleteMenusWithTheirMembers) {
 TEST_F(MenusViewTest, MoveKeepsTheIdAndTheMembersFollow) {
     MakeView();
     bool drove = false;
-    OnNextModal([&](QDialog* pick) {
+    Modals().ExpectAny([&](QDialog* pick) {
         drove = true;
         EXPECT_EQ(pick->objectName(), QStringLiteral("CSelectCategoryDlg"));
         auto* tree = pick->findChild<CCategoryTree*>();
@@ -201,7 +201,7 @@ TEST_F(MenusViewTest, FindByMenuNameOrByFoodNamesAndFindNext) {
     MakeView();
     auto find = [&](const char* menu, const char* food) {
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             EXPECT_EQ(dlg->objectName(), QStringLiteral("CFindMenuDlg"));
             EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Find menu"));
@@ -232,7 +232,7 @@ TEST_F(MenusViewTest, FindByMenuNameOrByFoodNamesAndFindNext) {
 
     // OK with nothing to look for keeps the dialog open.
     m_prompt.Clear();
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         for (auto* edit : dlg->findChildren<QLineEdit*>())
             edit->clear();
         qobject_cast<CPocketDialog*>(dlg)->OkButton()->click();
@@ -247,7 +247,7 @@ TEST_F(MenusViewTest, NewAndEditRunTheMenuDialogAndSelectTheResult) {
     MakeView();
     Choose(QStringLiteral("Work"));
     bool drove = false;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         drove = true;
         auto* menu = qobject_cast<CMenuDlg*>(dlg);
         ASSERT_NE(menu, nullptr);

@@ -8,6 +8,7 @@
 #include "profile/TargetsDlg.h"
 #include "profile/UserInfoDlg.h"
 #include "profile/UserPrefsDlg.h"
+#include "support/ModalScript.h"
 #include "ui/ValuesList.h"
 
 #include <QApplication>
@@ -66,30 +67,14 @@ protected:
     QStringList m_before;
 };
 
-// Drives the modal dialogs of the profile wizard: `step` is called with each new one. The
-// last dialog is held by a QPointer: a raw pointer would take a new dialog allocated where
-// the last one was freed for that one, and never drive it.
-class CWizardDriver {
-public:
-    explicit CWizardDriver(std::function<void(QWidget*)> step) : m_step(std::move(step)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last.data() || qobject_cast<CProfileDlg*>(modal))
-                return;
-            m_last = modal;
-            m_seen << modal->metaObject()->className();
-            m_step(modal);
-        });
-        m_timer.start(20);
-    }
-    QStringList Seen() const { return m_seen; }
-
-private:
-    std::function<void(QWidget*)> m_step;
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-    QStringList m_seen;
-};
+// The wizard's dialogs, in order, each driven by `step`; the profile list under them is
+// the test's own.
+void ExpectWizard(CModalScript& script, const std::function<void(QWidget*)>& step,
+                  const QStringList& dialogs = {"CUserPrefsDlg", "CUserInfoDlg", "CTargetsDlg"}) {
+    script.Ignore(QStringLiteral("CProfileDlg"));
+    for (const QString& name : dialogs)
+        script.Expect(name, step);
+}
 
 void ClickOk(QWidget* dlg) {
     dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -203,13 +188,15 @@ TEST_F(ProfileDlgTest, DeletingAnotherProfileAsksByNameAndRemovesItsFourDatabase
 
 TEST_F(ProfileDlgTest, ACreatedProfileIsListedButTheOpenProfileStays) {
     Open();
-    CWizardDriver driver([](QWidget* dlg) {
+    CModalScript driver;
+    ExpectWizard(driver, [](QWidget* dlg) {
         if (auto* info = qobject_cast<CUserInfoDlg*>(dlg))
             info->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText("Eve");
         ClickOk(dlg);
     });
     QTest::mouseClick(Button("createButton"), Qt::LeftButton);
     EXPECT_EQ(driver.Seen(), QStringList({"CUserPrefsDlg", "CUserInfoDlg", "CTargetsDlg"}));
+    EXPECT_TRUE(driver.Done());
     EXPECT_EQ(m_dlg->ListedNames(), QStringList({"Ann", "ann2", "bob", "carl", "Dora", "Eve"}));
     EXPECT_EQ(m_doc->ProfileName(), QStringLiteral("bob"));
     EXPECT_EQ(m_doc->UserProfile().GetName(), QStringLiteral("bob"));
@@ -226,24 +213,29 @@ TEST_F(ProfileDlgTest, ACancelledWizardCreatesNothing) {
     Open();
     // The energy row of the wizard's first dialog, before and after the unit is switched.
     QStringList energyNames;
-    CWizardDriver driver([&energyNames](QWidget* dlg) {
-        if (qobject_cast<CUserInfoDlg*>(dlg)) {
-            dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-            return;
-        }
-        auto* nutrients = dlg->findChild<CValuesList*>(QStringLiteral("nutrientsList"));
-        // The new profile would count in kJ.
-        if (auto* units = dlg->findChild<QComboBox*>(QStringLiteral("energyUnitCombo"))) {
-            if (nutrients)
-                energyNames << nutrients->CellText(NutrientIndex::Energy, 0);
-            units->setCurrentIndex(EnergyKj);
-            if (nutrients)
-                energyNames << nutrients->CellText(NutrientIndex::Energy, 0);
-        }
-        ClickOk(dlg);
-    });
+    CModalScript driver;
+    ExpectWizard(
+        driver,
+        [&energyNames](QWidget* dlg) {
+            if (qobject_cast<CUserInfoDlg*>(dlg)) {
+                dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+                return;
+            }
+            auto* nutrients = dlg->findChild<CValuesList*>(QStringLiteral("nutrientsList"));
+            // The new profile would count in kJ.
+            if (auto* units = dlg->findChild<QComboBox*>(QStringLiteral("energyUnitCombo"))) {
+                if (nutrients)
+                    energyNames << nutrients->CellText(NutrientIndex::Energy, 0);
+                units->setCurrentIndex(EnergyKj);
+                if (nutrients)
+                    energyNames << nutrients->CellText(NutrientIndex::Energy, 0);
+            }
+            ClickOk(dlg);
+        },
+        {"CUserPrefsDlg", "CUserInfoDlg"});
     QTest::mouseClick(Button("createButton"), Qt::LeftButton);
     EXPECT_EQ(driver.Seen(), QStringList({"CUserPrefsDlg", "CUserInfoDlg"}));
+    EXPECT_TRUE(driver.Done());
     EXPECT_EQ(energyNames, QStringList({"Energy (kcal)", "Energy (kJ)"}));
     EXPECT_EQ(AllDatabases(), m_before);
     EXPECT_EQ(m_dlg->ListedNames(), QStringList({"Ann", "ann2", "bob", "carl", "Dora"}));
@@ -256,7 +248,8 @@ TEST_F(ProfileDlgTest, ACancelledWizardCreatesNothing) {
 TEST_F(ProfileDlgTest, AFailedCreationStillLeavesTheOpenProfileOpen) {
     Open();
     CDietDb* db = m_doc->Db();
-    CWizardDriver driver([db](QWidget* dlg) {
+    CModalScript driver;
+    ExpectWizard(driver, [db](QWidget* dlg) {
         if (auto* info = qobject_cast<CUserInfoDlg*>(dlg))
             info->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText("Eve");
         // Once the name has passed its checks, another kind of database takes one of the
@@ -268,6 +261,7 @@ TEST_F(ProfileDlgTest, AFailedCreationStillLeavesTheOpenProfileOpen) {
     });
     QTest::mouseClick(Button("createButton"), Qt::LeftButton);
     EXPECT_EQ(driver.Seen(), QStringList({"CUserPrefsDlg", "CUserInfoDlg", "CTargetsDlg"}));
+    EXPECT_TRUE(driver.Done());
     EXPECT_EQ(m_prompt.Texts().size(), 1); // the storage's refusal
     EXPECT_EQ(m_dlg->ListedNames(), QStringList({"Ann", "ann2", "bob", "carl", "Dora"}));
     EXPECT_EQ(m_doc->ProfileName(), QStringLiteral("bob"));

@@ -29,13 +29,11 @@ protected:
         ItemRowsTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_frame = std::make_unique<CDietFrame>(m_doc.get());
-        m_frame->resize(800, 600);
-        m_frame->show();
-        SettleEvents();
-        m_frame->OnCommand(CmdFoodsOpen);
+        OpenFrame(QSize(800, 600));
+        Settle();
+        TriggerCommand(CmdFoodsOpen);
         m_frame->ShowTabGroup(TabGroupDatabases, 2);
-        SettleEvents();
+        Settle();
         ASSERT_NE(View(), nullptr);
         // The recipes of the exchange's golden file: Crêpes with three ingredients.
         RunCsvAction(*m_frame, m_prompt, CmdImportRecipes, Direction::Import, ImportDoNotCheck,
@@ -57,7 +55,7 @@ protected:
         m_frame->UpdateCommands();
         ASSERT_TRUE(action->isEnabled());
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             auto* recipe = qobject_cast<CRecipeDlg*>(dlg);
             EXPECT_NE(recipe, nullptr) << dlg->objectName().toStdString();
@@ -66,7 +64,7 @@ protected:
             qobject_cast<CPocketDialog*>(dlg)->CancelButton()->click();
         });
         action->trigger();
-        SettleEvents();
+        Settle();
         EXPECT_TRUE(drove);
     }
     static QPushButton* SaveButton(QDialog* dlg) {
@@ -75,8 +73,6 @@ protected:
     QString Out(const char* name) {
         return QDir(m_files.path()).filePath(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<CDietFrame> m_frame;
     QTemporaryDir m_files;
 };
 

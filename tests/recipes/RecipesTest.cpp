@@ -49,7 +49,7 @@ protected:
     void AddIngredient(CItemRowDlg& dlg, int kind, const char* category, const char* name,
                        const char* type) {
         bool drove = false;
-        OnNextModal([&](QDialog* add) {
+        Modals().ExpectAny([&](QDialog* add) {
             drove = true;
             PickAndOk(add, kind, QString::fromLatin1(category), QString::fromLatin1(name),
                       QString::fromLatin1(type), QStringLiteral("1"));
@@ -179,7 +179,7 @@ TEST_F(RecipesTest, EditingARecipeIngredientKeepsItsKind) {
     auto dlg = Open(0, ItemNamedInCategory(Db().Recipes(), m_mains, QStringLiteral("Risotto")));
     dlg->SelectMembers({0});
     bool drove = false;
-    OnNextModal([&](QDialog* add) {
+    Modals().ExpectAny([&](QDialog* add) {
         drove = true;
         auto* tabs = add->findChild<QTabBar*>(QStringLiteral("kindTabs"));
         EXPECT_EQ(tabs->count(), 1); // only the ingredient's own kind
@@ -215,7 +215,7 @@ TEST_F(RecipesTest, ViewNewDuplicateAndDeleteCategory) {
     Settle();
     m_view->RefillNow();
     bool drove = false;
-    OnNextModal([&](QDialog* dlg) {
+    Modals().ExpectAny([&](QDialog* dlg) {
         drove = true;
         auto* recipe = qobject_cast<CRecipeDlg*>(dlg);
         ASSERT_NE(recipe, nullptr);
@@ -274,7 +274,7 @@ TEST_F(RecipesTest, AMenuAndARecipeAddedToBreakfastCountInTheDayTotals) {
 
     auto add = [&](int kind, const char* category, const char* name, const char* quantity) {
         bool drove = false;
-        OnNextModal([&](QDialog* dlg) {
+        Modals().ExpectAny([&](QDialog* dlg) {
             drove = true;
             PickAndOk(dlg, kind, QString::fromLatin1(category), QString::fromLatin1(name),
                       QString(), QString::fromLatin1(quantity));

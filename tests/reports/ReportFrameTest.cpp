@@ -11,7 +11,7 @@
 #include "shell/DietFrame.h"
 #include "shell/FrameCommands.h"
 #include "shell/VolumeBackup.h"
-#include "support/ModalScript.h"
+#include "support/FrameFixture.h"
 #include "ui/ProgressWnd.h"
 
 #include <QAction>
@@ -35,47 +35,38 @@ template <class T> T* Child(QWidget* dialog, const char* name) {
     return child;
 }
 
-class ReportFrameTest : public ::testing::Test {
+class ReportFrameTest : public FrameFixture {
 protected:
+    ReportFrameTest()
+        : FrameFixture({QStringLiteral("Anna"), QStringLiteral("Bert")}, QStringLiteral("Anna")) {}
     void SetUp() override {
-        ASSERT_TRUE(m_profiles.Ok());
+        FrameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(WriteFixture(Db()));
-        CKelvraDietDoc& doc = *m_profiles.Doc();
+        CKelvraDietDoc& doc = *m_doc;
         doc.UserProfile().SetDecimalPlaces(2);
         doc.UserProfile().SetStartWeight(72);
         doc.UserProfile().SetCurrentDate(QDateTime(kDay1, QTime(12, 0)));
         doc.DietSettings().m_selectedMealTab = AllMealsTab;
         ShowFixtureNutrients(doc.DietSettings());
-        m_frame = std::make_unique<CDietFrame>(&doc);
-        ConnectFrameToDocument(*m_frame, doc);
-        m_frame->resize(900, 600);
-        m_frame->show();
-        QApplication::processEvents();
+        OpenFrame(QSize(900, 600));
         ASSERT_EQ(EntryRows(), 3);
         m_prompt.Clear();
     }
-    void TearDown() override { m_frame.reset(); }
 
-    CDietDb& Db() { return m_profiles.Db(); }
     QAbstractItemModel* Entries() {
         auto* view = qobject_cast<CDietMainView*>(m_frame->ActiveView());
         return view ? view->EntryList()->model() : nullptr;
     }
     int EntryRows() { return Entries() ? Entries()->rowCount() : -1; }
     QString FirstEntryName() { return Entries()->index(0, 0).data().toString(); }
-    void Trigger(int command) {
-        QAction* action = m_frame->FindAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-    }
+    void Trigger(int command) { TriggerCommand(command); }
     void ExpectScriptDone(const CModalScript& script) {
         EXPECT_TRUE(script.Finished());
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
     }
 
-    CScriptedPrompt m_prompt;
-    CProfileTestDoc m_profiles{{"Anna", "Bert"}, QStringLiteral("Anna")};
-    std::unique_ptr<CDietFrame> m_frame;
     QTemporaryDir m_dir;
 };
 

@@ -16,9 +16,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/FrameFixture.h" // readable texts in failures
 
 #include "reports/Purge.h"
 

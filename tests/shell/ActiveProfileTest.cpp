@@ -9,8 +9,7 @@
 #include "shell/FrameView.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/SettingsStore.h"
-#include "support/ModalScript.h"
-#include "support/TestSupport.h"
+#include "support/FrameFixture.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -71,22 +70,20 @@ public:
     static inline int refreshes = 0;
 };
 
-class ActiveProfile : public ::testing::Test {
+class ActiveProfile : public FrameFixture {
 protected:
+    // Each test makes the profiles it starts with.
+    ActiveProfile() : FrameFixture({}, QString()) {}
     void SetUp() override {
-        Store().clear();
-        SetVolumePathForTests(m_vol.Path());
+        PrepareVolume();
         // Plain views: these tests are about the profile, not about what the tabs show.
         CDietFrame::SetViewFactoryForTests(
             [](int, CKelvraDietDoc*, QWidget* parent) { return new CRefreshCountingView(parent); });
     }
     void TearDown() override {
+        FrameFixture::TearDown();
         CDietFrame::SetViewFactoryForTests({});
-        SetVolumePathForTests(QString());
     }
-
-    CTempVolume m_vol;
-    CScriptedPrompt m_prompt;
 };
 
 } // namespace
@@ -213,7 +210,7 @@ TEST_F(ActiveProfile, SwitchingProfilesNamesTheNewOneInTheSettingsAtOnce) {
             PickProfile(d, name);
             CModalScript::PressOk(d);
         });
-        frame.OnCommand(CmdOpenProfileDiet);
+        TriggerFrameCommand(frame, CmdOpenProfileDiet);
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
     };
     switchTo(QStringLiteral("Bob"));
@@ -263,7 +260,7 @@ TEST_F(ActiveProfile, RenamingTheOpenProfileRenamesItsDatabasesTheSettingsAndThe
             EnterName(d, QStringLiteral("Cleo"));
             CModalScript::PressOk(d);
         });
-        frame.OnCommand(CmdUserWeight);
+        TriggerFrameCommand(frame, CmdUserDiet);
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
     }
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("Cleo"));
@@ -279,7 +276,7 @@ TEST_F(ActiveProfile, RenamingTheOpenProfileRenamesItsDatabasesTheSettingsAndThe
             EnterName(d, QStringLiteral("CLEO"));
             CModalScript::PressOk(d);
         });
-        frame.OnCommand(CmdUserWeight);
+        TriggerFrameCommand(frame, CmdUserDiet);
         EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
     }
     EXPECT_EQ(doc.ProfileName(), QStringLiteral("CLEO"));

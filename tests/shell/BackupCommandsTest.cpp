@@ -11,7 +11,7 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/SettingsStore.h"
 #include "storage/VolumeCopy.h"
-#include "support/TestSupport.h"
+#include "support/FrameFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,34 +24,19 @@ QSettings Store() {
     return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"));
 }
 
-class BackupCommands : public ::testing::Test {
+class BackupCommands : public FrameFixture {
 protected:
+    BackupCommands() : FrameFixture({QStringLiteral("Ann")}, QStringLiteral("Ann")) {}
     void SetUp() override {
-        Store().clear();
-        SetVolumePathForTests(m_vol.Path());
-        {
-            CDietDb db(m_vol.Path());
-            ASSERT_TRUE(db.OpenSharedDatabases());
-            ASSERT_TRUE(db.Profiles().OpenProfileDatabases(QStringLiteral("Ann"), false));
-            CUserProfile ann;
-            ann.SetName(QStringLiteral("Ann"));
-            ASSERT_TRUE(db.Settings().Save(ann));
-        }
-        Store().setValue(QStringLiteral("UserProfileName"), QStringLiteral("Ann"));
+        PrepareVolume();
         CDietFrame::SetViewFactoryForTests(
             [](int, CKelvraDietDoc*, QWidget* parent) { return new QWidget(parent); });
-        // The document reads the remembered profile when it is made.
-        m_docHolder = std::make_unique<CKelvraDietDoc>();
-        m_frame = std::make_unique<CDietFrame>(m_docHolder.get());
-        ConnectFrameToDocument(*m_frame, Doc());
-        ASSERT_TRUE(Doc().OnOpenDocument(QString()));
+        ASSERT_TRUE(StartProgram());
         QTest::qWait(20);
     }
     void TearDown() override {
-        m_frame.reset();
-        m_docHolder.reset();
+        FrameFixture::TearDown();
         CDietFrame::SetViewFactoryForTests({});
-        SetVolumePathForTests(QString());
     }
     void AddWeight(double kg) {
         CWeightEntry entry;
@@ -60,11 +45,7 @@ protected:
     }
     int Weights() { return Doc().Db()->Profiles().WeightRecordCount(); }
 
-    CTempVolume m_vol;
-    CScriptedPrompt m_prompt;
-    std::unique_ptr<CKelvraDietDoc> m_docHolder;
-    std::unique_ptr<CDietFrame> m_frame;
-    CKelvraDietDoc& Doc() { return *m_docHolder; }
+    CKelvraDietDoc& Doc() { return *m_doc; }
 };
 
 } // namespace
@@ -74,7 +55,7 @@ TEST_F(BackupCommands, ABackupIsCheckedAndARestoreBringsItsDataBack) {
     AddWeight(60.5);
     const QString backup = QDir(m_vol.Folder()).filePath(QStringLiteral("KelvraDiet-backup.db"));
     m_prompt.QueueFileName(backup);
-    m_frame->OnCommand(CmdBackUpData);
+    TriggerCommand(CmdBackUpData);
     VolumeCounts counts;
     ASSERT_TRUE(CheckVolumeFile(backup, counts));
     EXPECT_EQ(
@@ -90,7 +71,7 @@ TEST_F(BackupCommands, ABackupIsCheckedAndARestoreBringsItsDataBack) {
     m_prompt.Clear();
     m_prompt.QueueFileName(backup);
     m_prompt.QueueAnswer(true);
-    m_frame->OnCommand(CmdRestoreFromBackup);
+    TriggerCommand(CmdRestoreFromBackup);
     const QStringList shown = m_prompt.Texts();
     ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
     EXPECT_TRUE(shown[0].startsWith("Replace all data by the backup '" + backup + "' of "));
@@ -121,7 +102,7 @@ TEST_F(BackupCommands, AFileThatIsNotAGoodBackupIsRefusedAndNothingChanges) {
         file.resize(file.size() / 2);
     }
     m_prompt.QueueFileName(damaged);
-    m_frame->OnCommand(CmdRestoreFromBackup);
+    TriggerCommand(CmdRestoreFromBackup);
     ASSERT_EQ(m_prompt.Texts().size(), 1);
     EXPECT_TRUE(m_prompt.LastText().startsWith(QStringLiteral("This file cannot be restored.\n")))
         << m_prompt.LastText().toStdString();
@@ -134,7 +115,7 @@ TEST_F(BackupCommands, AFileThatIsNotAGoodBackupIsRefusedAndNothingChanges) {
     AddWeight(60.0);
     m_prompt.Clear();
     m_prompt.QueueFileName(good);
-    m_frame->OnCommand(CmdRestoreFromBackup);
+    TriggerCommand(CmdRestoreFromBackup);
     EXPECT_EQ(m_prompt.Texts().size(), 1);
     EXPECT_EQ(Weights(), 2);
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -48,6 +49,25 @@ protected:
         ++m_cancelCalls;
         CPocketDialog::OnCancel();
     }
+};
+
+// A dialog with a pick list over its fields, as the add-food dialog has: a row chosen with
+// Enter fills the name and closes the list.
+class CPickDlg : public CNameDlg {
+public:
+    CPickDlg() {
+        m_pick = new QListWidget(this);
+        m_pick->addItems({QStringLiteral("Apple"), QStringLiteral("Pear")});
+        QObject::connect(m_pick, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+            m_name->setText(item->text());
+            m_name->setFocus();
+            m_pick->hide();
+        });
+    }
+    QListWidget* m_pick;
+
+protected:
+    bool IsPickListOpen() const override { return m_pick->isVisible(); }
 };
 
 class PocketDialogTest : public ::testing::Test {
@@ -130,6 +150,25 @@ TEST_F(PocketDialogTest, EnterOnAFocusedButtonPressesThatButton) {
     EXPECT_EQ(m_dlg.m_okCalls, 0);
     EXPECT_EQ(m_dlg.m_cancelCalls, 1);
     EXPECT_EQ(m_dlg.result(), QDialog::Rejected);
+}
+
+TEST(PocketDialogPickList, EnterChoosesTheRowAndOnlyTheNextEnterPressesOk) {
+    // The list leaves the key once it has chosen the row, and the key goes on up to the
+    // dialog; by then the list is closed, and still the key was the list's.
+    CPickDlg dlg;
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.m_pick->setCurrentRow(1);
+    dlg.m_pick->setFocus();
+    QTest::keyClick(dlg.m_pick, Qt::Key_Return);
+    EXPECT_EQ(dlg.m_name->text(), QStringLiteral("Pear"));
+    EXPECT_FALSE(dlg.m_pick->isVisible());
+    EXPECT_EQ(dlg.m_okCalls, 0);
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClick(dlg.m_name, Qt::Key_Return);
+    EXPECT_EQ(dlg.m_okCalls, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(PocketDialogTest, CellEditorCommitsOnEnterAndCancelsOnEscape) {

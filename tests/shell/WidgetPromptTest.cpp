@@ -1,6 +1,7 @@
 // The program's prompt layer on real message boxes.
 
 #include "shell/WidgetPrompt.h"
+#include "support/ModalScript.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,10 +22,11 @@ struct BoxAnswer {
     QString title;
     QWidget* parent = nullptr;
     bool seen = false;
+    CModalScript script;
 
     void Arm(QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        script.Expect(QStringLiteral("QMessageBox"), [this, button](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
             ASSERT_NE(box, nullptr);
             seen = true;
             text = box->text();
@@ -83,25 +85,25 @@ TEST(WidgetPromptTest, ASaveNameTypedWithoutExtensionGetsTheFiltersAndIsAskedAbo
     CWidgetPrompt widgetPrompt;
     QString proposed;
     QString asked;
-    QTimer typing;
-    QObject::connect(&typing, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            asked = box->text();
-            box->button(QMessageBox::Yes)->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && proposed.isEmpty()) {
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            proposed = name->text();
-            name->setText(QDir(folder.path()).filePath(QStringLiteral("month")));
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
+    CModalScript typing;
+    typing.Expect(QStringLiteral("QFileDialog"), [&](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        proposed = name->text();
+        name->setText(QDir(folder.path()).filePath(QStringLiteral("month")));
+        dialog->accept(); // asks its question from here: the next step answers it
     });
-    typing.start(10);
+    typing.Expect(QStringLiteral("QMessageBox"), [&](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
     const QString chosen =
         widgetPrompt.ChooseSaveFile(QStringLiteral("Save As"), QStringLiteral("CSV file (*.csv)"),
                                     QDir(folder.path()).filePath(QStringLiteral("Anna060305.csv")));
     EXPECT_EQ(proposed, QStringLiteral("Anna060305.csv"));
     EXPECT_EQ(asked, QStringLiteral("month.csv already exists.\nDo you want to replace it?"));
     EXPECT_EQ(chosen, existing.fileName());
+    EXPECT_TRUE(typing.Done());
 }

@@ -5,8 +5,7 @@
 
 #include "foods/CsvOptionsDlg.h"
 #include "shell/DietFrame.h"
-#include "support/ModalScript.h"
-#include "support/TestSupport.h"
+#include "support/FrameFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,22 +18,11 @@ namespace csvframe {
 
 enum class Direction { Export, Import };
 
-inline void SettleEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // Triggers the action of `command`; the options dialog gets `option`, the chooser `path`
 // (an empty path cancels it). The prompt's record is cleared first, so that it holds only
 // what this command showed.
 inline void RunCsvAction(CDietFrame& frame, CScriptedPrompt& prompt, int command,
                          Direction direction, int option, const QString& path) {
-    QAction* action = frame.FindAction(command);
-    ASSERT_NE(action, nullptr) << command;
-    frame.UpdateCommands();
-    ASSERT_TRUE(action->isEnabled()) << command;
     CModalScript script;
     script.Expect(direction == Direction::Export ? QStringLiteral("CExportOptionsDlg")
                                                  : QStringLiteral("CImportOptionsDlg"),
@@ -47,10 +35,8 @@ inline void RunCsvAction(CDietFrame& frame, CScriptedPrompt& prompt, int command
     if (!path.isEmpty())
         prompt.QueueFileName(path);
     prompt.Clear();
-    action->trigger();
-    SettleEvents();
-    EXPECT_TRUE(script.Finished());
-    EXPECT_TRUE(script.Problems().isEmpty()) << script.Problems().join(", ").toStdString();
+    TriggerFrameCommand(frame, command);
+    EXPECT_TRUE(script.Done());
 }
 
 // The lines of a CR LF file without their ends.

@@ -1,6 +1,6 @@
 // The help window: F1 in the main window opens the program's own page, without a browser.
 
-#include "support/TestSupport.h"
+#include "support/FrameFixture.h"
 
 #include "shell/CommandIds.h"
 #include "shell/DietFrame.h"
@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
-TEST(HelpWindow, F1InTheMainWindowShowsTheHelpPageInTheProgram) {
-    CScriptedPrompt prompt;
-    CKelvraDietDoc doc;
-    CDietFrame frame(&doc);
-    frame.show();
+using HelpWindow = FrameFixture;
+
+TEST_F(HelpWindow, F1InTheMainWindowShowsTheHelpPageInTheProgram) {
+    CScriptedPrompt& prompt = m_prompt;
+    CDietFrame& frame = OpenFrame();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     QAction* help = frame.FindAction(CmdHelp);

@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include "support/ModalScript.h"
 #include "ui/ProgressWnd.h"
 
 #include <QApplication>
@@ -90,7 +91,9 @@ TEST(ProgressWndTest, CancelPressedWhileAnOperationRunsIsSeenByItsNextCheck) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
     auto* cancel = progress.findChild<QPushButton*>(QStringLiteral("cancelButton"));
     progress.SetRange(0, 1000);
-    QTimer::singleShot(0, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+    CModalScript script;
+    script.ExpectWindow(QStringLiteral("progressWnd"),
+                        [cancel](QWidget*) { QTest::mouseClick(cancel, Qt::LeftButton); });
     int done = 0;
     for (; done < 1000; ++done) {
         progress.StepIt();
@@ -99,6 +102,7 @@ TEST(ProgressWndTest, CancelPressedWhileAnOperationRunsIsSeenByItsNextCheck) {
     }
     EXPECT_TRUE(progress.Cancelled());
     EXPECT_LT(done, 1000);
+    EXPECT_TRUE(script.Done());
 }
 
 } // namespace
