@@ -89,7 +89,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Both take only the open editor. A drop-down reports a typed entry as chosen when its
+    // edit part loses the focus, which happens while the list is already closing it; that
+    // late report is not a second commit.
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class CCellEditDelegate;
@@ -110,6 +114,7 @@ private:
     bool m_checkBoxes = false;
     bool m_editingEnabled = true;
     EditRequest m_request;
+    // The editor the list owns: set when made, cleared as soon as the list lets it go.
     QPointer<QWidget> m_openEditor;
     // The last text a commit wrote, for CellEdited.
     struct Committed {
