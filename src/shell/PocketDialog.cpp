@@ -1,5 +1,7 @@
 #include "shell/PocketDialog.h"
 
+#include "ui/DateTabKeys.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -181,6 +183,7 @@ void CPocketDialog::showEvent(QShowEvent* event) {
         button->setDefault(false);
     }
     qApp->installEventFilter(m_keyWatch);
+    MakeTabLeaveDateFields(this);
     PutBarButtonsLastInTabOrder();
     QDialog::showEvent(event);
     FocusFirstField();

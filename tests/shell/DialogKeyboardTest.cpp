@@ -1,0 +1,372 @@
+// The keyboard in every dialog of the program: the first field has the focus when it opens,
+// Tab walks its fields top to bottom and left to right and then the bar's buttons, and
+// Shift+Tab walks back.
+
+#include "support/TestSupport.h"
+
+#include "diet/AddFoodDlg.h"
+#include "diet/DietMoveDlg.h"
+#include "exercise/ExerciseDlg.h"
+#include "exercise/ExerciseEntry.h"
+#include "exercise/ExlibDlg.h"
+#include "exercise/ExlibRecord.h"
+#include "foods/CategoriesStore.h"
+#include "foods/ExportOptionsDlg.h"
+#include "foods/FindFoodDlg.h"
+#include "foods/FoodDlg.h"
+#include "foods/FoodRecord.h"
+#include "foods/FoodsPrefsDlg.h"
+#include "foods/FoodsStore.h"
+#include "foods/ImportOptionsDlg.h"
+#include "foods/SelectCategoryDlg.h"
+#include "menus/MenuDlg.h"
+#include "profile/BmiDlg.h"
+#include "profile/ProfileDlg.h"
+#include "profile/ProfileStore.h"
+#include "profile/TargetsDlg.h"
+#include "profile/UserInfoDlg.h"
+#include "profile/UserPrefsDlg.h"
+#include "recipes/RecipeDlg.h"
+#include "reports/PurgeDlg.h"
+#include "reports/ReportDlg.h"
+#include "shell/ColorDlg.h"
+#include "shell/KelvraDietDoc.h"
+#include "shell/StartupSettings.h"
+#include "storage/VolumePath.h"
+#include "weight/WeightEditDlg.h"
+#include "weight/WeightEntry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// What names a focus stop in the expected sequences: its objectName, else its class.
+QString StopName(const QWidget* w) {
+    if (!w)
+        return QStringLiteral("(none)");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// A document on a fresh volume with an open profile, a food category with a food, a menu and
+// a recipe category, as the dialogs find the program's data.
+class DialogKeyboardTest : public ::testing::Test {
+public: // the dialog tables reach the fixture's data
+    void SetUp() override {
+        {
+            auto db = m_vol.OpenDb();
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->Profiles().OpenProfileDatabases(QStringLiteral("Alex"), false));
+        }
+        StartupSettings startup;
+        startup.Read();
+        startup.userProfileName = QStringLiteral("Alex");
+        startup.Write();
+        SetVolumePathForTests(m_vol.Path());
+        m_doc = std::make_unique<CKelvraDietDoc>();
+        ASSERT_TRUE(m_doc->OnOpenDocument(QString()));
+        CDietDb& db = *m_doc->Db();
+        for (CategoryKind kind :
+             {CategoryKind::Foods, CategoryKind::Menus, CategoryKind::Recipes}) {
+            CCategoryRecord category;
+            category.SetName(QStringLiteral("Lunch"));
+            ASSERT_TRUE(db.Categories().AddOrUpdateCategory(kind, category));
+        }
+        CFoodRecord food;
+        food.SetCategoryId(db.Categories().IdAt(
+            db.Categories().PositionByName(CategoryKind::Foods, QStringLiteral("Lunch"))));
+        food.SetName(QStringLiteral("Apple"));
+        food.SetType(QStringLiteral("raw"));
+        food.SetServingName(0, QStringLiteral("medium"));
+        food.SetServingWeight(0, 182);
+        ASSERT_TRUE(db.Foods().WriteFood(-1, food));
+    }
+    void TearDown() override {
+        m_dialog.reset();
+        m_doc.reset();
+        SetVolumePathForTests(QString());
+    }
+
+    // Shows the dialog as exec() would and lets it settle.
+    void Show(QDialog* dialog) {
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QApplication::processEvents();
+    }
+    // The focus stops from the focused one on, `count` presses of `key`.
+    QStringList Walk(int count, Qt::Key key = Qt::Key_Tab) {
+        QStringList stops{StopName(QApplication::focusWidget())};
+        for (int i = 0; i < count; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            QTest::keyClick(focus, key);
+            stops << StopName(QApplication::focusWidget());
+        }
+        return stops;
+    }
+
+    CTempVolume m_vol;
+    std::unique_ptr<CKelvraDietDoc> m_doc;
+    std::unique_ptr<QDialog> m_dialog;
+    // What the dialogs edit.
+    int m_red = 10, m_green = 20, m_blue = 30;
+    QDateTime m_when{QDate(2024, 5, 14), QTime(12, 30)};
+    int m_meal = 1;
+    int m_kind = 1, m_position = -1;
+    double m_quantity = 1;
+    QTime m_time{8, 30};
+    CFoodRecord m_item;
+    CExlibRecord m_exercise;
+    CExerciseEntry m_exerciseEntry;
+    CUserProfile m_profile;
+    QString m_profileName;
+    CWeightEntry m_weight;
+    ReportOptions m_report = DefaultReportOptions(QDate(2024, 5, 14));
+    PurgeOptions m_purge = DefaultPurgeOptions(QDate(2024, 5, 14));
+};
+
+// A dialog made for a test, on one of its tabs.
+using MakeDialog = std::function<QDialog*(DialogKeyboardTest&)>;
+
+QTabWidget* Tabs(QDialog* dialog) {
+    return dialog->findChild<QTabWidget*>();
+}
+
+struct TabCase {
+    const char* dialog;
+    MakeDialog make;
+    int tab; // the page shown (-1: the one the dialog opens on)
+    // The focus when the dialog opens, then each stop of one round of Tab, back to the first.
+    std::vector<const char*> round;
+};
+
+// Each dialog walked once round with Tab (and one step back with Shift+Tab). A date or time
+// field is one stop; a row of tabs follows OK, since it stands above the fields. Where the
+// dialog knows what the user came to change, that field has the focus first: the name of a
+// new food, menu or exercise (the category is the one chosen in the view), the weight of a
+// weight entry, the duration of an exercise already logged.
+std::vector<TabCase> TabCases() {
+    return {
+        {"color",
+         [](DialogKeyboardTest& t) {
+             return new CColorDlg(nullptr, t.m_red, t.m_green, t.m_blue, "Select color:");
+         },
+         -1,
+         {"redSlider", "greenSlider", "blueSlider", "cancelButton", "okButton", "redSlider"}},
+        {"move entries",
+         [](DialogKeyboardTest& t) { return new CDietMoveDlg(nullptr, t.m_when, t.m_meal); },
+         -1,
+         {"mealCombo", "dateEdit", "timeEdit", "cancelButton", "okButton", "mealCombo"}},
+        {"add food",
+         [](DialogKeyboardTest& t) {
+             CKelvraDietDoc* doc = t.m_doc.get();
+             return new CAddFoodDlg(nullptr, doc, doc->FoodSettings(), 7, 0, t.m_kind, t.m_position,
+                                    t.m_quantity, &t.m_time, t.m_item);
+         },
+         -1,
+         {"categoryCombo", "nameCombo", "typeCombo", "servingCombo", "quantityCombo", "timeEdit",
+          "nutrientValues", "findFoodButton", "findNextFoodButton", "cancelButton", "okButton",
+          "kindTabs", "categoryCombo"}},
+        {"menu",
+         [](DialogKeyboardTest& t) {
+             return new CMenuDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
+         },
+         -1,
+         {"nameEdit", "membersList", "addMemberButton", "cancelButton", "okButton",
+          "qt_tabwidget_tabbar", "categoryCombo", "nameEdit"}},
+        {"menu, Nutrients tab",
+         [](DialogKeyboardTest& t) {
+             return new CMenuDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
+         },
+         CItemRowDlg::NutrientsTab,
+         {"nutrientsList", "cancelButton", "okButton", "qt_tabwidget_tabbar", "nutrientsList"}},
+        {"recipe",
+         [](DialogKeyboardTest& t) {
+             return new CRecipeDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
+         },
+         -1,
+         {"nameEdit", "servingEdit", "membersList", "addMemberButton", "cancelButton", "okButton",
+          "qt_tabwidget_tabbar", "categoryCombo", "nameEdit"}},
+        {"recipe, Instructions tab",
+         [](DialogKeyboardTest& t) {
+             return new CRecipeDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
+         },
+         CItemRowDlg::InstructionsTab,
+         {"instructionsEdit", "cancelButton", "okButton", "qt_tabwidget_tabbar",
+          "instructionsEdit"}},
+        {"exercise library entry",
+         [](DialogKeyboardTest& t) {
+             return new CExlibDlg(nullptr, t.m_doc.get(), t.m_doc->ExlibSettings(), t.m_exercise);
+         },
+         -1,
+         {"nameCombo", "typeEdit", "energyEdit", "metCheck", "cancelButton", "okButton",
+          "categoryCombo", "nameCombo"}},
+        {"exercise",
+         [](DialogKeyboardTest& t) {
+             return new CExerciseDlg(nullptr, t.m_doc.get(), t.m_doc->ExercisesSettings(),
+                                     t.m_exerciseEntry);
+         },
+         -1,
+         {"categoryCombo", "nameCombo", "typeCombo", "hoursCombo", "minutesCombo", "energyEdit",
+          "findButton", "findNextButton", "cancelButton", "okButton", "timeEdit", "categoryCombo"}},
+        {"user information",
+         [](DialogKeyboardTest& t) { return new CUserInfoDlg(nullptr, t.m_profile); },
+         -1,
+         {"nameEdit", "femaleRadio", "birthDateEdit", "heightEdit", "activityCombo", "cancelButton",
+          "okButton", "nameEdit"}},
+        {"user information in feet and inches",
+         [](DialogKeyboardTest& t) {
+             t.m_profile.SetHeightUnit(HeightFeetInches);
+             return new CUserInfoDlg(nullptr, t.m_profile);
+         },
+         -1,
+         {"nameEdit", "femaleRadio", "birthDateEdit", "heightEdit", "inchesEdit", "activityCombo",
+          "cancelButton", "okButton", "nameEdit"}},
+        {"targets",
+         [](DialogKeyboardTest& t) {
+             return new CTargetsDlg(nullptr, t.m_doc.get(), t.m_profile, t.m_doc->DietSettings());
+         },
+         -1,
+         {"startDateEdit", "startWeightEdit", "goalWeightEdit", "rateCombo", "goalDateEdit",
+          "dailyEnergyEdit", "dietTypeCombo", "cancelButton", "okButton", "qt_tabwidget_tabbar",
+          "startDateEdit"}},
+        {"targets, Nutrients tab",
+         [](DialogKeyboardTest& t) {
+             return new CTargetsDlg(nullptr, t.m_doc.get(), t.m_profile, t.m_doc->DietSettings());
+         },
+         CTargetsDlg::NutrientsPage,
+         {"targetsList", "cancelButton", "okButton", "qt_tabwidget_tabbar", "targetsList"}},
+        {"user preferences",
+         [](DialogKeyboardTest& t) {
+             return new CUserPrefsDlg(nullptr, t.m_doc.get(), t.m_profile,
+                                      &t.m_doc->DietSettings());
+         },
+         -1,
+         {"heightUnitCombo", "weightUnitCombo", "energyUnitCombo", "decimalsCombo", "cancelButton",
+          "okButton", "qt_tabwidget_tabbar", "heightUnitCombo"}},
+        {"user preferences, Nutrients tab",
+         [](DialogKeyboardTest& t) {
+             return new CUserPrefsDlg(nullptr, t.m_doc.get(), t.m_profile, &t.m_doc->DietSettings(),
+                                      CUserPrefsDlg::NutrientsPage);
+         },
+         -1,
+         {"nutrientsList", "cancelButton", "okButton", "qt_tabwidget_tabbar", "nutrientsList"}},
+        {"profiles",
+         [](DialogKeyboardTest& t) {
+             return new CProfileDlg(nullptr, t.m_doc.get(), t.m_profileName);
+         },
+         -1,
+         {"profileList", "createButton", "deleteButton", "cancelButton", "okButton",
+          "profileList"}},
+        {"body mass index",
+         [](DialogKeyboardTest& t) { return new CBmiDlg(nullptr, t.m_doc.get(), t.m_when); },
+         -1,
+         {"bmiList", "okButton", "cancelButton", "bmiList"}},
+        {"weight entry",
+         [](DialogKeyboardTest& t) { return new CWeightEditDlg(nullptr, t.m_profile, t.m_weight); },
+         -1,
+         {"weightEdit", "chestEdit", "waistEdit", "hipsEdit", "bicepEdit", "forearmEdit",
+          "thighEdit", "calfEdit", "bodyFatEdit", "okButton", "cancelButton", "dateEdit",
+          "timeEdit", "weightEdit"}},
+        {"weight entry in stones and pounds",
+         [](DialogKeyboardTest& t) {
+             t.m_profile.SetWeightUnit(WeightStonesPounds);
+             return new CWeightEditDlg(nullptr, t.m_profile, t.m_weight);
+         },
+         -1,
+         {"weightEdit", "poundsEdit", "chestEdit", "waistEdit", "hipsEdit", "bicepEdit",
+          "forearmEdit", "thighEdit", "calfEdit", "bodyFatEdit", "okButton", "cancelButton",
+          "dateEdit", "timeEdit", "weightEdit"}},
+        {"report",
+         [](DialogKeyboardTest& t) { return new CReportDlg(nullptr, t.m_report); },
+         -1,
+         {"dietCheck", "weightCheck", "exercisesCheck", "fromDateEdit", "toDateEdit",
+          "combineCombo", "cancelButton", "okButton", "dietCheck"}},
+        {"purge",
+         [](DialogKeyboardTest& t) { return new CPurgeDlg(nullptr, t.m_purge); },
+         -1,
+         {"beginDateEdit", "endDateEdit", "dietCheck", "exercisesCheck", "weightsCheck",
+          "cancelButton", "okButton", "beginDateEdit"}},
+        {"food",
+         [](DialogKeyboardTest& t) {
+             return new CFoodDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1, QString());
+         },
+         -1,
+         {"nameCombo", "typeEdit", "weightedCheck", "servingsList", "cancelButton", "okButton",
+          "qt_tabwidget_tabbar", "categoryCombo", "nameCombo"}},
+        {"food, Nutrients tab",
+         [](DialogKeyboardTest& t) {
+             return new CFoodDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1, QString());
+         },
+         CFoodDlg::NutrientsTab,
+         {"nutrientsList", "cancelButton", "okButton", "qt_tabwidget_tabbar", "nutrientsList"}},
+        {"find food",
+         [](DialogKeyboardTest&) { return new CFindFoodDlg(nullptr, FindFoodTerms()); },
+         -1,
+         {"nameEdit", "type1Edit", "type2Edit", "type3Edit", "cancelButton", "okButton",
+          "nameEdit"}},
+        {"foods preferences",
+         [](DialogKeyboardTest& t) {
+             return new CFoodsPrefsDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings());
+         },
+         -1,
+         {"showNamesCheck", "confirmServingCheck", "cancelButton", "okButton",
+          "qt_tabwidget_tabbar", "showNamesCheck"}},
+        {"foods preferences, Nutrients tab",
+         [](DialogKeyboardTest& t) {
+             return new CFoodsPrefsDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings());
+         },
+         CFoodsPrefsDlg::NutrientsTab,
+         {"nutrientsList", "cancelButton", "okButton", "qt_tabwidget_tabbar", "nutrientsList"}},
+        {"select category",
+         [](DialogKeyboardTest& t) {
+             return new CSelectCategoryDlg(nullptr, t.m_doc.get(), CategoryKind::Foods,
+                                           "Select category to move foods:");
+         },
+         -1,
+         {"categoryTree", "cancelButton", "okButton", "categoryTree"}},
+        {"import options",
+         [](DialogKeyboardTest&) { return new CImportOptionsDlg(nullptr, CsvKind::Foods); },
+         -1,
+         {"option0", "cancelButton", "okButton", "option0"}},
+        {"export options",
+         [](DialogKeyboardTest&) { return new CExportOptionsDlg(nullptr, CsvKind::Foods); },
+         -1,
+         {"option0", "cancelButton", "okButton", "option0"}},
+    };
+}
+
+TEST_F(DialogKeyboardTest, TabWalksEachDialogFromItsFirstFieldToOkAndShiftTabWalksBack) {
+    for (const TabCase& c : TabCases()) {
+        SCOPED_TRACE(c.dialog);
+        m_profile = CUserProfile();
+        m_dialog.reset(c.make(*this));
+        if (c.tab >= 0) {
+            ASSERT_NE(Tabs(m_dialog.get()), nullptr);
+            Tabs(m_dialog.get())->setCurrentIndex(c.tab);
+        }
+        Show(m_dialog.get());
+        QStringList expected;
+        for (const char* name : c.round)
+            expected << QString::fromLatin1(name);
+        EXPECT_EQ(Walk(int(expected.size()) - 1), expected);
+        // One step back from the first field reaches the last stop of the round.
+        EXPECT_EQ(Walk(1, Qt::Key_Backtab).last(), expected[expected.size() - 2]);
+        EXPECT_TRUE(m_dialog->isVisible()) << "no key of the walk closed the dialog";
+        m_dialog.reset();
+    }
+}
+
+} // namespace
