@@ -345,8 +345,11 @@ void CExerciseDlg::OnOK() {
     fields.hours = m_hoursCombo->currentText();
     fields.minutes = m_minutesCombo->currentText();
     fields.energy = m_energyEdit->text();
-    const QString problem = ApplyExerciseFields(fields, EnergyUnit(), m_entry);
+    ExerciseField fault = ExerciseField::None;
+    const QString problem = ApplyExerciseFields(fields, EnergyUnit(), m_entry, &fault);
     if (!problem.isEmpty()) {
+        // Back to the field the message is about.
+        (fault == ExerciseField::Type ? m_typeCombo : m_nameCombo)->setFocus();
         Prompt().Message(problem);
         return;
     }

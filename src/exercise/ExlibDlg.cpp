@@ -169,9 +169,25 @@ void CExlibDlg::OnOK() {
     fields.type = m_typeEdit->text();
     fields.energy = m_energyEdit->text();
     fields.met = m_metCheck->isChecked();
-    const QString problem =
-        ApplyExlibFields(m_doc->Db()->Exlib(), m_ownPosition, fields, EnergyUnit(), m_exercise);
+    ExerciseField fault = ExerciseField::None;
+    const QString problem = ApplyExlibFields(m_doc->Db()->Exlib(), m_ownPosition, fields,
+                                             EnergyUnit(), m_exercise, &fault);
     if (!problem.isEmpty()) {
+        // Back to the field the message is about.
+        switch (fault) {
+        case ExerciseField::Category:
+            m_categoryCombo->setFocus();
+            break;
+        case ExerciseField::Type:
+            m_typeEdit->setFocus();
+            break;
+        case ExerciseField::Energy:
+            m_energyEdit->setFocus();
+            break;
+        default:
+            m_nameCombo->setFocus();
+            break;
+        }
         Prompt().Message(problem);
         return;
     }

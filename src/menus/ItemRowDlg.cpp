@@ -581,12 +581,16 @@ bool CItemRowDlg::Validate() {
     m_nutrients->CloseEditor();
     const int entry = m_category->currentIndex() >= 0 ? m_category->currentData().toInt() : -1;
     if (entry < 0 || entry >= m_categories.Count()) {
+        SetTab(MainTab);
+        m_category->setFocus();
         Say(kNoCategory);
         return false;
     }
     const qint32 categoryId = m_categories.IdAt(entry);
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
+        SetTab(MainTab);
+        m_name->setFocus();
         Say(m_texts.enterName);
         return false;
     }
@@ -594,6 +598,8 @@ bool CItemRowDlg::Validate() {
     *row = *m_row;
     row->SetName(name); // as the row keeps it, so that the check compares the stored text
     if (ItemNamedInCategory(m_store, categoryId, row->GetName(), m_position) >= 0) {
+        SetTab(MainTab);
+        m_name->setFocus();
         Prompt().Message(FormatMessage(m_texts.nameExists, {name, m_categories.NameAt(entry)}));
         return false;
     }

@@ -250,6 +250,15 @@ void CCellEditList::SetCellText(int row, int column, const QString& text) {
     EnsureItem(row, column)->setText(text);
 }
 
+void CCellEditList::FocusCell(int row, int column) {
+    const QModelIndex index = model()->index(row, column);
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    scrollTo(index);
+    setFocus(Qt::OtherFocusReason);
+}
+
 int CCellEditList::RowHeight() const {
     return verticalHeader()->defaultSectionSize();
 }

@@ -47,6 +47,9 @@ public:
     // The text of a cell; empty outside the list.
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
+    // Gives the list the focus on cell (row, column), made current and scrolled into view, as
+    // a dialog does for a cell its OK refuses.
+    void FocusCell(int row, int column);
     // Height of a row in pixels (also the height of a drop-down entry).
     int RowHeight() const;
 

@@ -33,13 +33,20 @@
 #include "shell/KelvraDietDoc.h"
 #include "shell/StartupSettings.h"
 #include "storage/VolumePath.h"
+#include "ui/CellEditList.h"
 #include "weight/WeightEditDlg.h"
 #include "weight/WeightEntry.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -76,8 +83,8 @@ public: // the dialog tables reach the fixture's data
         m_doc = std::make_unique<CKelvraDietDoc>();
         ASSERT_TRUE(m_doc->OnOpenDocument(QString()));
         CDietDb& db = *m_doc->Db();
-        for (CategoryKind kind :
-             {CategoryKind::Foods, CategoryKind::Menus, CategoryKind::Recipes}) {
+        for (CategoryKind kind : {CategoryKind::Foods, CategoryKind::Menus, CategoryKind::Recipes,
+                                  CategoryKind::Exercises}) {
             CCategoryRecord category;
             category.SetName(QStringLiteral("Lunch"));
             ASSERT_TRUE(db.Categories().AddOrUpdateCategory(kind, category));
@@ -103,6 +110,12 @@ public: // the dialog tables reach the fixture's data
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         QApplication::processEvents();
+    }
+    // Hidden first, as exec() leaves it: the fields it takes the focus from still talk to it.
+    void Close() {
+        if (m_dialog)
+            m_dialog->hide();
+        m_dialog.reset();
     }
     // The focus stops from the focused one on, `count` presses of `key`.
     QStringList Walk(int count, Qt::Key key = Qt::Key_Tab) {
@@ -361,11 +374,174 @@ TEST_F(DialogKeyboardTest, TabWalksEachDialogFromItsFirstFieldToOkAndShiftTabWal
         QStringList expected;
         for (const char* name : c.round)
             expected << QString::fromLatin1(name);
-        EXPECT_EQ(Walk(int(expected.size()) - 1), expected);
+        EXPECT_EQ(Walk(int(expected.size()) - 1).join(' ').toStdString(),
+                  expected.join(' ').toStdString());
         // One step back from the first field reaches the last stop of the round.
-        EXPECT_EQ(Walk(1, Qt::Key_Backtab).last(), expected[expected.size() - 2]);
+        EXPECT_EQ(Walk(1, Qt::Key_Backtab).last().toStdString(),
+                  expected[expected.size() - 2].toStdString());
         EXPECT_TRUE(m_dialog->isVisible()) << "no key of the walk closed the dialog";
-        m_dialog.reset();
+        Close();
+    }
+}
+
+// A refused OK: the fields a case fills in before OK is clicked, and the field that has the
+// focus once the message has been shown.
+struct RefusalCase {
+    const char* what;
+    MakeDialog make;
+    std::function<void(QDialog*)> fill;
+    const char* focus;
+    int row = -1; // for a list: its current row
+};
+
+template <class T> T* Child(QDialog* dialog, const char* name) {
+    T* child = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+void SetText(QDialog* dialog, const char* name, const char* text) {
+    if (auto* combo = dialog->findChild<QComboBox*>(QString::fromLatin1(name)))
+        combo->setEditText(QString::fromLatin1(text));
+    else if (auto* edit = Child<QLineEdit>(dialog, name))
+        edit->setText(QString::fromLatin1(text));
+}
+void SetCell(QDialog* dialog, const char* list, int row, int column, const char* text) {
+    if (auto* cells = Child<CCellEditList>(dialog, list))
+        cells->SetCellText(row, column, QString::fromLatin1(text));
+}
+
+std::vector<RefusalCase> RefusalCases() {
+    const MakeDialog food = [](DialogKeyboardTest& t) {
+        return new CFoodDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1, QString());
+    };
+    const MakeDialog exlib = [](DialogKeyboardTest& t) {
+        return new CExlibDlg(nullptr, t.m_doc.get(), t.m_doc->ExlibSettings(), t.m_exercise);
+    };
+    const MakeDialog exercise = [](DialogKeyboardTest& t) {
+        return new CExerciseDlg(nullptr, t.m_doc.get(), t.m_doc->ExercisesSettings(),
+                                t.m_exerciseEntry);
+    };
+    const MakeDialog userInfo = [](DialogKeyboardTest& t) {
+        return new CUserInfoDlg(nullptr, t.m_profile);
+    };
+    const MakeDialog report = [](DialogKeyboardTest& t) {
+        return new CReportDlg(nullptr, t.m_report);
+    };
+    const auto nothing = [](QDialog*) {};
+    return {
+        {"find food without terms",
+         [](DialogKeyboardTest&) { return new CFindFoodDlg(nullptr, FindFoodTerms()); }, nothing,
+         "nameEdit"},
+        {"food without a name", food, nothing, "nameCombo"},
+        {"food that exists", food,
+         [](QDialog* d) {
+             SetText(d, "nameCombo", "Apple");
+             SetText(d, "typeEdit", "raw");
+         },
+         "nameCombo"},
+        {"weighted food with a serving without weight",
+         [](DialogKeyboardTest& t) {
+             return new CFoodDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, 0, QString());
+         },
+         [](QDialog* d) {
+             Tabs(d)->setCurrentIndex(CFoodDlg::NutrientsTab);
+             SetCell(d, "servingsList", 1, 0, "cup");
+         },
+         "servingsList", 1},
+        {"food with a nutrient value out of range", food,
+         [](QDialog* d) {
+             SetText(d, "nameCombo", "Pear");
+             SetText(d, "typeEdit", "raw");
+             SetCell(d, "servingsList", 0, 0, "medium");
+             SetCell(d, "servingsList", 0, 1, "150");
+             SetCell(d, "nutrientsList", 2, 1, "1e999");
+         },
+         "nutrientsList", 2},
+        {"menu without a name",
+         [](DialogKeyboardTest& t) {
+             return new CMenuDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
+         },
+         [](QDialog* d) { Tabs(d)->setCurrentIndex(CItemRowDlg::NutrientsTab); }, "nameEdit"},
+        {"library exercise without a name", exlib, nothing, "nameCombo"},
+        {"library exercise without a type", exlib,
+         [](QDialog* d) { SetText(d, "nameCombo", "Running"); }, "typeEdit"},
+        {"library exercise without energy", exlib,
+         [](QDialog* d) {
+             SetText(d, "nameCombo", "Running");
+             SetText(d, "typeEdit", "slow");
+             SetText(d, "energyEdit", "");
+         },
+         "energyEdit"},
+        {"exercise without a name", exercise, nothing, "nameCombo"},
+        {"exercise without a type", exercise,
+         [](QDialog* d) { SetText(d, "nameCombo", "Running"); }, "typeCombo"},
+        {"profile without a name", userInfo, [](QDialog* d) { SetText(d, "nameEdit", ""); },
+         "nameEdit"},
+        {"profile name the volume cannot hold", userInfo,
+         [](QDialog* d) { SetText(d, "nameEdit", "a\\b"); }, "nameEdit"},
+        {"profile without a height", userInfo,
+         [](QDialog* d) {
+             SetText(d, "nameEdit", "Sam");
+             SetText(d, "heightEdit", "");
+         },
+         "heightEdit"},
+        {"target out of range",
+         [](DialogKeyboardTest& t) {
+             return new CTargetsDlg(nullptr, t.m_doc.get(), t.m_profile, t.m_doc->DietSettings());
+         },
+         [](QDialog* d) { SetCell(d, "targetsList", 1, 1, "1e999"); }, "targetsList", 1},
+        {"report of nothing", report,
+         [](QDialog* d) {
+             for (const char* name : {"dietCheck", "weightCheck", "exercisesCheck"})
+                 Child<QCheckBox>(d, name)->setChecked(false);
+         },
+         "dietCheck"},
+        {"report ending before it begins", report,
+         [](QDialog* d) {
+             Child<QDateEdit>(d, "fromDateEdit")->setDate(QDate(2024, 6, 1));
+             Child<QDateEdit>(d, "toDateEdit")->setDate(QDate(2024, 5, 1));
+         },
+         "fromDateEdit"},
+        {"no category selected",
+         [](DialogKeyboardTest& t) {
+             return new CSelectCategoryDlg(nullptr, t.m_doc.get(), CategoryKind::Foods,
+                                           "Select category to move foods:");
+         },
+         [](QDialog* d) { Child<QTreeWidget>(d, "categoryTree")->clearSelection(); },
+         "categoryTree"},
+        {"no profile selected",
+         [](DialogKeyboardTest& t) {
+             return new CProfileDlg(nullptr, t.m_doc.get(), t.m_profileName);
+         },
+         [](QDialog* d) { Child<QTreeWidget>(d, "profileList")->clearSelection(); }, "profileList"},
+        {"weight entry without a weight",
+         [](DialogKeyboardTest& t) { return new CWeightEditDlg(nullptr, t.m_profile, t.m_weight); },
+         [](QDialog* d) { SetText(d, "weightEdit", ""); }, "weightEdit"},
+    };
+}
+
+TEST_F(DialogKeyboardTest, AfterARefusedOkTheFocusIsOnTheFieldTheMessageIsAbout) {
+    for (const RefusalCase& c : RefusalCases()) {
+        SCOPED_TRACE(c.what);
+        CScriptedPrompt prompt;
+        m_profile = CUserProfile();
+        m_dialog.reset(c.make(*this));
+        Show(m_dialog.get());
+        c.fill(m_dialog.get());
+        // The click gives OK the focus, as a click of the user's does.
+        auto* ok = Child<QPushButton>(m_dialog.get(), "okButton");
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(m_dialog->isVisible());
+        EXPECT_EQ(prompt.Texts().size(), 1) << prompt.Texts().join('|').toStdString();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(StopName(focus).toStdString(), c.focus);
+        if (c.row >= 0) {
+            auto* list = qobject_cast<QAbstractItemView*>(focus);
+            EXPECT_EQ(list ? list->currentIndex().row() : -2, c.row);
+        }
+        Close();
     }
 }
 
