@@ -23,8 +23,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only where the key starts, at the focused control: a key that control leaves unused
+        // passes through its parents too, and by then the pick list it chose from is closed.
         if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_dialog)
+            static_cast<QWidget*>(watched)->window() == m_dialog &&
+            (watched == QApplication::focusWidget() || !QApplication::focusWidget()))
             m_dialog->NoteKeyPress(watched);
         return false;
     }

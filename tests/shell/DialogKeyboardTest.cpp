@@ -545,4 +545,110 @@ TEST_F(DialogKeyboardTest, AfterARefusedOkTheFocusIsOnTheFieldTheMessageIsAbout)
     }
 }
 
+// Enter and Escape while a cell editor of a dialog's list is open, then without one.
+struct EditorKeysCase {
+    const char* what;
+    MakeDialog make;
+    int tab;
+    const char* list;
+    int row, column;
+    bool enterAccepts; // Enter without an editor ends the dialog with OK (else OK refuses)
+};
+
+std::vector<EditorKeysCase> EditorKeysCases() {
+    const MakeDialog apple = [](DialogKeyboardTest& t) {
+        return new CFoodDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, 0, QString());
+    };
+    return {
+        {"food, a serving's weight", apple, CFoodDlg::FoodTab, "servingsList", 0, 1, true},
+        {"food, a nutrient value", apple, CFoodDlg::NutrientsTab, "nutrientsList", 1, 1, true},
+        {"menu, a nutrient value",
+         [](DialogKeyboardTest& t) {
+             return new CMenuDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
+         },
+         CItemRowDlg::NutrientsTab, "nutrientsList", 1, 1, false},
+        {"targets, a nutrient target",
+         [](DialogKeyboardTest& t) {
+             return new CTargetsDlg(nullptr, t.m_doc.get(), t.m_profile, t.m_doc->DietSettings());
+         },
+         CTargetsDlg::NutrientsPage, "targetsList", 1, 1, true},
+        {"foods preferences, a nutrient's own name",
+         [](DialogKeyboardTest& t) {
+             return new CFoodsPrefsDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings());
+         },
+         CFoodsPrefsDlg::NutrientsTab, "nutrientsList", 40, 0, true},
+    };
+}
+
+TEST_F(DialogKeyboardTest, EnterAndEscapeEndAnOpenCellEditorFirstAndThenTheDialog) {
+    for (const EditorKeysCase& c : EditorKeysCases()) {
+        for (const Qt::Key last : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(c.what) + (last == Qt::Key_Return ? ", Enter" : ", Escape"));
+            CScriptedPrompt prompt;
+            m_profile = CUserProfile();
+            m_dialog.reset(c.make(*this));
+            Tabs(m_dialog.get())->setCurrentIndex(c.tab);
+            Show(m_dialog.get());
+            auto* list = Child<CCellEditList>(m_dialog.get(), c.list);
+            ASSERT_NE(list, nullptr);
+            list->setFocus();
+            list->setCurrentCell(c.row, c.column);
+            const QString before = list->CellText(c.row, c.column);
+
+            // F2 opens the cell; Enter keeps the text, Escape drops it; the dialog stays.
+            QTest::keyClick(list, Qt::Key_F2);
+            ASSERT_NE(list->OpenEditor(), nullptr);
+            QTest::keyClicks(list->OpenEditor(), QStringLiteral("7"));
+            QTest::keyClick(list->OpenEditor(), Qt::Key_Return);
+            EXPECT_FALSE(list->IsEditing());
+            EXPECT_EQ(list->CellText(c.row, c.column), QStringLiteral("7"));
+            QTest::keyClick(list, Qt::Key_F2);
+            ASSERT_NE(list->OpenEditor(), nullptr);
+            QTest::keyClicks(list->OpenEditor(), QStringLiteral("9"));
+            QTest::keyClick(list->OpenEditor(), Qt::Key_Escape);
+            EXPECT_FALSE(list->IsEditing());
+            EXPECT_EQ(list->CellText(c.row, c.column), QStringLiteral("7")) << before.toStdString();
+            EXPECT_TRUE(m_dialog->isVisible());
+            EXPECT_EQ(m_dialog->result(), 0);
+            EXPECT_TRUE(list->hasFocus());
+
+            // Without an editor the same keys are OK and Cancel.
+            QTest::keyClick(list, last);
+            QApplication::processEvents();
+            if (last == Qt::Key_Escape) {
+                EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
+            } else if (c.enterAccepts) {
+                EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+            } else {
+                EXPECT_TRUE(m_dialog->isVisible());
+                EXPECT_EQ(prompt.Texts().size(), 1) << "OK was pressed and refused";
+            }
+            Close();
+        }
+    }
+}
+
+TEST_F(DialogKeyboardTest, EnterChoosesFromTheFoodDialogsPickListAndEscapeClosesItOnly) {
+    CScriptedPrompt prompt;
+    auto* dlg = new CFoodDlg(nullptr, m_doc.get(), m_doc->FoodSettings(), 0, 0, QString());
+    m_dialog.reset(dlg);
+    Show(dlg);
+    auto* category = Child<QComboBox>(dlg, "categoryCombo");
+    auto* picker = Child<QTreeWidget>(dlg, "pickList");
+    ASSERT_TRUE(category && picker);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QTest::mouseClick(category, Qt::LeftButton);
+        ASSERT_EQ(dlg->PickListShown(), CFoodDlg::CategoryPickList);
+        ASSERT_TRUE(picker->hasFocus());
+        QTest::keyClick(picker, key);
+        QApplication::processEvents();
+        EXPECT_EQ(dlg->PickListShown(), CFoodDlg::NoPickList) << key;
+        EXPECT_TRUE(dlg->isVisible()) << key;
+        EXPECT_EQ(dlg->result(), 0) << key;
+    }
+    EXPECT_EQ(category->currentText(), QStringLiteral("Lunch"));
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    Close();
+}
+
 } // namespace
