@@ -244,6 +244,11 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
         view->Tree()->CategoryNode(QStringLiteral("Sports")), QStringLiteral("Running")));
     view->ReloadNow();
     EXPECT_EQ(Rows(view), QStringList({"Running|fast|20.9 kJ/min", "Running|slow|7.0"}));
+    // Names and types that a narrow column cuts show whole in their tooltips.
+    const QAbstractItemModel* model = view->List()->model();
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::ToolTipRole).toString(), "Running");
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::ToolTipRole).toString(), "slow");
+    EXPECT_FALSE(model->data(model->index(1, 2), Qt::ToolTipRole).isValid());
 
     // Delete on the list deletes the selected exercise; Enter edits.
     view->List()->setFocus();
