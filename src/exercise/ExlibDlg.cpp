@@ -6,6 +6,7 @@
 #include "exercise/ExlibViewSettings.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ComboWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,10 +41,12 @@ CExlibDlg::CExlibDlg(QWidget* parent, CKelvraDietDoc* doc, ExlibViewSettings& se
     };
     m_categoryCombo = new QComboBox(Content());
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    KeepComboWidthToItsField(m_categoryCombo);
     addRow(0, QStringLiteral("&Category:"), m_categoryCombo);
 
     m_nameCombo = new QComboBox(Content());
     m_nameCombo->setObjectName(QStringLiteral("nameCombo"));
+    KeepComboWidthToItsField(m_nameCombo);
     m_nameCombo->setEditable(true);
     m_nameCombo->setInsertPolicy(QComboBox::NoInsert);
     m_nameCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);

@@ -15,6 +15,7 @@
 #include "recipes/RecipeText.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ComboWidth.h"
 #include "ui/ElidedHeaderView.h"
 #include "ui/ValuesList.h"
 
@@ -160,6 +161,7 @@ void CItemRowDlg::BuildMainTab(QWidget* page) {
 
     m_category = new QComboBox(page);
     m_category->setObjectName(QStringLiteral("categoryCombo"));
+    KeepComboWidthToItsField(m_category);
     m_name = new QLineEdit(page);
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_name->setMaxLength(MaxNameChars);

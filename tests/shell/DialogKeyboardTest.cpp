@@ -42,8 +42,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -649,6 +651,43 @@ TEST_F(DialogKeyboardTest, EnterChoosesFromTheFoodDialogsPickListAndEscapeCloses
     EXPECT_EQ(category->currentText(), QStringLiteral("Lunch"));
     EXPECT_TRUE(prompt.Texts().isEmpty());
     Close();
+}
+
+// Names as long as a record holds, in every category kind and in the items the dialogs
+// show: no dialog widens past the screen for them.
+TEST_F(DialogKeyboardTest, LongNamesNeverWidenADialogPastTheScreen) {
+    CDietDb& db = *m_doc->Db();
+    const QString longName = QString(CFoodRecord::MaxNameChars - 8, QLatin1Char('W'));
+    for (CategoryKind kind : {CategoryKind::Foods, CategoryKind::Menus, CategoryKind::Recipes,
+                              CategoryKind::Exercises}) {
+        CCategoryRecord category;
+        category.SetName(longName);
+        ASSERT_TRUE(db.Categories().AddOrUpdateCategory(kind, category));
+    }
+    CFoodRecord food;
+    food.SetCategoryId(
+        db.Categories().IdAt(db.Categories().PositionByName(CategoryKind::Foods, longName)));
+    food.SetName(longName);
+    food.SetType(longName);
+    food.SetServingName(0, longName);
+    food.SetServingWeight(0, 182);
+    ASSERT_TRUE(db.Foods().WriteFood(-1, food));
+    m_item = food;
+    m_exercise.SetName(longName);
+    m_exercise.SetType(longName);
+    m_exerciseEntry.SetName(longName);
+    m_exerciseEntry.SetType(longName);
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const TabCase& c : TabCases()) {
+        SCOPED_TRACE(c.dialog);
+        m_profile = CUserProfile();
+        m_dialog.reset(c.make(*this));
+        Show(m_dialog.get());
+        EXPECT_LE(m_dialog->frameGeometry().width(), screen);
+        SaveShot(m_dialog.get(),
+                 QStringLiteral("long-names-") + QString::fromLatin1(c.dialog).replace(' ', '-'));
+        Close();
+    }
 }
 
 } // namespace
