@@ -37,8 +37,8 @@ protected:
 void MakeTabLeaveDateFields(QWidget* dialog) {
     if (!dialog)
         return;
-    auto* filter = dialog->findChild<CDateTabFilter*>(QStringLiteral("dateTabFilter"),
-                                                      Qt::FindDirectChildrenOnly);
+    QObject* filter =
+        dialog->findChild<QObject*>(QStringLiteral("dateTabFilter"), Qt::FindDirectChildrenOnly);
     if (!filter)
         filter = new CDateTabFilter(dialog);
     const auto edits = dialog->findChildren<QDateTimeEdit*>();
