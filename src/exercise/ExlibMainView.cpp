@@ -477,6 +477,17 @@ void CExlibMainView::RunCommand(int command) {
 }
 
 bool CExlibMainView::eventFilter(QObject* watched, QEvent* event) {
+    // The tree's keys below come before the frame's shortcuts for the list's commands.
+    if (event->type() == QEvent::ShortcutOverride && watched == m_tree && !m_labelEditing) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool nameNode = CCategoryTree::IsNameNode(m_tree->SelectedNode());
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            (key->key() == Qt::Key_Insert || key->key() == Qt::Key_F2 ||
+             (key->key() == Qt::Key_Delete && !nameNode))) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress || m_labelEditing)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -446,6 +446,14 @@ void CItemRowsMainView::RunCommand(int command) {
 }
 
 bool CItemRowsMainView::eventFilter(QObject* watched, QEvent* event) {
+    // The tree's keys below come before the frame's shortcuts for the list's commands.
+    if (event->type() == QEvent::ShortcutOverride && watched == m_tree && !m_labelEditing) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Insert || key == Qt::Key_Delete || key == Qt::Key_F2) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && !m_labelEditing &&
         (watched == m_list || watched == m_tree)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
