@@ -728,6 +728,7 @@ bool CAddFoodDlg::TakeEditedValues(std::array<double, NutrientCount>& values, bo
         if (!typed) {
             if (!report)
                 continue;
+            m_values->FocusCell(row, kValueColumn);
             Prompt().Message(NutrientValueMessage(m_values->CellText(row, kNutrientColumn)));
             return false;
         }

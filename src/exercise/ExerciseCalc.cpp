@@ -127,27 +127,35 @@ int ExlibOwnPosition(CExlibStore& library, const CExlibRecord& exercise) {
 }
 
 QString ApplyExlibFields(CExlibStore& library, int ownPosition, const ExlibDlgFields& fields,
-                         int energyUnit, CExlibRecord& exercise) {
+                         int energyUnit, CExlibRecord& exercise, ExerciseField* fault) {
+    const auto refuse = [fault](ExerciseField field, const QString& message) {
+        if (fault)
+            *fault = field;
+        return message;
+    };
+    if (fault)
+        *fault = ExerciseField::None;
     if (!fields.categorySelected)
-        return Text(kNoCategorySelected);
+        return refuse(ExerciseField::Category, Text(kNoCategorySelected));
     exercise.SetCategoryId(fields.categoryId);
     const QString name = fields.name.trimmed();
     if (name.isEmpty())
-        return Text(kEnterName);
+        return refuse(ExerciseField::Name, Text(kEnterName));
     exercise.SetName(name);
     const QString type = fields.type.trimmed();
     if (type.isEmpty())
-        return Text(kEnterType);
+        return refuse(ExerciseField::Type, Text(kEnterType));
     exercise.SetType(type);
     // Case matters: "Running" and "running" are two exercises.
     const int found =
         library.FindExlibRecord(exercise.GetCategoryId(), exercise.GetName(), exercise.GetType());
     if (found >= 0 && found != ownPosition)
-        return FormatMessage(kAlreadyExists,
-                             {exercise.GetName(), exercise.GetType(), fields.categoryName});
+        return refuse(ExerciseField::Name,
+                      FormatMessage(kAlreadyExists,
+                                    {exercise.GetName(), exercise.GetType(), fields.categoryName}));
     const QString energy = fields.energy.trimmed();
     if (energy.isEmpty())
-        return Text(kEnterEnergy);
+        return refuse(ExerciseField::Energy, Text(kEnterEnergy));
     const double value = ReadNumberText(energy);
     if (fields.met) {
         exercise.SetMet(value);
@@ -161,16 +169,19 @@ QString ApplyExlibFields(CExlibStore& library, int ownPosition, const ExlibDlgFi
 
 // --- The exercise dialog's OK -------------------------------------------------------------
 
-QString ApplyExerciseFields(const ExerciseDlgFields& fields, int energyUnit,
-                            CExerciseEntry& entry) {
+QString ApplyExerciseFields(const ExerciseDlgFields& fields, int energyUnit, CExerciseEntry& entry,
+                            ExerciseField* fault) {
+    if (fault)
+        *fault = ExerciseField::None;
     entry.SetDateTime(fields.date, fields.time);
     entry.SetCategoryName(fields.categoryName);
     const QString name = fields.name.trimmed();
-    if (name.isEmpty())
-        return Text(kEnterName);
     const QString type = fields.type.trimmed();
-    if (type.isEmpty())
-        return Text(kEnterType);
+    if (name.isEmpty() || type.isEmpty()) {
+        if (fault)
+            *fault = name.isEmpty() ? ExerciseField::Name : ExerciseField::Type;
+        return Text(name.isEmpty() ? kEnterName : kEnterType);
+    }
     entry.SetName(name);
     entry.SetType(type);
     entry.SetDuration(DurationFromBoxes(fields.hours, fields.minutes));

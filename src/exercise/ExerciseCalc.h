@@ -80,6 +80,9 @@ ExlibEnergyField ExlibEnergyOnOpen(const CExlibRecord& exercise, int metDefault,
 // name and a type, else -1 (a new exercise).
 int ExlibOwnPosition(CExlibStore& library, const CExlibRecord& exercise);
 
+// The dialog field a refused OK is about, for the focus to go back to.
+enum class ExerciseField { None, Category, Name, Type, Energy };
+
 // What the library dialog holds when OK is pressed.
 struct ExlibDlgFields {
     bool categorySelected = false;
@@ -91,9 +94,10 @@ struct ExlibDlgFields {
     bool met = false;
 };
 // Checks the fields in the dialog's order and stores them into `exercise`. Empty text when
-// they were taken, else the message to show (the fields checked before it are stored).
+// they were taken, else the message to show (the fields checked before it are stored), and
+// `fault` says which field it is about.
 QString ApplyExlibFields(CExlibStore& library, int ownPosition, const ExlibDlgFields& fields,
-                         int energyUnit, CExlibRecord& exercise);
+                         int energyUnit, CExlibRecord& exercise, ExerciseField* fault = nullptr);
 
 // --- The exercise dialog's OK -------------------------------------------------------------
 
@@ -108,5 +112,6 @@ struct ExerciseDlgFields {
     QString energy;
 };
 // Checks and stores the fields into `entry` in the dialog's order. Empty text when they were
-// taken, else the message to show.
-QString ApplyExerciseFields(const ExerciseDlgFields& fields, int energyUnit, CExerciseEntry& entry);
+// taken, else the message to show, and `fault` says which field it is about.
+QString ApplyExerciseFields(const ExerciseDlgFields& fields, int energyUnit, CExerciseEntry& entry,
+                            ExerciseField* fault = nullptr);

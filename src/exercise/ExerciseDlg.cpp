@@ -6,6 +6,7 @@
 #include "profile/ProfileStore.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ComboWidth.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -35,6 +36,7 @@ QComboBox* MakePickCombo(QWidget* parent, const QString& name) {
     combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     combo->lineEdit()->setMaxLength(CExerciseEntry::MaxTextChars * 2);
+    KeepComboWidthToItsField(combo);
     return combo;
 }
 
@@ -97,6 +99,7 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
 
     m_categoryCombo = new QComboBox(Content());
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    KeepComboWidthToItsField(m_categoryCombo);
     addRow(1, QStringLiteral("&Category:"), m_categoryCombo, nullptr);
     m_nameCombo = MakePickCombo(Content(), QStringLiteral("nameCombo"));
     addRow(2, QStringLiteral("&Name:"), m_nameCombo, nullptr);
@@ -343,8 +346,11 @@ void CExerciseDlg::OnOK() {
     fields.hours = m_hoursCombo->currentText();
     fields.minutes = m_minutesCombo->currentText();
     fields.energy = m_energyEdit->text();
-    const QString problem = ApplyExerciseFields(fields, EnergyUnit(), m_entry);
+    ExerciseField fault = ExerciseField::None;
+    const QString problem = ApplyExerciseFields(fields, EnergyUnit(), m_entry, &fault);
     if (!problem.isEmpty()) {
+        // Back to the field the message is about.
+        (fault == ExerciseField::Type ? m_typeCombo : m_nameCombo)->setFocus();
         Prompt().Message(problem);
         return;
     }

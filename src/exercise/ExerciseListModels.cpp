@@ -69,7 +69,8 @@ int CExlibListModel::columnCount(const QModelIndex& parent) const {
 QVariant CExlibListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
+    // A name or type cut short by its column shows whole in its tooltip.
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() != EnergyColumn))
         return CellText(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == NameColumn)
         return m_icon;
@@ -146,7 +147,7 @@ int CExercisesListModel::columnCount(const QModelIndex& parent) const {
 QVariant CExercisesListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == ExerciseColumn))
         return CellText(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == ExerciseColumn)
         return m_icon;

@@ -6,6 +6,7 @@
 #include "exercise/ExlibViewSettings.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ComboWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,10 +41,12 @@ CExlibDlg::CExlibDlg(QWidget* parent, CKelvraDietDoc* doc, ExlibViewSettings& se
     };
     m_categoryCombo = new QComboBox(Content());
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    KeepComboWidthToItsField(m_categoryCombo);
     addRow(0, QStringLiteral("&Category:"), m_categoryCombo);
 
     m_nameCombo = new QComboBox(Content());
     m_nameCombo->setObjectName(QStringLiteral("nameCombo"));
+    KeepComboWidthToItsField(m_nameCombo);
     m_nameCombo->setEditable(true);
     m_nameCombo->setInsertPolicy(QComboBox::NoInsert);
     m_nameCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
@@ -168,9 +171,25 @@ void CExlibDlg::OnOK() {
     fields.type = m_typeEdit->text();
     fields.energy = m_energyEdit->text();
     fields.met = m_metCheck->isChecked();
-    const QString problem =
-        ApplyExlibFields(m_doc->Db()->Exlib(), m_ownPosition, fields, EnergyUnit(), m_exercise);
+    ExerciseField fault = ExerciseField::None;
+    const QString problem = ApplyExlibFields(m_doc->Db()->Exlib(), m_ownPosition, fields,
+                                             EnergyUnit(), m_exercise, &fault);
     if (!problem.isEmpty()) {
+        // Back to the field the message is about.
+        switch (fault) {
+        case ExerciseField::Category:
+            m_categoryCombo->setFocus();
+            break;
+        case ExerciseField::Type:
+            m_typeEdit->setFocus();
+            break;
+        case ExerciseField::Energy:
+            m_energyEdit->setFocus();
+            break;
+        default:
+            m_nameCombo->setFocus();
+            break;
+        }
         Prompt().Message(problem);
         return;
     }

@@ -416,36 +416,42 @@ void CCategoryListView::RunCommand(int command) {
         OnCommand(command);
 }
 
+int CCategoryListView::KeyCommand(bool inList, int key) const {
+    const CategoryListCommands& c = m_commands;
+    const bool nameNode = CCategoryTree::IsNameNode(m_tree->SelectedNode());
+    switch (key) {
+    case Qt::Key_Insert:
+        return inList ? c.newItem : c.newCategory;
+    case Qt::Key_Delete:
+        return inList ? c.deleteItem : (nameNode ? 0 : c.deleteCategory);
+    case Qt::Key_F2:
+        return inList ? c.editItem : (nameNode ? c.renameNames : c.renameCategory);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return inList ? c.editItem : 0;
+    default:
+        return 0;
+    }
+}
+
 bool CCategoryListView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || m_labelEditing ||
-        (watched != m_list && watched != m_tree))
+    const bool keyEvent =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!keyEvent || m_labelEditing || (watched != m_list && watched != m_tree))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
-    const CategoryListCommands& c = m_commands;
-    const bool inList = watched == m_list;
-    const bool nameNode = CCategoryTree::IsNameNode(m_tree->SelectedNode());
-    int command = 0;
-    switch (key->key()) {
-    case Qt::Key_Insert:
-        command = inList ? c.newItem : c.newCategory;
-        break;
-    case Qt::Key_Delete:
-        command = inList ? c.deleteItem : (nameNode ? 0 : c.deleteCategory);
-        break;
-    case Qt::Key_F2:
-        command = inList ? c.editItem : (nameNode ? c.renameNames : c.renameCategory);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        command = inList ? c.editItem : 0;
-        break;
-    default:
-        break;
-    }
+    const int command = KeyCommand(watched == m_list, key->key());
     if (command == 0)
         return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The tree's own keys come before the frame's shortcuts for the list's commands.
+        if (watched != m_tree)
+            return QWidget::eventFilter(watched, event);
+        event->accept();
+        return true;
+    }
     RunCommand(command);
     return true;
 }

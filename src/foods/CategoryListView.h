@@ -173,6 +173,8 @@ protected:
 private:
     friend class CCategoryLabelDelegate;
 
+    // The command a key carries out in the list or the tree; 0 for none.
+    int KeyCommand(bool inList, int key) const;
     bool IsEditCommand(int command) const;
     bool IsViewCommand(int command) const;
     void ClampSplitterPosition() const;

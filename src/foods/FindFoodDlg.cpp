@@ -74,6 +74,7 @@ FindFoodTerms CFindFoodDlg::Terms() const {
 
 void CFindFoodDlg::OnOK() {
     if (Terms().IsEmpty()) {
+        m_name->setFocus();
         Prompt().Message(QString::fromLatin1(kNoTerms));
         return;
     }

@@ -422,6 +422,8 @@ bool CFoodDlg::Validate() {
 
     const int same = foods.FoodPosition(food.GetCategoryId(), food.GetName(), food.GetType());
     if (same >= 0 && same != m_position) {
+        SetTab(FoodTab);
+        m_name->setFocus();
         Prompt().Message(
             FoodExistsMessage(food.GetName(), food.GetType(), m_categories.NameAt(entry)));
         return false;
@@ -453,6 +455,8 @@ bool CFoodDlg::Validate() {
             // infinite.
             if (text.isEmpty() || weight <= CFoodRecord::WeightedServingThreshold ||
                 weight > MaxServingWeight || IsNonFiniteNumberText(text)) {
+                SetTab(FoodTab);
+                m_servings->FocusCell(k, 1);
                 Prompt().Message(FormatMessage(kEnterWeight, {servingName}));
                 return false;
             }
@@ -462,6 +466,8 @@ bool CFoodDlg::Validate() {
         anyServing = true;
     }
     if (!anyServing) {
+        SetTab(FoodTab);
+        m_servings->FocusCell(0, 0);
         Say(kEnterServing);
         return false;
     }
@@ -484,6 +490,7 @@ bool CFoodDlg::Validate() {
             ReadNumberInRange(cell.trimmed(), MinTypedNutrientValue, MaxTypedNutrientValue);
         if (!typed) {
             SetTab(NutrientsTab);
+            m_nutrients->FocusCell(r, 1);
             Prompt().Message(NutrientValueMessage(m_nutrients->CellText(r, 0)));
             return false;
         }

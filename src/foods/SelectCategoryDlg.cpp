@@ -42,6 +42,7 @@ CSelectCategoryDlg::CSelectCategoryDlg(QWidget* parent, CKelvraDietDoc* doc, Cat
 void CSelectCategoryDlg::OnOK() {
     const int index = m_tree->CategoryIndexOf(m_tree->SelectedNode());
     if (index < 0) {
+        m_tree->setFocus();
         Prompt().Message(QString::fromLatin1(kNoSelection));
         return;
     }

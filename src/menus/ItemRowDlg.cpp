@@ -15,6 +15,7 @@
 #include "recipes/RecipeText.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ComboWidth.h"
 #include "ui/ElidedHeaderView.h"
 #include "ui/ValuesList.h"
 
@@ -160,6 +161,7 @@ void CItemRowDlg::BuildMainTab(QWidget* page) {
 
     m_category = new QComboBox(page);
     m_category->setObjectName(QStringLiteral("categoryCombo"));
+    KeepComboWidthToItsField(m_category);
     m_name = new QLineEdit(page);
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_name->setMaxLength(MaxNameChars);
@@ -575,12 +577,16 @@ bool CItemRowDlg::Validate() {
     m_nutrients->CloseEditor();
     const int entry = m_category->currentIndex() >= 0 ? m_category->currentData().toInt() : -1;
     if (entry < 0 || entry >= m_categories.Count()) {
+        SetTab(MainTab);
+        m_category->setFocus();
         Say(kNoCategory);
         return false;
     }
     const qint32 categoryId = m_categories.IdAt(entry);
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
+        SetTab(MainTab);
+        m_name->setFocus();
         Say(m_texts.enterName);
         return false;
     }
@@ -588,6 +594,8 @@ bool CItemRowDlg::Validate() {
     *row = *m_row;
     row->SetName(name); // as the row keeps it, so that the check compares the stored text
     if (ItemNamedInCategory(m_store, categoryId, row->GetName(), m_position) >= 0) {
+        SetTab(MainTab);
+        m_name->setFocus();
         Prompt().Message(FormatMessage(m_texts.nameExists, {name, m_categories.NameAt(entry)}));
         return false;
     }

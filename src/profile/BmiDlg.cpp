@@ -78,6 +78,8 @@ CBmiDlg::CBmiDlg(QWidget* parent, CKelvraDietDoc* doc, const QDateTime& when) : 
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the buttons rather than from cell to cell.
+    m_list->setTabKeyNavigation(false);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWordWrap(false);

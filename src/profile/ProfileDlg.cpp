@@ -128,6 +128,7 @@ QStringList CProfileDlg::SelectedNames() const {
 void CProfileDlg::OnOK() {
     const QStringList selected = SelectedNames();
     if (selected.isEmpty()) {
+        m_list->setFocus();
         Prompt().Message(QStringLiteral("Please select user profile."), PromptIcon::None);
         return;
     }

@@ -394,6 +394,7 @@ QString CTargetsDlg::BadFieldMessage() {
         if (m_badValues[row] ||
             !(shown >= MinTypedNutrientValue && shown <= MaxTypedNutrientValue)) {
             m_tabs->setCurrentIndex(NutrientsPage);
+            m_nutrients->FocusCell(int(row), 1);
             return NutrientValueMessage(m_nutrients->CellText(int(row), 0));
         }
     }

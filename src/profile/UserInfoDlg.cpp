@@ -157,6 +157,7 @@ void CUserInfoDlg::UpdateAge() {
 void CUserInfoDlg::OnOK() {
     const QString name = m_name->text();
     if (name.isEmpty()) {
+        m_name->setFocus();
         Prompt().Message(QStringLiteral("Please enter user name."), PromptIcon::None);
         return;
     }
@@ -166,6 +167,7 @@ void CUserInfoDlg::OnOK() {
     if (error.isEmpty() && !m_takenNames.isEmpty())
         error = ProfileNameClash(name, m_takenNames);
     if (!error.isEmpty()) {
+        m_name->setFocus();
         Prompt().Message(error, PromptIcon::None);
         return;
     }

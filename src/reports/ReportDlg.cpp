@@ -79,6 +79,11 @@ void CReportDlg::OnOK() {
         m_combine->currentIndex() == 1 ? ReportCombine::ByType : ReportCombine::ByDate;
     const QString problem = CheckReportOptions(chosen);
     if (!problem.isEmpty()) {
+        // Back to what the message is about: the data to report, else the dates.
+        if ((chosen.dataTypes & ReportData::All) == 0)
+            m_diet->setFocus();
+        else
+            m_from->setFocus();
         Prompt().Message(problem, PromptIcon::None);
         return;
     }

@@ -1,5 +1,7 @@
 #include "shell/PocketDialog.h"
 
+#include "ui/DateTabKeys.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,17 +23,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_dialog)
-            return false;
-        if (event->type() == QEvent::KeyRelease) {
-            m_delivering = false;
-        } else if (event->type() == QEvent::KeyPress) {
-            // Only the press's first receiver is noted: a key its receiver leaves passes
-            // this filter again for each widget on its way up to the dialog.
-            if (!m_delivering || static_cast<QKeyEvent*>(event)->isAutoRepeat())
-                m_dialog->NoteKeyPress(watched);
-            m_delivering = watched != m_dialog; // the dialog is its last stop
-        }
+        // Only where the key starts, at the focused control: a key that control leaves unused
+        // passes through its parents too, and by then the pick list it chose from is closed.
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_dialog &&
+            (watched == QApplication::focusWidget() || !QApplication::focusWidget()))
+            m_dialog->NoteKeyPress(watched);
         return false;
     }
 
@@ -190,6 +187,7 @@ void CPocketDialog::showEvent(QShowEvent* event) {
         button->setDefault(false);
     }
     qApp->installEventFilter(m_keyWatch);
+    MakeTabLeaveDateFields(this);
     PutBarButtonsLastInTabOrder();
     QDialog::showEvent(event);
     FocusFirstField();

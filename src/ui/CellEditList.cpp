@@ -37,8 +37,11 @@ public:
             auto* list =
                 new CInPlaceList(parent, index.row(), index.column(), request.text, request.offered,
                                  request.preselect, m_list->RowHeight(), alignment);
-            // Chosen from the drop-down: into the cell now, focus back to the list.
+            // Chosen from the drop-down: into the cell now, focus back to the list. A report
+            // from a drop-down the list has already let go of (see closeEditor()) is late.
             QObject::connect(list, &CInPlaceList::Chosen, m_list, [this, list] {
+                if (m_list->m_openEditor != list)
+                    return;
                 const_cast<CCellEditDelegate*>(this)->EndEdit(list, true);
                 m_list->setFocus(Qt::OtherFocusReason);
             });
@@ -247,6 +250,15 @@ void CCellEditList::SetCellText(int row, int column, const QString& text) {
     EnsureItem(row, column)->setText(text);
 }
 
+void CCellEditList::FocusCell(int row, int column) {
+    const QModelIndex index = model()->index(row, column);
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    scrollTo(index);
+    setFocus(Qt::OtherFocusReason);
+}
+
 int CCellEditList::RowHeight() const {
     return verticalHeader()->defaultSectionSize();
 }
@@ -293,7 +305,6 @@ void CCellEditList::CloseEditor() {
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-    m_openEditor = nullptr;
 }
 
 bool CCellEditList::EditCell(int row, int column, const QString& text, const QStringList& offered,
@@ -353,6 +364,8 @@ void CCellEditList::scrollContentsBy(int dx, int dy) {
 }
 
 void CCellEditList::commitData(QWidget* editor) {
+    if (!editor || editor != m_openEditor)
+        return;
     m_committed = Committed();
     QTableWidget::commitData(editor);
     if (m_committed.valid) {
@@ -360,4 +373,11 @@ void CCellEditList::commitData(QWidget* editor) {
         m_committed = Committed();
         Q_EMIT CellEdited(done.row, done.column, done.text);
     }
+}
+
+void CCellEditList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (!editor || editor != m_openEditor)
+        return;
+    m_openEditor = nullptr;
+    QTableWidget::closeEditor(editor, hint);
 }

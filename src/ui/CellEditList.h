@@ -47,6 +47,9 @@ public:
     // The text of a cell; empty outside the list.
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
+    // Gives the list the focus on cell (row, column), made current and scrolled into view, as
+    // a dialog does for a cell its OK refuses.
+    void FocusCell(int row, int column);
     // Height of a row in pixels (also the height of a drop-down entry).
     int RowHeight() const;
 
@@ -89,7 +92,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Both take only the open editor. A drop-down reports a typed entry as chosen when its
+    // edit part loses the focus, which happens while the list is already closing it; that
+    // late report is not a second commit.
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class CCellEditDelegate;
@@ -110,6 +117,7 @@ private:
     bool m_checkBoxes = false;
     bool m_editingEnabled = true;
     EditRequest m_request;
+    // The editor the list owns: set when made, cleared as soon as the list lets it go.
     QPointer<QWidget> m_openEditor;
     // The last text a commit wrote, for CellEdited.
     struct Committed {

@@ -27,8 +27,10 @@ CInPlaceList::CInPlaceList(QWidget* parent, int row, int column, const QString& 
     setEditText(text);
     lineEdit()->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     lineEdit()->selectAll();
+    // QComboBox also reports a typed entry as activated when its edit part loses the focus;
+    // when that happens because the box is being hidden (its list let it go), it is no choice.
     connect(this, &QComboBox::activated, this, [this] {
-        if (!m_stepping)
+        if (!m_stepping && isVisible())
             Q_EMIT Chosen();
     });
 }

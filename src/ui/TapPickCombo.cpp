@@ -1,5 +1,7 @@
 #include "ui/TapPickCombo.h"
 
+#include "ui/ComboWidth.h"
+
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
@@ -7,9 +9,7 @@
 
 CTapPickCombo::CTapPickCombo(QWidget* parent, bool editable) : QComboBox(parent) {
     setEditable(editable);
-    // A long name is elided instead of widening the dialog.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(12);
+    KeepComboWidthToItsField(this);
 }
 
 void CTapPickCombo::SetCompletionSource(std::function<QStringList()> source) {

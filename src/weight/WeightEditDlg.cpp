@@ -2,6 +2,7 @@
 
 #include "shell/DatePickerFormat.h"
 #include "shell/Prompt.h"
+#include "ui/DateTabKeys.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -123,6 +124,7 @@ CWeightEditDlg::CWeightEditDlg(QWidget* parent, const CUserProfile& profile, CWe
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
 
+    MakeTabLeaveDateFields(this);
     m_weight->setFocus();
     m_weight->selectAll();
 }

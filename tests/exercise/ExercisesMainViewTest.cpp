@@ -86,6 +86,9 @@ TEST_F(ExercisesViewTest, AddEditAndDeleteThroughTheFrame) {
     Trigger(CmdAddExercise);
     EXPECT_EQ(opened, QStringList({"0", "1", "0"}));
     EXPECT_EQ(Rows(view), QStringList({"Running,fast|01:30|720"}));
+    const QAbstractItemModel* model = view->List()->model();
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::ToolTipRole).toString(), "Running,fast")
+        << "the whole exercise, should its column cut it";
     ASSERT_EQ(Store().ExerciseRecordCount(), 1);
     CExerciseEntry stored;
     ASSERT_TRUE(Store().ReadExerciseEntry(0, stored));

@@ -20,6 +20,8 @@
 
 using namespace exercisetest;
 
+#include <QPointer>
+
 namespace {
 
 class ExlibViewTest : public ExerciseDocTest {
@@ -237,6 +239,11 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
         view->Tree()->CategoryNode(QStringLiteral("Sports")), QStringLiteral("Running")));
     view->RefillNow();
     EXPECT_EQ(Rows(view), QStringList({"Running|fast|20.9 kJ/min", "Running|slow|7.0"}));
+    // Names and types that a narrow column cuts show whole in their tooltips.
+    const QAbstractItemModel* model = view->List()->model();
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::ToolTipRole).toString(), "Running");
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::ToolTipRole).toString(), "slow");
+    EXPECT_FALSE(model->data(model->index(1, 2), Qt::ToolTipRole).isValid());
 
     // Delete on the list deletes the selected exercise; Enter edits.
     view->List()->setFocus();
@@ -272,6 +279,68 @@ TEST_F(ExlibViewTest, ListShowsKjAndOneRowPerTypeUnderANameAndKeysRunTheCommands
     view->Splitter()->MoveTo(view->height() / 4);
     QApplication::processEvents();
     EXPECT_NEAR(m_doc->ExlibSettings().m_splitterPosition, 250, 5);
+}
+
+// The tree's own keys win over the list's commands of the same keys: Insert makes a
+// category, F2 renames it and Delete deletes it, while the tree has the focus.
+TEST_F(ExlibViewTest, InsertF2AndDeleteInTheTreeActOnCategories) {
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    CExlibMainView* view = OpenLibrary();
+    ASSERT_NE(view, nullptr);
+    view->Tree()->setFocus();
+    bool dialogOpened = false;
+    auto noDialog = std::make_unique<CModalScript>();
+    noDialog->ExpectAny([&](QDialog* dlg) {
+        dialogOpened = true;
+        Click(dlg, "cancelButton");
+    });
+    QTest::keyClick(view->Tree(), Qt::Key_Insert);
+    QApplication::processEvents();
+    noDialog.reset();
+    EXPECT_FALSE(dialogOpened) << "Insert in the tree opened the exercise dialog";
+    ASSERT_NE(view->Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor")), nullptr)
+        << "the new category's name is open for typing";
+    TypeLabel(view, QStringLiteral("Sports"));
+    EXPECT_EQ(TreeTexts(view), QStringList({"Sports[]"}));
+
+    // With an exercise listed and chosen the list's commands are available too.
+    AddLibrary(view->Tree()->Categories().IdAt(0), QStringLiteral("Running"),
+               QStringLiteral("fast"), 5.0);
+    view->RefillNow();
+    view->Tree()->setCurrentItem(view->Tree()->CategoryNode(QStringLiteral("Sports")));
+    view->RefillNow();
+    view->List()->selectRow(0);
+    QApplication::processEvents();
+    view->Tree()->setFocus();
+    noDialog = std::make_unique<CModalScript>();
+    noDialog->ExpectAny([&](QDialog* dlg) {
+        dialogOpened = true;
+        Click(dlg, "cancelButton");
+    });
+    QTest::keyClick(view->Tree(), Qt::Key_Insert);
+    QApplication::processEvents();
+    noDialog.reset();
+    EXPECT_FALSE(dialogOpened) << "Insert in the tree opened the exercise dialog";
+    ASSERT_NE(view->Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor")), nullptr);
+    TypeLabel(view, QStringLiteral("Swimming"));
+    EXPECT_EQ(TreeTexts(view), QStringList({"Sports[Running]", "Swimming[]"}));
+
+    view->Tree()->setFocus();
+    view->Tree()->setCurrentItem(view->Tree()->CategoryNode(QStringLiteral("Sports")));
+    QTest::keyClick(view->Tree(), Qt::Key_F2);
+    ASSERT_NE(view->Tree()->findChild<QLineEdit*>(QStringLiteral("labelEditor")), nullptr);
+    TypeLabel(view, QStringLiteral("Games"));
+    EXPECT_EQ(TreeTexts(view), QStringList({"Games[Running]", "Swimming[]"}));
+
+    view->Tree()->setFocus();
+    view->Tree()->setCurrentItem(view->Tree()->CategoryNode(QStringLiteral("Games")));
+    m_prompt.Clear();
+    m_prompt.QueueAnswer(true);
+    QTest::keyClick(view->Tree(), Qt::Key_Delete);
+    view->RefillNow();
+    EXPECT_EQ(TreeTexts(view), QStringList({"Swimming[]"}));
+    EXPECT_EQ(m_prompt.Texts().size(), 1) << m_prompt.Texts().join('|').toStdString();
 }
 
 } // namespace

@@ -664,7 +664,10 @@ TEST(FoodsImportKill, EveryFoodWrittenBeforeTheKillIsWhole) {
     while (!child.readAllStandardOutput().contains("started") && child.waitForReadyRead(30000)) {
     }
     child.waitForFinished(700); // some of the import, rarely all of it
-    ::kill(pid_t(child.processId()), SIGKILL);
+    // A child that has already ended has no id any more: kill(0) would end this process's
+    // whole group, the test runner with it.
+    if (const qint64 pid = child.processId(); pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
     child.waitForFinished(30000);
 
     // The volume opens; every food in it is one of the file's, whole, and they are the file's

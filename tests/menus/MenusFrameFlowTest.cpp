@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 
 using namespace itemrowtest;
@@ -212,4 +213,30 @@ TEST_F(MenusFrameFlow, MenuAndRecipeFromCreationToBreakfast) {
     EXPECT_EQ(Store().GetDietDayList()[0].itemKind, ItemKind::Menu);
     EXPECT_EQ(Store().GetDietDayList()[1].itemKind, ItemKind::Recipe);
     EXPECT_DOUBLE_EQ(Store().GetDayTotal(NutrientIndex::Energy), 480.0 + 300.0);
+}
+
+// In the tree Insert makes a category, also while the list's "New menu..." (Insert too) is
+// available: the tree's own key comes first.
+TEST_F(MenusFrameFlow, InsertInTheTreeMakesACategoryNotAMenu) {
+    m_frame->OnCommand(CmdFoodsOpen);
+    m_frame->ShowTabGroup(TabGroupDatabases, 1);
+    ASSERT_NE(qobject_cast<CMenusMainView*>(m_frame->ActiveView()), nullptr);
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    NewCategory(CmdNewMenusCategory, QStringLiteral("Usual"));
+    m_frame->UpdateCommands();
+    ASSERT_TRUE(m_frame->FindAction(CmdNewMenu)->isEnabled());
+    bool dialogOpened = false;
+    auto noDialog = std::make_unique<CModalScript>();
+    noDialog->ExpectAny([&](QDialog* dlg) {
+        dialogOpened = true;
+        Click(dlg, "cancelButton");
+    });
+    View()->Tree()->setFocus();
+    QTest::keyClick(View()->Tree(), Qt::Key_Insert);
+    Settle();
+    noDialog.reset();
+    EXPECT_FALSE(dialogOpened) << "Insert in the tree opened the menu dialog";
+    EXPECT_NE(m_frame->findChild<QLineEdit*>(QStringLiteral("labelEditor")), nullptr)
+        << "a new category waits for its name";
 }

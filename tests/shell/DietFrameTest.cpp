@@ -320,6 +320,7 @@ TEST_F(DietFrameTest, HelpOnF1AndExitClosesTheWindow) {
     EXPECT_FALSE(m_frame->isVisible());
 }
 
+// Every view's Delete, Insert/Ctrl+N, Enter, F2, Ctrl+F and F3, and the diet view's days.
 TEST_F(DietFrameTest, ViewCommandsHaveKeysShownInTheMenus) {
     const struct {
         int tab;
@@ -338,14 +339,41 @@ TEST_F(DietFrameTest, ViewCommandsHaveKeysShownInTheMenus) {
         {CmdDietTab, CmdNextDay, "Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier},
         {CmdDietTab, CmdNextDay, "Ctrl+PgDown", Qt::Key_Right, Qt::AltModifier},
         {CmdWeightTab, CmdDeleteWeight, "Del", Qt::Key_Delete, {}},
+        {CmdWeightTab, CmdAddWeight, "Ins", Qt::Key_Insert, {}},
+        {CmdWeightTab, CmdAddWeight, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdWeightTab, CmdEditWeight, "Return", Qt::Key_Return, {}},
+        {CmdWeightTab, CmdEditWeight, "Return", Qt::Key_F2, {}},
         {CmdExercisesTab, CmdAddExercise, "Ins", Qt::Key_Insert, {}},
+        {CmdExercisesTab, CmdAddExercise, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdExercisesTab, CmdDeleteExercise, "Del", Qt::Key_Delete, {}},
+        {CmdExercisesTab, CmdEditExercise, "Return", Qt::Key_Return, {}},
+        {CmdExercisesTab, CmdEditExercise, "Return", Qt::Key_F2, {}},
         {CmdFoodsTab, CmdRenameFoodName, "F2", Qt::Key_F2, {}},
         {CmdFoodsTab, CmdEditFood, "Return", Qt::Key_Enter, {}},
+        {CmdFoodsTab, CmdNewFood, "Ins", Qt::Key_Insert, {}},
+        {CmdFoodsTab, CmdNewFood, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdFoodsTab, CmdDeleteFood, "Del", Qt::Key_Delete, {}},
         {CmdFoodsTab, CmdFindFood, "Ctrl+F", Qt::Key_F, Qt::ControlModifier},
         {CmdFoodsTab, CmdFindNextFood, "F3", Qt::Key_F3, {}},
         {CmdMenusTab, CmdNewMenu, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdMenusTab, CmdNewMenu, "Ins", Qt::Key_Insert, {}},
+        {CmdMenusTab, CmdDeleteMenu, "Del", Qt::Key_Delete, {}},
+        {CmdMenusTab, CmdEditMenu, "Return", Qt::Key_Return, {}},
+        {CmdMenusTab, CmdEditMenu, "Return", Qt::Key_F2, {}},
+        {CmdMenusTab, CmdFindMenu, "Ctrl+F", Qt::Key_F, Qt::ControlModifier},
+        {CmdMenusTab, CmdFindNextMenu, "F3", Qt::Key_F3, {}},
         {CmdRecipesTab, CmdDeleteRecipe, "Del", Qt::Key_Delete, {}},
+        {CmdRecipesTab, CmdNewRecipe, "Ins", Qt::Key_Insert, {}},
+        {CmdRecipesTab, CmdNewRecipe, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdRecipesTab, CmdEditRecipe, "Return", Qt::Key_Return, {}},
+        {CmdRecipesTab, CmdEditRecipe, "Return", Qt::Key_F2, {}},
+        {CmdRecipesTab, CmdFindRecipe, "Ctrl+F", Qt::Key_F, Qt::ControlModifier},
+        {CmdRecipesTab, CmdFindNextRecipe, "F3", Qt::Key_F3, {}},
         {CmdExlibTab, CmdNewExlib, "Ins", Qt::Key_Insert, {}},
+        {CmdExlibTab, CmdNewExlib, "Ins", Qt::Key_N, Qt::ControlModifier},
+        {CmdExlibTab, CmdDeleteExlib, "Del", Qt::Key_Delete, {}},
+        {CmdExlibTab, CmdEditExlib, "Return", Qt::Key_Return, {}},
+        {CmdExlibTab, CmdRenameExlibNames, "F2", Qt::Key_F2, {}},
     };
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));

@@ -40,3 +40,26 @@ TEST_F(HelpWindow, F1InTheMainWindowShowsTheHelpPageInTheProgram) {
     EXPECT_TRUE(prompt.Texts().isEmpty());
     window->close();
 }
+
+// The page names every view and the command that opens each dialog, and where the data is.
+TEST(HelpPage, CoversEveryViewAndDialogAndWhereTheDataLives) {
+    QWidget owner;
+    CHelpWindow* window = CHelpWindow::ShowHelp(&owner);
+    ASSERT_NE(window, nullptr);
+    const QString page = window->Browser()->toPlainText();
+    const char* const topics[] = {
+        // the views
+        "Diet", "Weight", "Exercises", "Foods", "Menus", "Recipes", "exercise library",
+        // the dialogs, by the commands that open them
+        "Add entry...", "Edit food", "Move entry...", "New food...", "Find food...", "Move food...",
+        "Tools > Preferences...", "New menu...", "Recipe dialog", "Add weight...", "BMI...",
+        "New exercise...", "Add exercise...", "Find...", "Open profile...", "first-start wizard",
+        "User...", "Targets...", "Report...", "Purge...", "Import...", "Export...", "colours",
+        // the keys, and where the data lives
+        "F1", "Ctrl+PgUp", "Ctrl+F", "F3", "Delete", "Insert", "KelvraDietDb.db",
+        "~/.local/share/Kelvra Software/KelvraDiet for PPC/",
+        "~/.config/Kelvra Software/KelvraDiet for PPC.conf"};
+    for (const char* topic : topics)
+        EXPECT_TRUE(page.contains(QString::fromLatin1(topic))) << topic;
+    window->close();
+}
