@@ -558,8 +558,10 @@ bool CAddFoodDlg::eventFilter(QObject* watched, QEvent* event) {
         m_pick == PickList::None) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // The Type list opens as after a pick when the keyboard goes on to its field,
+            // not when the user leaves for a button (Cancel must not need a second press).
             if (watched == m_nameCombo)
-                TakeTypedName(true);
+                TakeTypedName(QApplication::focusWidget() == m_typeCombo);
             else
                 TakeTypedType();
         }

@@ -727,6 +727,22 @@ TEST_F(AddFoodDlgTest, ATypedNameAndTypeActAsOnesPickedFromTheList) {
     twice.values[NutrientIndex::Protein] = 2.5;
     EXPECT_EQ(HandedOf(m_kind, m_quantity, m_item), twice);
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
+
+    // Leaving a typed name for Cancel opens no Type list: one press cancels.
+    m_dlg.reset();
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+    QTest::keyClick(Find<QListWidget>("pickList"), Qt::Key_Escape);
+    name = Find<CTapPickCombo>("nameCombo");
+    ASSERT_TRUE(name->hasFocus());
+    name->setEditText(QStringLiteral("Banana"));
+    auto* cancel = Find<QPushButton>("cancelButton");
+    cancel->setFocus(Qt::MouseFocusReason); // as a press on it moves the focus
+    EXPECT_EQ(name->currentText(), QStringLiteral("Banana"));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    Click(m_dlg.get(), "cancelButton");
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }
 
 TEST_F(AddFoodDlgTest, ATypedNameOrTypeOfNoFoodIsRefusedAtOkWithTheFieldFocused) {
