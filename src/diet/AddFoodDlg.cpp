@@ -13,6 +13,7 @@
 #include "shell/DatePickerFormat.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "storage/NameCase.h"
 #include "ui/NumberValidator.h"
 #include "ui/TapPickCombo.h"
 #include "ui/ValuesList.h"
@@ -28,7 +29,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTime>
 #include <QTimeEdit>
@@ -67,6 +67,18 @@ void Message(const char* text) {
     Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
 }
 
+// The entry of `texts` that names `typed`: the one spelled the same, else the first that
+// differs only in case; -1 for none.
+int IndexOfName(const QStringList& texts, const QString& typed) {
+    const int exact = int(texts.indexOf(typed));
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < int(texts.size()); ++i)
+        if (CompareNamesIgnoringCase(texts[i], typed) == 0)
+            return i;
+    return -1;
+}
+
 // Sets a combo box's text without telling anyone: the dialog's own changes must not look
 // like typing.
 void SetComboText(QComboBox* combo, const QString& text) {
@@ -86,6 +98,7 @@ CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     connect(&m_recalcTimer, &QTimer::timeout, this, &CAddFoodDlg::Recalculate);
 
     m_editing = start.itemPosition >= 0;
+    m_chosen = m_editing ? Chosen::Item : Chosen::Nothing;
     setWindowTitle(m_editing ? QStringLiteral("Edit food") : QStringLiteral("Add Food"));
     if (!m_editing)
         m_item.Clear();
@@ -202,6 +215,9 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     m_quantityCombo->setObjectName(QStringLiteral("quantityCombo"));
     m_quantityCombo->setEditable(true);
     m_quantityCombo->setInsertPolicy(QComboBox::NoInsert);
+    // A number is taken as typed: completing "2" to "2.00" would make the first Enter take
+    // the completion instead of pressing OK.
+    m_quantityCombo->setCompleter(nullptr);
     for (const char* q : kQuantities)
         m_quantityCombo->addItem(QString::fromLatin1(q));
     m_quantityCombo->setMinimumContentsLength(6);
@@ -250,6 +266,9 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     m_typeCombo->SetCompletionSource([this] { return PickTexts(PickList::Type); });
     for (CTapPickCombo* combo : {m_nameCombo, m_typeCombo})
         connect(combo, &CTapPickCombo::CompletionChosen, this, &CAddFoodDlg::OnCompletionChosen);
+    // A name or type typed in full is taken when the field is left (eventFilter()).
+    m_nameCombo->installEventFilter(this);
+    m_typeCombo->installEventFilter(this);
     connect(m_servingCombo, &QComboBox::currentTextChanged, this, [this] {
         if (!m_nameCombo->currentText().isEmpty() && !m_typeCombo->currentText().isEmpty())
             PostRecalculate();
@@ -363,6 +382,7 @@ void CAddFoodDlg::OnKindTab(int /*index*/) {
     ClosePickList();
     m_values->CloseEditor();
     m_editing = false;
+    m_chosen = Chosen::Nothing;
     m_item.Clear();
     FillCategories(false);
     SetComboText(m_nameCombo, QString());
@@ -476,10 +496,7 @@ void CAddFoodDlg::OnCompletionChosen(CTapPickCombo* combo, const QString& text) 
     int current = -1;
     if (!PickItems(list, texts, data, current))
         return;
-    int index = int(texts.indexOf(text));
-    if (index < 0)
-        index = int(texts.indexOf(QRegularExpression(QRegularExpression::escape(text),
-                                                     QRegularExpression::CaseInsensitiveOption)));
+    const int index = IndexOfName(texts, text);
     if (index >= 0)
         ChoosePick(list, data[size_t(index)], texts[index]);
 }
@@ -535,6 +552,20 @@ void CAddFoodDlg::resizeEvent(QResizeEvent* event) {
 }
 
 bool CAddFoodDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Enter goes on to OK, which takes a typed name itself; while a pick list is shown, the
+    // choice is the list's; and a switch to another window leaves the field as it is.
+    if ((watched == m_nameCombo || watched == m_typeCombo) && event->type() == QEvent::FocusOut &&
+        m_pick == PickList::None) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // The Type list opens as after a pick when the keyboard goes on to its field,
+            // not when the user leaves for a button (Cancel must not need a second press).
+            if (watched == m_nameCombo)
+                TakeTypedName(QApplication::focusWidget() == m_typeCombo);
+            else
+                TakeTypedType();
+        }
+    }
     if (m_pick != PickList::None && watched == m_pickList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The row Enter chooses closes the list: the keyboard goes back to the field the
@@ -593,11 +624,12 @@ void CAddFoodDlg::ChooseCategory(int comboIndex) {
     }
     m_item.SetCategoryId(SelectedCategoryId());
     m_editing = false;
+    m_chosen = Chosen::Nothing;
     Recalculate();
     OpenPickList(PickList::Name);
 }
 
-void CAddFoodDlg::ChooseName(int data) {
+void CAddFoodDlg::ChooseName(int data, bool openTypes) {
     const qint32 category = SelectedCategoryId();
     const QString name = m_nameCombo->currentText();
     m_item.Clear();
@@ -606,14 +638,17 @@ void CAddFoodDlg::ChooseName(int data) {
     SetComboText(m_typeCombo, QString());
     ResetServingAndQuantity();
     m_editing = false;
+    m_chosen = Chosen::Name;
     const int kind = ItemKindFromFlags(CurrentKind());
     if (kind == ItemKind::Food) {
         Recalculate();
-        OpenPickList(PickList::Type);
+        if (openTypes)
+            OpenPickList(PickList::Type);
         return;
     }
     CItemRowStore& rows = kind == ItemKind::Menu ? m_doc->Db()->Menus() : m_doc->Db()->Recipes();
     if (rows.AsFood(data, m_item)) {
+        m_chosen = Chosen::Item;
         const QString serving = m_item.GetServingNameW(0);
         SetComboText(m_servingCombo, serving.isEmpty() ? QString::fromLatin1(OneServing) : serving);
     }
@@ -623,11 +658,81 @@ void CAddFoodDlg::ChooseName(int data) {
 void CAddFoodDlg::ChooseType(int position) {
     m_editing = false;
     if (m_doc->Db()->Foods().ReadFood(position, m_item)) {
+        m_chosen = Chosen::Item;
         SetComboText(m_typeCombo, m_item.GetType());
         FillServings();
         SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(1.0, false));
     }
     Recalculate();
+}
+
+bool CAddFoodDlg::TakeTypedName(bool openTypes) {
+    const QString typed = m_nameCombo->currentText().trimmed();
+    if (typed.isEmpty())
+        return false;
+    // A name already chosen is kept with what was chosen for it (its type, its serving).
+    const bool taken = m_chosen != Chosen::Nothing;
+    if (taken && typed == m_item.GetName().trimmed())
+        return false;
+    QStringList texts;
+    std::vector<int> data;
+    int current = -1;
+    const int index =
+        PickItems(PickList::Name, texts, data, current) ? IndexOfName(texts, typed) : -1;
+    if (index < 0)
+        return false;
+    SetComboText(m_nameCombo, texts[index]);
+    if (taken && texts[index] == m_item.GetName())
+        return false;
+    ChooseName(data[size_t(index)], openTypes);
+    return true;
+}
+
+bool CAddFoodDlg::TakeTypedType() {
+    // Types are those of a chosen food name.
+    if (CurrentKind() != ItemFlags::Food || m_chosen == Chosen::Nothing ||
+        m_nameCombo->currentText() != m_item.GetName())
+        return false;
+    const QString typed = m_typeCombo->currentText().trimmed();
+    if (m_chosen == Chosen::Item && typed == m_item.GetType().trimmed())
+        return false;
+    QStringList texts;
+    std::vector<int> data;
+    int current = -1;
+    if (!PickItems(PickList::Type, texts, data, current))
+        return false;
+    const int index = IndexOfName(texts, typed);
+    if (index < 0)
+        return false;
+    SetComboText(m_typeCombo, texts[index]);
+    ChooseType(data[size_t(index)]);
+    return true;
+}
+
+void CAddFoodDlg::TakeTypedFieldsAtOk() {
+    // OK stores what the user sees: choosing the typed name keeps the type typed with it,
+    // and the quantity stays the one typed (a pick would have reset it to one serving).
+    const QString type = m_typeCombo->currentText();
+    const QString quantity = m_quantityCombo->currentText();
+    bool chosen = false;
+    if (TakeTypedName(false)) {
+        SetComboText(m_typeCombo, type);
+        chosen = true;
+    }
+    chosen = TakeTypedType() || chosen;
+    if (chosen && m_quantityCombo->currentText() != quantity) {
+        SetComboText(m_quantityCombo, quantity);
+        Recalculate();
+    }
+}
+
+bool CAddFoodDlg::FieldsShowChosenItem() const {
+    if (m_chosen != Chosen::Item)
+        return false;
+    if (m_nameCombo->currentText().trimmed() != m_item.GetName().trimmed())
+        return false;
+    return CurrentKind() != ItemFlags::Food ||
+           m_typeCombo->currentText().trimmed() == m_item.GetType().trimmed();
 }
 
 void CAddFoodDlg::FillServings() {
@@ -680,6 +785,7 @@ void CAddFoodDlg::ShowFood(int position) {
             m_kindTabs->setCurrentIndex(i); // runs OnKindTab
     }
     m_editing = false;
+    m_chosen = Chosen::Item;
     m_item = food;
     {
         const QSignalBlocker block(m_categoryCombo);
@@ -778,6 +884,8 @@ void CAddFoodDlg::OnOK() {
         return;
     }
     m_values->CloseEditor();
+    // A name or type typed and not left is taken as leaving its field would take it.
+    TakeTypedFieldsAtOk();
     // A change still waiting would leave the amounts of the previous quantity; amounts the
     // user typed since stay as typed (leaving the quantity field for OK posts one, too).
     std::vector<std::pair<int, QString>> typed;
@@ -805,6 +913,17 @@ void CAddFoodDlg::OnOK() {
     const QString serving = m_servingCombo->currentText().trimmed();
     if (name.isEmpty()) {
         m_nameCombo->setFocus();
+        Message(kEnterFoodName);
+        return;
+    }
+    // A name or type of no food is not stored as an entry of an unknown food: the user is
+    // sent back to the field at fault.
+    if (!FieldsShowChosenItem()) {
+        const bool nameTaken = m_chosen != Chosen::Nothing && name == m_item.GetName().trimmed();
+        if (nameTaken && CurrentKind() == ItemFlags::Food)
+            m_typeCombo->setFocus();
+        else
+            m_nameCombo->setFocus();
         Message(kEnterFoodName);
         return;
     }

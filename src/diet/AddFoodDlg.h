@@ -13,6 +13,11 @@
 // into a Value cell the user edited (energy typed in kJ stored in kcal), else the computed
 // amount itself, not its text rounded to the decimal places.
 //
+// A name or type may be typed instead of picked: one of the category's names (or of the
+// chosen name's types), in any case, is chosen as a pick chooses it when its field is left
+// or at OK. OK refuses a name or type that is no item's, so that no entry of an unknown
+// item with no amounts is handed back.
+//
 // Editing mode (an item position of 0 or more) holds the amounts of the given quantity, so
 // a new quantity scales them; it ends when the user picks another item, switches tab or
 // uses Find. Otherwise a picked food holds its database values (per 100 g with weighted
@@ -117,8 +122,17 @@ private:
     void ChoosePick(PickList list, int data, const QString& text);
     void OnCompletionChosen(CTapPickCombo* combo, const QString& text);
     void ChooseCategory(int comboIndex);
-    void ChooseName(int data);
+    // With `openTypes`, a food's Type list opens next, as after a pick.
+    void ChooseName(int data, bool openTypes = true);
     void ChooseType(int position);
+    // A typed name (or type) that is one of the category's names (or of the name's types)
+    // is chosen as if it were picked (true); another text is left as typed, for OK to refuse.
+    bool TakeTypedName(bool openTypes);
+    bool TakeTypedType();
+    // The same for the fields at OK, which keeps the type and quantity as typed.
+    void TakeTypedFieldsAtOk();
+    // True when the record holds the item the Name and Type fields show.
+    bool FieldsShowChosenItem() const;
     void FindFood(bool next);
     void ShowFood(int position);
     // Fills the Serving field with the record's named servings, the first one selected.
@@ -144,6 +158,10 @@ private:
     CFoodRecord m_item;
 
     bool m_editing = false;
+    // What the record holds of the user's choice: nothing yet, a food's name (its type not
+    // yet chosen), or a whole item (also the item being edited).
+    enum class Chosen { Nothing, Name, Item };
+    Chosen m_chosen = Chosen::Nothing;
     double m_previousQuantity = 1.0;
     // Where Find next goes on from: the last food found, or -1.
     int m_lastFound = -1;

@@ -410,7 +410,8 @@ TEST_F(AddFoodDlgTest, OkChecksNameAndServingAndFirstClosesAPickList) {
     EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter food name"}));
     EXPECT_TRUE(m_dlg->isVisible());
 
-    TypeInto(Find<CTapPickCombo>("nameCombo"), QStringLiteral("  Tea  "));
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Banana"), QStringLiteral("ripe"));
+    Find<CTapPickCombo>("nameCombo")->setEditText(QStringLiteral("  Banana  "));
     TypeInto(Serving(), QStringLiteral("   "));
     m_prompt.Clear();
     Click(m_dlg.get(), "okButton");
@@ -421,9 +422,9 @@ TEST_F(AddFoodDlgTest, OkChecksNameAndServingAndFirstClosesAPickList) {
     TypeInto(Serving(), QStringLiteral(" mug "));
     Click(m_dlg.get(), "okButton");
     EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(m_item.GetName(), QStringLiteral("Tea"));
+    EXPECT_EQ(m_item.GetName(), QStringLiteral("Banana"));
     EXPECT_EQ(m_item.GetServingName(0), QStringLiteral("mug"));
-    EXPECT_EQ(m_item.GetCategoryId(), m_empty); // the first category, as opened
+    EXPECT_EQ(m_item.GetCategoryId(), m_fruit);
 
     // Cancel, too, first only closes the list.
     m_dlg.reset();
@@ -626,4 +627,176 @@ TEST_F(AddFoodDlgTest, ANameChosenFromTheCompletionsActsAsOnePickedFromTheList) 
     EXPECT_TRUE(PickTexts(m_dlg.get()).contains(QStringLiteral("raw")));
     ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("raw")));
     EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
+}
+
+namespace {
+
+// What OK hands back, for comparing two ways of choosing the same item.
+struct Handed {
+    int kind = 0;
+    double quantity = 0.0;
+    qint32 category = 0;
+    QString name, type, serving;
+    double servingWeight = 0.0;
+    std::array<double, NutrientCount> values{};
+    bool operator==(const Handed&) const = default;
+};
+
+void PrintTo(const Handed& h, std::ostream* os) {
+    *os << "kind " << h.kind << ", quantity " << h.quantity << ", category " << h.category << ", '"
+        << h.name.toStdString() << "', '" << h.type.toStdString() << "', serving '"
+        << h.serving.toStdString() << "' x " << h.servingWeight << ", energy "
+        << h.values[NutrientIndex::Energy];
+}
+
+// A key where a key press goes: an open popup (the completions) first, else the focus.
+void KeyAsTyped(Qt::Key key) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : QApplication::focusWidget(), key);
+}
+
+Handed HandedOf(int kind, double quantity, const CFoodRecord& item) {
+    Handed h{kind,
+             quantity,
+             item.GetCategoryId(),
+             item.GetName(),
+             item.GetType(),
+             item.GetServingName(0),
+             item.GetServingWeight(0)};
+    for (int i = 0; i < NutrientCount; ++i)
+        h.values[size_t(i)] = item.GetNutrientValue(i);
+    return h;
+}
+
+} // namespace
+
+TEST_F(AddFoodDlgTest, ATypedNameAndTypeActAsOnesPickedFromTheList) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    PressOk();
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    const Handed picked = HandedOf(m_kind, m_quantity, m_item);
+    EXPECT_EQ(picked.name, QStringLiteral("Pineapple"));
+    EXPECT_DOUBLE_EQ(picked.values[NutrientIndex::Energy], 130.0);
+
+    // Typed in another case, each field left by Tab.
+    m_dlg.reset();
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+    auto* name = Find<CTapPickCombo>("nameCombo");
+    auto* type = Find<CTapPickCombo>("typeCombo");
+    QTest::keyClick(Find<QListWidget>("pickList"), Qt::Key_Escape); // back into Name
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("pineapple"));
+    ASSERT_TRUE(name->Completer()->popup()->isVisible()); // it offers "Pineapple"
+    KeyAsTyped(Qt::Key_Tab);
+    EXPECT_EQ(name->currentText(), QStringLiteral("Pineapple"));
+    // As after a pick: the name's types are offered next.
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::Type);
+    EXPECT_EQ(PickTexts(m_dlg.get()), QStringList({"canned", "raw"}));
+    QTest::keyClick(Find<QListWidget>("pickList"), Qt::Key_Escape); // back into Type
+    ASSERT_TRUE(type->hasFocus());
+    QTest::keyClicks(type->lineEdit(), QStringLiteral("RAW"));
+    KeyAsTyped(Qt::Key_Tab);
+    EXPECT_EQ(type->currentText(), QStringLiteral("raw"));
+    EXPECT_EQ(Serving()->count(), 2); // the food's servings
+    EXPECT_EQ(Value(NutrientIndex::Energy), QStringLiteral("130.00"));
+    PressOk();
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(HandedOf(m_kind, m_quantity, m_item), picked);
+
+    // Typed and taken by Enter in the Type field, never left.
+    m_dlg.reset();
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+    m_dlg->OpenPickList(CAddFoodDlg::PickList::None);
+    name = Find<CTapPickCombo>("nameCombo");
+    type = Find<CTapPickCombo>("typeCombo");
+    Quantity()->setEditText(QStringLiteral("2"));
+    name->setEditText(QStringLiteral(" Pineapple "));
+    type->setEditText(QStringLiteral("raw"));
+    type->setFocus();
+    QTest::keyClick(type->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted) << m_prompt.Texts().join(',').toStdString();
+    // The quantity stays the one typed.
+    Handed twice = picked;
+    twice.quantity = twice.servingWeight = 2.0;
+    twice.values[NutrientIndex::Energy] = 260.0;
+    twice.values[NutrientIndex::Protein] = 2.5;
+    EXPECT_EQ(HandedOf(m_kind, m_quantity, m_item), twice);
+    EXPECT_TRUE(m_prompt.Texts().isEmpty());
+
+    // Leaving a typed name for Cancel opens no Type list: one press cancels.
+    m_dlg.reset();
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    Tap("categoryCombo");
+    ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+    QTest::keyClick(Find<QListWidget>("pickList"), Qt::Key_Escape);
+    name = Find<CTapPickCombo>("nameCombo");
+    ASSERT_TRUE(name->hasFocus());
+    name->setEditText(QStringLiteral("Banana"));
+    auto* cancel = Find<QPushButton>("cancelButton");
+    cancel->setFocus(Qt::MouseFocusReason); // as a press on it moves the focus
+    EXPECT_EQ(name->currentText(), QStringLiteral("Banana"));
+    EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
+    Click(m_dlg.get(), "cancelButton");
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+TEST_F(AddFoodDlgTest, ATypedNameOrTypeOfNoFoodIsRefusedAtOkWithTheFieldFocused) {
+    const struct {
+        const char* label;
+        bool pickFirst; // a food is chosen before the typing
+        const char* name;
+        const char* type;
+        const char* focused;
+    } cases[] = {
+        {"unknown name", false, "Kiwi", "", "nameCombo"},
+        {"unknown name over a chosen food", true, "Kiwi", "raw", "nameCombo"},
+        {"a name of another category", false, "Big lunch", "", "nameCombo"},
+        {"known name, no type", false, "Pineapple", "", "typeCombo"},
+        {"known name, unknown type", false, "Pineapple", "dried", "typeCombo"},
+        {"another type over a chosen food", true, "Pineapple", "dried", "typeCombo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_prompt.Clear();
+        m_dlg.reset();
+        Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+        if (c.pickFirst) {
+            PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+        } else {
+            Tap("categoryCombo");
+            ASSERT_TRUE(ClickPick(m_dlg.get(), QStringLiteral("Fruit")));
+            m_dlg->OpenPickList(CAddFoodDlg::PickList::None);
+        }
+        auto* name = Find<CTapPickCombo>("nameCombo");
+        auto* type = Find<CTapPickCombo>("typeCombo");
+        name->setEditText(QString::fromLatin1(c.name));
+        type->setEditText(QString::fromLatin1(c.type));
+        Serving()->setFocus();
+        QTest::keyClick(Serving()->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter food name"}));
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_EQ(m_dlg->result(), 0);
+        EXPECT_EQ(m_dlg->focusWidget(), Find<QWidget>(c.focused))
+            << m_dlg->focusWidget()->objectName().toStdString();
+    }
+}
+
+TEST_F(AddFoodDlgTest, EnterInTheQuantityFieldPressesOkWithTheTypedQuantity) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    QLineEdit* quantity = Quantity()->lineEdit();
+    quantity->setFocus();
+    quantity->selectAll();
+    QTest::keyClicks(quantity, QStringLiteral("2"));
+    EXPECT_EQ(Quantity()->currentText(), QStringLiteral("2"));
+    QTest::keyClick(quantity, Qt::Key_Return);
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_quantity, 2.0);
+    EXPECT_EQ(m_item.GetServingWeight(0), 2.0);
+    EXPECT_DOUBLE_EQ(m_item.GetNutrientValue(NutrientIndex::Energy), 260.0);
 }

@@ -189,7 +189,6 @@ TEST_F(KeyboardJourney, ProfileFoodAndADayByKeysAlone) {
             Key(Qt::Key_Tab);
             Key(Qt::Key_A, Qt::ControlModifier); // selects the proposed text
             Type(QStringLiteral("2"));
-            Key(Qt::Key_Return); // takes the completion the list offers ("2.00")
             Key(Qt::Key_Return); // presses OK
         });
         Key(Qt::Key_Insert);
