@@ -13,6 +13,7 @@
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ColumnWidths.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -154,38 +155,26 @@ void CDietMainView::RebuildColumns() {
             m_displayed.push_back(i);
     m_entryModel->Rebuild();
     for (int column = 0; column < m_entryModel->columnCount(); ++column) {
-        int width = column < DietViewSettings::ColumnSlots ? settings.m_columnWidths[size_t(column)]
-                                                           : DietViewSettings::DefaultColumnWidth;
-        // A width the user never set gives way to one that shows the title and a typical
-        // value whole.
-        if (width == DietViewSettings::DefaultColumnWidth)
-            width = std::max(width, TypicalColumnWidth(column));
-        m_list->setColumnWidth(column, std::max(0, width));
+        const int stored = column < DietViewSettings::ColumnSlots
+                               ? settings.m_columnWidths[size_t(column)]
+                               : DietViewSettings::DefaultColumnWidth;
+        // The name column's cells begin with the icon of the item's kind.
+        const int icon = column == CDietEntryListModel::NameColumn ? ListIconRoom(m_list) : 0;
+        m_list->setColumnWidth(column, StartingColumnWidth(m_list, column, stored,
+                                                           DietViewSettings::DefaultColumnWidth,
+                                                           TypicalCellText(column), icon));
     }
 }
 
-int CDietMainView::TypicalColumnWidth(int column) const {
-    // Samples of what a column usually holds: a name of a few words, a serving with its
-    // quantity, a four-digit value in the profile's decimal places.
+QString CDietMainView::TypicalCellText(int column) const {
+    // What a column usually holds: a name of a few words, a serving with its quantity, a
+    // four-digit value in the profile's decimal places.
     const CNumberFormatter format = m_doc->UserProfile().NumberFormatter();
-    QString sample;
     if (column == CDietEntryListModel::NameColumn)
-        sample = QStringLiteral("Oatmeal, cooked with milk");
-    else if (column == CDietEntryListModel::ServingColumn)
-        sample = format.Format(60.0, false) + QStringLiteral("xtablespoon");
-    else
-        sample = format.Format(1234.0, false);
-    const int padding = 2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
-    int cell = m_list->fontMetrics().horizontalAdvance(sample) + padding;
-    if (column == CDietEntryListModel::NameColumn)
-        cell += m_list->iconSize().width() > 0 ? m_list->iconSize().width() + 4 : 20;
-    const QString title =
-        m_entryModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    const int headerMargins =
-        2 * m_list->style()->pixelMetric(QStyle::PM_HeaderMargin) + padding + 8;
-    const int header =
-        m_list->horizontalHeader()->fontMetrics().horizontalAdvance(title) + headerMargins;
-    return std::max(cell, header);
+        return QStringLiteral("Oatmeal, cooked with milk");
+    if (column == CDietEntryListModel::ServingColumn)
+        return format.Format(60.0, false) + QStringLiteral("xtablespoon");
+    return format.Format(1234.0, false);
 }
 
 void CDietMainView::ReloadDay() {

@@ -43,8 +43,8 @@ protected:
 
 private:
     void RebuildColumns();
-    // The width of a column that shows its title and a typical value whole.
-    int TypicalColumnWidth(int column) const;
+    // A value the column typically holds, for its starting width.
+    QString TypicalCellText(int column) const;
     // Loads the day again when storage's day list no longer matches the rows shown.
     void KeepDayInStep();
 

@@ -58,6 +58,22 @@ QString CExlibListModel::CellText(int row, int column) const {
     }
 }
 
+QString CExlibListModel::TypicalCellText(int column) const {
+    switch (column) {
+    case NameColumn:
+        return QStringLiteral("Bicycling, stationary");
+    case TypeColumn:
+        return QStringLiteral("moderate effort");
+    case EnergyColumn: {
+        CExlibRecord sample;
+        sample.SetEnergyPerMinute(12.34);
+        return ExlibEnergyText(sample, m_energyUnit, m_formatter);
+    }
+    default:
+        return QString();
+    }
+}
+
 int CExlibListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_entries.size());
 }
@@ -131,6 +147,19 @@ QString CExercisesListModel::CellText(int row, int column) const {
         return ExerciseTimeText(entry.duration);
     case EnergyColumn:
         return ExerciseEnergyText(entry.energy, m_energyUnit);
+    default:
+        return QString();
+    }
+}
+
+QString CExercisesListModel::TypicalCellText(int column) const {
+    switch (column) {
+    case ExerciseColumn:
+        return ExerciseNameText(QStringLiteral("Bicycling"), QStringLiteral("moderate effort"));
+    case TimeColumn:
+        return ExerciseTimeText(90.0);
+    case EnergyColumn:
+        return ExerciseEnergyText(1234.0, m_energyUnit);
     default:
         return QString();
     }

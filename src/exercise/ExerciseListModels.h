@@ -33,6 +33,8 @@ public:
     // The Exlib database changed since the last Reload().
     bool IsStale() const;
     QString CellText(int row, int column) const;
+    // The text of `column` for a typical entry, for the column's starting width.
+    QString TypicalCellText(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -69,6 +71,8 @@ public:
     // The exercise log changed since the last Reload().
     bool IsStale() const;
     QString CellText(int row, int column) const;
+    // The text of `column` for a typical entry, for the column's starting width.
+    QString TypicalCellText(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

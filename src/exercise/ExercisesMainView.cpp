@@ -8,6 +8,7 @@
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ColumnWidths.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -109,7 +110,11 @@ void CExercisesMainView::BuildColumns() {
     m_model->SetEnergyUnit(m_doc->UserProfile().GetEnergyUnit());
     const ExercisesViewSettings& settings = m_doc->ExercisesSettings();
     for (int column = 0; column < CExercisesListModel::ColumnCount; ++column)
-        m_list->setColumnWidth(column, std::max(0, settings.m_columnWidths[size_t(column)]));
+        m_list->setColumnWidth(
+            column, StartingColumnWidth(
+                        m_list, column, settings.m_columnWidths[size_t(column)],
+                        ExercisesViewSettings::DefaultColumnWidth, m_model->TypicalCellText(column),
+                        column == CExercisesListModel::ExerciseColumn ? ListIconRoom(m_list) : 0));
 }
 
 void CExercisesMainView::StoreColumnWidths() {

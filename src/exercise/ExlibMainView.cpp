@@ -10,6 +10,7 @@
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ColumnWidths.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -138,7 +139,11 @@ void CExlibMainView::BuildColumns() {
     m_model->SetFormat(m_doc->UserProfile().NumberFormatter(),
                        m_doc->UserProfile().GetEnergyUnit());
     for (int c = 0; c < ExlibViewSettings::ColumnCount; ++c)
-        m_list->setColumnWidth(c, std::max(0, Settings().m_columnWidths[c]));
+        m_list->setColumnWidth(
+            c,
+            StartingColumnWidth(m_list, c, Settings().m_columnWidths[c],
+                                ExlibViewSettings::DefaultColumnWidth, m_model->TypicalCellText(c),
+                                c == CExlibListModel::NameColumn ? ListIconRoom(m_list) : 0));
 }
 
 int CExlibMainView::LoadList() {

@@ -103,6 +103,19 @@ QString CFoodsListModel::CellText(int row, int column) const {
     return texts && column >= 0 && column < texts->size() ? texts->at(column) : QString();
 }
 
+QString CFoodsListModel::TypicalCellText(int column) const {
+    switch (column) {
+    case NameColumn:
+        return QStringLiteral("Oatmeal, cooked with milk");
+    case TypeColumn:
+        return QStringLiteral("Breakfast cereal");
+    case ServingColumn:
+        return QStringLiteral("1 cup (240 g)");
+    default:
+        return m_formatter.Format(1234.0, true);
+    }
+}
+
 int CFoodsListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_entries.size());
 }

@@ -54,6 +54,8 @@ public:
 
     // The text of one cell, as the list shows it.
     QString CellText(int row, int column) const;
+    // The text of `column` for a typical row, for the column's starting width.
+    QString TypicalCellText(int column) const;
     // The texts of a food's cells in the current columns (the rules of the foods list).
     QStringList RowTexts(const CFoodRecord& food) const;
     // How many food records were read to produce cells since the last Reset().

@@ -12,6 +12,7 @@
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ColumnWidths.h"
 #include "ui/ElidedHeaderView.h"
 
 #include <QTableView>
@@ -127,7 +128,9 @@ void CFoodsMainView::BuildColumns() {
     m_model->Reset();
     const FoodsSettings::Widths& widths = Settings().foodsListWidths;
     for (int c = 0; c < m_model->columnCount() && c < FoodsSettings::ColumnSlots; ++c)
-        m_list->setColumnWidth(c, widths[size_t(c)]);
+        m_list->setColumnWidth(c, StartingColumnWidth(m_list, c, widths[size_t(c)],
+                                                      FoodsSettings::DefaultColumnWidth,
+                                                      m_model->TypicalCellText(c)));
 }
 
 void CFoodsMainView::FillTree() {

@@ -38,9 +38,9 @@ template <size_t N> void ReadList(const QString& text, std::array<int, N>& value
 } // namespace
 
 FoodsSettings::FoodsSettings() {
-    foodsListWidths.fill(75);
-    menusListWidths.fill(75);
-    recipesListWidths.fill(75);
+    foodsListWidths.fill(DefaultColumnWidth);
+    menusListWidths.fill(DefaultColumnWidth);
+    recipesListWidths.fill(DefaultColumnWidth);
     for (Widths* widths : {&servingsListWidths, &nutrientsListWidths, &preferencesListWidths}) {
         (*widths)[0] = 130;
         (*widths)[1] = 80;

@@ -21,6 +21,9 @@ struct FoodsSettings {
 
     // Splitter positions are thousandths of the view height taken by the category tree.
     int foodsSplitter = 500;
+    // The width of a list column the user has not set.
+    static constexpr int DefaultColumnWidth = 75;
+
     Widths foodsListWidths{};       // 0 Name, 1 Type, 2 Serving, then the shown nutrients
     Widths servingsListWidths{};    // food dialog: serving name, weight
     Widths nutrientsListWidths{};   // food dialog: nutrient, value

@@ -116,6 +116,14 @@ QString CItemRowsListModel::CellText(int row, int column) const {
     return texts && column >= 0 && column < texts->size() ? texts->at(column) : QString();
 }
 
+QString CItemRowsListModel::TypicalCellText(int column) const {
+    if (column == 0)
+        return QStringLiteral("Club sandwich with fries");
+    if (column < FirstNutrientColumn())
+        return QStringLiteral("1 cup (240 g)");
+    return m_formatter.Format(1234.0, true);
+}
+
 int CItemRowsListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_entries.size());
 }

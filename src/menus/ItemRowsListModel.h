@@ -48,6 +48,8 @@ public:
     int FirstNutrientColumn() const { return m_layout == Layout::Items ? 1 : 2; }
     int NutrientOfColumn(int column) const;
     QString CellText(int row, int column) const;
+    // The text of `column` for a typical row, for the column's starting width.
+    QString TypicalCellText(int column) const;
     // How many rows were read to produce cells since the entries were set.
     int RecordReads() const { return m_reads; }
 

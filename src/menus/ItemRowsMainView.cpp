@@ -10,6 +10,7 @@
 #include "menus/ItemRowsListModel.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ColumnWidths.h"
 #include "ui/ElidedHeaderView.h"
 
 #include <QTableView>
@@ -98,7 +99,9 @@ void CItemRowsMainView::BuildColumns() {
     m_model->SetNutrientColumns(nutrients, headers);
     const FoodsSettings::Widths& widths = Settings().*m_traits.columnWidths;
     for (int c = 0; c < m_model->columnCount() && c < FoodsSettings::ColumnSlots; ++c)
-        m_list->setColumnWidth(c, widths[size_t(c)]);
+        m_list->setColumnWidth(
+            c, StartingColumnWidth(m_list, c, widths[size_t(c)], FoodsSettings::DefaultColumnWidth,
+                                   m_model->TypicalCellText(c), c == 0 ? ListIconRoom(m_list) : 0));
 }
 
 void CItemRowsMainView::FillTree() {

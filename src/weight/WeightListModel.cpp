@@ -56,6 +56,18 @@ const CWeightEntry* CWeightListModel::EntryAt(int row) const {
     return &m_cached;
 }
 
+QString CWeightListModel::TypicalCellText(int column) const {
+    // A late month and a two-digit day, a three-digit weight and measurements of four
+    // digits with their decimal.
+    CWeightEntry sample;
+    sample.SetDateTime(QDate(2026, 12, 28), QTime(12, 0));
+    sample.SetWeight(123.4);
+    for (int slot = 0; slot < WeightColumnBodyFat - WeightColumnFirstMeasurement; ++slot)
+        sample.SetMeasurement(slot, 123.4);
+    sample.SetMeasurement(MeasurementSlot::BodyFat, 23.4);
+    return WeightCellText(column, sample, m_doc->UserProfile(), m_pickerFormat);
+}
+
 QVariant CWeightListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};

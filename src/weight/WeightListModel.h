@@ -34,6 +34,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The text of `column` for a typical entry, written as the list writes its cells.
+    QString TypicalCellText(int column) const;
+
     // The record reads made for cells since the last reload.
     int EntryReads() const { return m_reads; }
 

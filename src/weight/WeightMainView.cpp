@@ -5,6 +5,7 @@
 #include "shell/CommandIds.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "ui/ColumnWidths.h"
 #include "weight/WeightEditDlg.h"
 #include "weight/WeightGraph.h"
 #include "weight/WeightListModel.h"
@@ -145,7 +146,11 @@ void CWeightMainView::RebuildColumns() {
     m_model->Rebuild();
     const WeightViewSettings& settings = m_doc->WeightSettings();
     for (int column = 0; column < WeightColumnCount; ++column)
-        m_list->setColumnWidth(column, std::max(0, settings.m_columnWidths[size_t(column)]));
+        m_list->setColumnWidth(
+            column, StartingColumnWidth(m_list, column, settings.m_columnWidths[size_t(column)],
+                                        WeightViewSettings::DefaultColumnWidth,
+                                        m_model->TypicalCellText(column),
+                                        column == WeightColumnDate ? ListIconRoom(m_list) : 0));
 }
 
 void CWeightMainView::Reload() {

@@ -311,7 +311,8 @@ TEST_F(FoodsView, ColumnWidthsComeFromTheSettingsAndGoBackWhenTheViewCloses) {
     m_doc->FoodSettings().foodsListWidths[3] = 90;
     MakeView();
     EXPECT_EQ(List()->columnWidth(0), 140);
-    EXPECT_EQ(List()->columnWidth(1), 75);
+    EXPECT_GT(List()->columnWidth(1), FoodsSettings::DefaultColumnWidth)
+        << "a column never set starts wide enough for its type names";
     EXPECT_EQ(List()->columnWidth(3), 90);
     List()->setColumnWidth(1, 111);
     m_view.reset();

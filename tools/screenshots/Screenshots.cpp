@@ -429,11 +429,7 @@ bool SampleWeightMonth(ShotContext& context) {
         return true;
     context.doc->UserProfile().SetWeightUnit(WeightKilograms);
     context.doc->UserProfile().SetHeightUnit(HeightCentimeters);
-    // Columns as a user widens them to read the titles.
-    WeightViewSettings& settings = context.doc->WeightSettings();
-    settings.m_columnWidths.fill(92);
-    settings.m_columnWidths[0] = 104;
-    settings.m_columnWidths[2] = 132;
+    // The columns keep the widths they start with, as nobody widened them yet.
     CWeightMainView* view = ShowWeightTab(context);
     if (!view)
         return false;
