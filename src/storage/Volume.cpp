@@ -24,7 +24,7 @@ using volume_detail::IndexEntry;
 namespace {
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 // How many records a scan's cursor steps over without reading them (a scan that passes by
 // other categories) before it is started again at the record wanted.
 constexpr int kCursorSkip = 64;
@@ -43,6 +43,8 @@ enum StatementId {
     StDeleteDbRecords,
     StDeleteDb,
     StRenameDb,
+    StTextSpec,
+    StTextMatch,
     StCount
 };
 
@@ -223,6 +225,13 @@ int CDatabase::LowerBound(qint64 key) const {
     auto it = std::lower_bound(v.begin(), v.end(), key,
                                [](const IndexEntry& e, qint64 k) { return e.key < k; });
     return int(it - v.begin());
+}
+
+bool CDatabase::VisitTextMatches(int from, const TextQuery& query,
+                                 const std::function<bool(int)>& visit) const {
+    if (!Ready() || !m_index->volume->TextIndexUsed())
+        return false;
+    return m_index->volume->VisitTextMatches(*m_index, from, query, visit);
 }
 
 int CDatabase::FindFirstKey(qint64 key) const {
@@ -579,6 +588,7 @@ bool CVolume::CreateSchema() {
                 " types BLOB NOT NULL,"
                 " props TEXT NOT NULL)") &&
            Exec("CREATE INDEX IF NOT EXISTS records_by_key ON records(db, sort_key, oid)") &&
+           CreateTextIndexSchema() &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
@@ -1234,4 +1244,183 @@ void CVolume::InvalidateAll() {
             index->entries.clear();
         }
     m_open.clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// The text index
+
+namespace {
+
+// The texts of a record as the index holds them, and whether it is out of shape: one
+// definition for the triggers and for indexing a database's present records. Every value is
+// looked at only once its JSON is known to be valid, so that a damaged row never makes a
+// write fail.
+const char* const kTextIndexSchema = R"sql(
+CREATE TABLE IF NOT EXISTS text_indexed(
+  db INTEGER PRIMARY KEY REFERENCES databases(oid),
+  name_prop INTEGER NOT NULL,
+  type_prop INTEGER NOT NULL,
+  prop_count INTEGER NOT NULL,
+  shape BLOB NOT NULL);
+CREATE VIRTUAL TABLE IF NOT EXISTS record_text USING fts5(name, type, odd, tokenize = 'trigram');
+CREATE VIEW IF NOT EXISTS record_text_source(oid, db, name, type, odd) AS
+SELECT r.oid, r.db,
+  CASE WHEN json_valid(r.props) THEN r.props ->> x.name_prop END,
+  CASE WHEN json_valid(r.props) THEN r.props ->> x.type_prop END,
+  CASE
+    WHEN length(r.types) != x.prop_count OR substr(r.types, 1, length(x.shape)) != x.shape
+      THEN 'wrongshape'
+    WHEN NOT json_valid(r.props) THEN 'wrongshape'
+    WHEN json_type(r.props) IS NOT 'array' OR json_array_length(r.props) != length(r.types)
+      THEN 'wrongshape'
+    WHEN json_type(r.props, '$[' || x.name_prop || ']') IS NOT 'text'
+      OR json_type(r.props, '$[' || x.type_prop || ']') IS NOT 'text' THEN 'wrongshape'
+    ELSE '' END
+FROM records r JOIN text_indexed x ON x.db = r.db;
+CREATE TRIGGER IF NOT EXISTS records_text_insert AFTER INSERT ON records
+WHEN NEW.db IN (SELECT db FROM text_indexed) BEGIN
+  INSERT INTO record_text(rowid, name, type, odd)
+    SELECT oid, name, type, odd FROM record_text_source WHERE oid = NEW.oid;
+END;
+CREATE TRIGGER IF NOT EXISTS records_text_update AFTER UPDATE OF oid, db, types, props ON records
+WHEN OLD.db IN (SELECT db FROM text_indexed) OR NEW.db IN (SELECT db FROM text_indexed) BEGIN
+  DELETE FROM record_text WHERE rowid = OLD.oid;
+  INSERT INTO record_text(rowid, name, type, odd)
+    SELECT oid, name, type, odd FROM record_text_source WHERE oid = NEW.oid;
+END;
+CREATE TRIGGER IF NOT EXISTS records_text_delete AFTER DELETE ON records
+WHEN OLD.db IN (SELECT db FROM text_indexed) BEGIN
+  DELETE FROM record_text WHERE rowid = OLD.oid;
+END;
+CREATE TRIGGER IF NOT EXISTS databases_text_delete AFTER DELETE ON databases BEGIN
+  DELETE FROM record_text WHERE rowid IN (SELECT oid FROM records WHERE db = OLD.oid);
+  DELETE FROM text_indexed WHERE db = OLD.oid;
+END;
+)sql";
+
+QByteArray ShapeBytes(const std::vector<PropType>& shape) {
+    QByteArray bytes;
+    for (PropType t : shape)
+        bytes.append(char(quint8(t)));
+    return bytes;
+}
+
+} // namespace
+
+bool CVolume::CreateTextIndexSchema() {
+    return Exec(kTextIndexSchema);
+}
+
+bool CVolume::IndexText(qint64 oid, const TextIndexSpec& spec) {
+    if (!IsMounted()) {
+        SetError(ErrorNotFound);
+        return false;
+    }
+    const QByteArray shape = ShapeBytes(spec.shape);
+    sqlite3_stmt* st = Statement(StTextSpec, "SELECT name_prop, type_prop, prop_count, shape "
+                                             "FROM text_indexed WHERE db = ?1");
+    if (!st)
+        return false;
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, oid);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && sqlite3_column_int(st, 0) == spec.nameProp &&
+            sqlite3_column_int(st, 1) == spec.typeProp &&
+            sqlite3_column_int(st, 2) == spec.propCount &&
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 3)),
+                       sqlite3_column_bytes(st, 3)) == shape)
+            return true;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            SetSqliteError();
+            return false;
+        }
+    }
+    if (!Savepoint())
+        return false;
+    const char* const steps[] = {
+        "INSERT OR REPLACE INTO text_indexed(db, name_prop, type_prop, prop_count, shape) "
+        "VALUES(?1, ?2, ?3, ?4, ?5)",
+        "DELETE FROM record_text WHERE rowid IN (SELECT oid FROM records WHERE db = ?1)",
+        "INSERT INTO record_text(rowid, name, type, odd) "
+        "SELECT oid, name, type, odd FROM record_text_source WHERE db = ?1",
+    };
+    for (const char* sql : steps) {
+        sqlite3_stmt* step = nullptr;
+        bool ok = sqlite3_prepare_v2(m_db, sql, -1, &step, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_bind_int64(step, 1, oid);
+            if (sqlite3_bind_parameter_count(step) == 5) {
+                sqlite3_bind_int(step, 2, spec.nameProp);
+                sqlite3_bind_int(step, 3, spec.typeProp);
+                sqlite3_bind_int(step, 4, spec.propCount);
+                sqlite3_bind_blob(step, 5, shape.constData(), int(shape.size()), SQLITE_STATIC);
+            }
+            ok = sqlite3_step(step) == SQLITE_DONE;
+        }
+        if (!ok)
+            SetSqliteError();
+        sqlite3_finalize(step);
+        if (!ok) {
+            RollbackSavepoint();
+            return false;
+        }
+    }
+    return Release();
+}
+
+bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
+                               const std::function<bool(int)>& visit) {
+    if (index.sortType == PropType::Text)
+        return false;
+    const QString expression = TrigramMatchExpression(query);
+    if (expression.isEmpty())
+        return false;
+    sqlite3_stmt* spec = Statement(StTextSpec, "SELECT name_prop, type_prop, prop_count, shape "
+                                               "FROM text_indexed WHERE db = ?1");
+    if (!spec)
+        return false;
+    {
+        CStatementScope scope(spec);
+        sqlite3_bind_int64(spec, 1, index.oid);
+        if (sqlite3_step(spec) != SQLITE_ROW)
+            return false;
+    }
+    sqlite3_stmt* st = Statement(StTextMatch, "SELECT r.oid, r.sort_key FROM record_text "
+                                              "JOIN records r ON r.oid = record_text.rowid "
+                                              "WHERE record_text MATCH ?1 AND r.db = ?2");
+    if (!st)
+        return false;
+    // The matches come in the full-text table's order; the positions are found in the
+    // in-memory index, whose order is the one the program hands out.
+    std::vector<int> positions;
+    {
+        CStatementScope scope(st);
+        BindText(st, 1, expression);
+        sqlite3_bind_int64(st, 2, index.oid);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const IndexEntry entry{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)};
+            const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), entry,
+                                             [&](const IndexEntry& a, const IndexEntry& b) {
+                                                 return EntryLess(index, a, nullptr, b);
+                                             });
+            // A row the index does not have where its key says (a key of another SQL type
+            // written by another program): the scan knows better.
+            if (at == index.entries.end() || at->oid != entry.oid)
+                return false;
+            const int pos = int(at - index.entries.begin());
+            if (pos >= from)
+                positions.push_back(pos);
+        }
+        if (rc != SQLITE_DONE) {
+            SetSqliteError();
+            return false;
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    for (int pos : positions)
+        if (!visit(pos))
+            break;
+    return true;
 }

@@ -116,7 +116,15 @@ bool IntegrityOk(sqlite3* db, const QString& path, QString* cause) {
         sqlite3_step(st) == SQLITE_ROW)
         result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    if (result == QLatin1String("ok"))
+    // The text index is a table of its own, which SQLite's check does not compare with the
+    // records: it must hold one row for every record of the databases it indexes.
+    qint64 indexSound = 0;
+    if (result == QLatin1String("ok") &&
+        QueryInt(db,
+                 "SELECT (SELECT count(*) FROM record_text) = (SELECT count(*) FROM records "
+                 "WHERE db IN (SELECT db FROM text_indexed))",
+                 indexSound) &&
+        indexSound == 1)
         return true;
     if (cause)
         *cause = QStringLiteral("The file is damaged: %1").arg(QDir::toNativeSeparators(path));

@@ -103,7 +103,7 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              ASSERT_TRUE(QFile::copy(TestDataPath("newer-volume/KelvraDietDb.db"), path));
          },
          "The file was written by a newer version of KelvraDiet (format 99; this version reads "
-         "format 2): %1"},
+         "format %2): %1"},
         {"an older format of ours",
          [](const QString& path) {
              sqlite3* db = nullptr;
@@ -115,7 +115,21 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              sqlite3_close(db);
          },
          "The file was written by an older version of KelvraDiet (format 1; this version reads "
-         "format 2): %1"},
+         "format %2): %1"},
+        {"format 2, before the name index",
+         [](const QString& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.toUtf8().constData(), &db);
+             sqlite3_exec(db,
+                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 2; "
+                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                          "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
+                          "db, sort_key, types BLOB, props TEXT)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "The file was written by an older version of KelvraDiet (format 2; this version reads "
+         "format %2): %1"},
         {"not a database at all",
          [](const QString& path) {
              QFile file(path);
@@ -139,7 +153,10 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(prompt.Texts(),
                   QStringList(QString::fromLatin1(kMountFailed)
                                   .arg(26)
-                                  .arg(QString::fromLatin1(c.cause).arg(vol.Path()))));
+                                  .arg(QString::fromLatin1(c.cause)
+                                           .replace(QStringLiteral("%2"),
+                                                    QString::number(CVolume::FormatVersion()))
+                                           .arg(vol.Path()))));
         EXPECT_EQ(Digest(vol.Path()), before) << "byte for byte unchanged";
         EXPECT_EQ(FolderFiles(vol.Folder()), filesBefore) << "nothing beside it";
     }
