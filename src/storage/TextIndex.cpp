@@ -121,6 +121,5 @@ QString TrigramMatchExpression(const TextQuery& query) {
     }
     if (alternatives.isEmpty())
         return QString();
-    alternatives << QStringLiteral("odd : \"wrongshape\"");
     return alternatives.join(QStringLiteral(" OR "));
 }

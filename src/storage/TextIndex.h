@@ -36,7 +36,7 @@ struct TextTerm {
 using TextQuery = std::vector<std::vector<TextTerm>>;
 
 // The full-text query (FTS5 syntax, for the table's MATCH) that finds a superset of the
-// records answering `query`, and every record marked out of shape. Empty when the index
+// records answering `query`. Empty when the index
 // cannot narrow some alternative down (no term of it holds three characters in a row that
 // it can look up, or the alternative has no term): the caller then scans.
 QString TrigramMatchExpression(const TextQuery& query);

@@ -45,6 +45,7 @@ enum StatementId {
     StRenameDb,
     StTextSpec,
     StTextMatch,
+    StTextOdd,
     StCount
 };
 
@@ -1251,8 +1252,10 @@ void CVolume::InvalidateAll() {
 
 namespace {
 
-// The texts of a record as the index holds them, and whether it is out of shape: one
-// definition for the triggers and for indexing a database's present records. Every value is
+// The texts of a record as the index holds them, and whether it is out of shape (those
+// records are listed apart, in record_text_odd: found by one lookup, not a phrase of the
+// full-text query): one definition for the triggers and for indexing a database's present
+// records. Every value is
 // looked at only once its JSON is known to be valid, so that a damaged row never makes a
 // write fail.
 const char* const kTextIndexSchema = R"sql(
@@ -1262,38 +1265,46 @@ CREATE TABLE IF NOT EXISTS text_indexed(
   type_prop INTEGER NOT NULL,
   prop_count INTEGER NOT NULL,
   shape BLOB NOT NULL);
-CREATE VIRTUAL TABLE IF NOT EXISTS record_text USING fts5(name, type, odd, tokenize = 'trigram');
+CREATE VIRTUAL TABLE IF NOT EXISTS record_text USING fts5(name, type, tokenize = 'trigram');
+CREATE TABLE IF NOT EXISTS record_text_odd(oid INTEGER PRIMARY KEY);
 CREATE VIEW IF NOT EXISTS record_text_source(oid, db, name, type, odd) AS
 SELECT r.oid, r.db,
   CASE WHEN json_valid(r.props) THEN r.props ->> x.name_prop END,
   CASE WHEN json_valid(r.props) THEN r.props ->> x.type_prop END,
   CASE
     WHEN length(r.types) != x.prop_count OR substr(r.types, 1, length(x.shape)) != x.shape
-      THEN 'wrongshape'
-    WHEN NOT json_valid(r.props) THEN 'wrongshape'
+      THEN 1
+    WHEN NOT json_valid(r.props) THEN 1
     WHEN json_type(r.props) IS NOT 'array' OR json_array_length(r.props) != length(r.types)
-      THEN 'wrongshape'
+      THEN 1
     WHEN json_type(r.props, '$[' || x.name_prop || ']') IS NOT 'text'
-      OR json_type(r.props, '$[' || x.type_prop || ']') IS NOT 'text' THEN 'wrongshape'
-    ELSE '' END
+      OR json_type(r.props, '$[' || x.type_prop || ']') IS NOT 'text' THEN 1
+    ELSE 0 END
 FROM records r JOIN text_indexed x ON x.db = r.db;
 CREATE TRIGGER IF NOT EXISTS records_text_insert AFTER INSERT ON records
 WHEN NEW.db IN (SELECT db FROM text_indexed) BEGIN
-  INSERT INTO record_text(rowid, name, type, odd)
-    SELECT oid, name, type, odd FROM record_text_source WHERE oid = NEW.oid;
+  INSERT INTO record_text(rowid, name, type)
+    SELECT oid, name, type FROM record_text_source WHERE oid = NEW.oid;
+  INSERT INTO record_text_odd(oid)
+    SELECT oid FROM record_text_source WHERE oid = NEW.oid AND odd;
 END;
 CREATE TRIGGER IF NOT EXISTS records_text_update AFTER UPDATE OF oid, db, types, props ON records
 WHEN OLD.db IN (SELECT db FROM text_indexed) OR NEW.db IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE rowid = OLD.oid;
-  INSERT INTO record_text(rowid, name, type, odd)
-    SELECT oid, name, type, odd FROM record_text_source WHERE oid = NEW.oid;
+  DELETE FROM record_text_odd WHERE oid = OLD.oid;
+  INSERT INTO record_text(rowid, name, type)
+    SELECT oid, name, type FROM record_text_source WHERE oid = NEW.oid;
+  INSERT INTO record_text_odd(oid)
+    SELECT oid FROM record_text_source WHERE oid = NEW.oid AND odd;
 END;
 CREATE TRIGGER IF NOT EXISTS records_text_delete AFTER DELETE ON records
 WHEN OLD.db IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE rowid = OLD.oid;
+  DELETE FROM record_text_odd WHERE oid = OLD.oid;
 END;
 CREATE TRIGGER IF NOT EXISTS databases_text_delete AFTER DELETE ON databases BEGIN
   DELETE FROM record_text WHERE rowid IN (SELECT oid FROM records WHERE db = OLD.oid);
+  DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM records WHERE db = OLD.oid);
   DELETE FROM text_indexed WHERE db = OLD.oid;
 END;
 )sql";
@@ -1342,8 +1353,10 @@ bool CVolume::IndexText(qint64 oid, const TextIndexSpec& spec) {
         "INSERT OR REPLACE INTO text_indexed(db, name_prop, type_prop, prop_count, shape) "
         "VALUES(?1, ?2, ?3, ?4, ?5)",
         "DELETE FROM record_text WHERE rowid IN (SELECT oid FROM records WHERE db = ?1)",
-        "INSERT INTO record_text(rowid, name, type, odd) "
-        "SELECT oid, name, type, odd FROM record_text_source WHERE db = ?1",
+        "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM records WHERE db = ?1)",
+        "INSERT INTO record_text(rowid, name, type) "
+        "SELECT oid, name, type FROM record_text_source WHERE db = ?1",
+        "INSERT INTO record_text_odd(oid) SELECT oid FROM record_text_source WHERE db = ?1 AND odd",
     };
     for (const char* sql : steps) {
         sqlite3_stmt* step = nullptr;
@@ -1386,18 +1399,20 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
         if (sqlite3_step(spec) != SQLITE_ROW)
             return false;
     }
-    sqlite3_stmt* st = Statement(StTextMatch, "SELECT r.oid, r.sort_key FROM record_text "
-                                              "JOIN records r ON r.oid = record_text.rowid "
-                                              "WHERE record_text MATCH ?1 AND r.db = ?2");
-    if (!st)
+    sqlite3_stmt* matches =
+        Statement(StTextMatch, "SELECT r.oid, r.sort_key FROM record_text "
+                               "CROSS JOIN records r ON r.oid = record_text.rowid "
+                               "WHERE record_text MATCH ?1 AND r.db = ?2");
+    sqlite3_stmt* odd =
+        Statement(StTextOdd, "SELECT r.oid, r.sort_key FROM record_text_odd o "
+                             "CROSS JOIN records r ON r.oid = o.oid WHERE r.db = ?1");
+    if (!matches || !odd)
         return false;
-    // The matches come in the full-text table's order; the positions are found in the
-    // in-memory index, whose order is the one the program hands out.
+    // The rows come in the tables' order; the positions are found in the in-memory index,
+    // whose order is the one the program hands out.
     std::vector<int> positions;
-    {
+    auto collect = [&](sqlite3_stmt* st) {
         CStatementScope scope(st);
-        BindText(st, 1, expression);
-        sqlite3_bind_int64(st, 2, index.oid);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             const IndexEntry entry{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)};
@@ -1417,8 +1432,15 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
             SetSqliteError();
             return false;
         }
-    }
+        return true;
+    };
+    BindText(matches, 1, expression);
+    sqlite3_bind_int64(matches, 2, index.oid);
+    sqlite3_bind_int64(odd, 1, index.oid);
+    if (!collect(matches) || !collect(odd))
+        return false;
     std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     for (int pos : positions)
         if (!visit(pos))
             break;

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -492,9 +493,15 @@ TEST(FindIndex, ACheckedCopyCarriesTheIndex) {
             after.push_back(FindFoods(db, t));
         EXPECT_EQ(after, before);
     }
-    // A copy whose index lacks a record is not taken for a sound one.
+    // A copy whose index lacks a record, or whose index blocks are damaged (SQLite's own
+    // check reads them as blobs), is not taken for a sound one.
     VolumeCounts counts;
     EXPECT_TRUE(CheckVolumeFile(copy, counts));
+    const QString blocks = QDir(vol.Folder()).filePath(QStringLiteral("blocks.db"));
+    ASSERT_TRUE(QFile::copy(copy, blocks));
+    ASSERT_TRUE(Sql(blocks, "UPDATE record_text_data SET block = zeroblob(length(block)) "
+                            "WHERE id > 10"));
+    EXPECT_FALSE(CheckVolumeFile(blocks, counts));
     ASSERT_TRUE(Sql(copy, "DELETE FROM record_text WHERE rowid = (SELECT max(rowid) FROM "
                           "record_text)"));
     QString cause;
