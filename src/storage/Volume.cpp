@@ -45,7 +45,6 @@ enum StatementId {
     StRenameDb,
     StTextSpec,
     StTextMatch,
-    StTextOdd,
     StCount
 };
 
@@ -1389,32 +1388,31 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
     const QString expression = TrigramMatchExpression(query);
     if (expression.isEmpty())
         return false;
-    sqlite3_stmt* spec = Statement(StTextSpec, "SELECT name_prop, type_prop, prop_count, shape "
-                                               "FROM text_indexed WHERE db = ?1");
-    if (!spec)
-        return false;
-    {
-        CStatementScope scope(spec);
-        sqlite3_bind_int64(spec, 1, index.oid);
-        if (sqlite3_step(spec) != SQLITE_ROW)
-            return false;
-    }
-    sqlite3_stmt* matches =
+    // One statement (one read of the file): the records the full-text query finds, those out
+    // of shape, and a row without a record id when the database is indexed at all.
+    sqlite3_stmt* st =
         Statement(StTextMatch, "SELECT r.oid, r.sort_key FROM record_text "
                                "CROSS JOIN records r ON r.oid = record_text.rowid "
-                               "WHERE record_text MATCH ?1 AND r.db = ?2");
-    sqlite3_stmt* odd =
-        Statement(StTextOdd, "SELECT r.oid, r.sort_key FROM record_text_odd o "
-                             "CROSS JOIN records r ON r.oid = o.oid WHERE r.db = ?1");
-    if (!matches || !odd)
+                               "WHERE record_text MATCH ?1 AND r.db = ?2 "
+                               "UNION ALL SELECT r.oid, r.sort_key FROM record_text_odd o "
+                               "CROSS JOIN records r ON r.oid = o.oid WHERE r.db = ?2 "
+                               "UNION ALL SELECT NULL, NULL FROM text_indexed WHERE db = ?2");
+    if (!st)
         return false;
     // The rows come in the tables' order; the positions are found in the in-memory index,
     // whose order is the one the program hands out.
     std::vector<int> positions;
-    auto collect = [&](sqlite3_stmt* st) {
+    bool indexed = false;
+    {
         CStatementScope scope(st);
+        BindText(st, 1, expression);
+        sqlite3_bind_int64(st, 2, index.oid);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (sqlite3_column_type(st, 0) == SQLITE_NULL) {
+                indexed = true;
+                continue;
+            }
             const IndexEntry entry{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)};
             const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), entry,
                                              [&](const IndexEntry& a, const IndexEntry& b) {
@@ -1432,12 +1430,8 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
             SetSqliteError();
             return false;
         }
-        return true;
-    };
-    BindText(matches, 1, expression);
-    sqlite3_bind_int64(matches, 2, index.oid);
-    sqlite3_bind_int64(odd, 1, index.oid);
-    if (!collect(matches) || !collect(odd))
+    }
+    if (!indexed)
         return false;
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
