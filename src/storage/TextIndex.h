@@ -14,8 +14,7 @@
 
 // What the index holds of a database's records. A record is also marked as out of shape
 // (and then found by every search, so that the caller's read reports it as a scan would)
-// when it has another number of properties, its first type bytes differ from `shape`, its
-// values are not a JSON array of that many, or its name or type value is not a text.
+// when it has another number of properties or its first type bytes differ from `shape`.
 struct TextIndexSpec {
     int nameProp = 0;
     int typeProp = 0;

@@ -1254,9 +1254,9 @@ namespace {
 // The texts of a record as the index holds them, and whether it is out of shape (those
 // records are listed apart, in record_text_odd: found by one lookup, not a phrase of the
 // full-text query): one definition for the triggers and for indexing a database's present
-// records. Every value is
-// looked at only once its JSON is known to be valid, so that a damaged row never makes a
-// write fail.
+// records. The values are looked at only once the JSON is known to be valid, so that a
+// damaged row never makes a write fail; the shape is told by the type bytes alone, which
+// is what the readers check before they compare a name.
 const char* const kTextIndexSchema = R"sql(
 CREATE TABLE IF NOT EXISTS text_indexed(
   db INTEGER PRIMARY KEY REFERENCES databases(oid),
@@ -1270,15 +1270,7 @@ CREATE VIEW IF NOT EXISTS record_text_source(oid, db, name, type, odd) AS
 SELECT r.oid, r.db,
   CASE WHEN json_valid(r.props) THEN r.props ->> x.name_prop END,
   CASE WHEN json_valid(r.props) THEN r.props ->> x.type_prop END,
-  CASE
-    WHEN length(r.types) != x.prop_count OR substr(r.types, 1, length(x.shape)) != x.shape
-      THEN 1
-    WHEN NOT json_valid(r.props) THEN 1
-    WHEN json_type(r.props) IS NOT 'array' OR json_array_length(r.props) != length(r.types)
-      THEN 1
-    WHEN json_type(r.props, '$[' || x.name_prop || ']') IS NOT 'text'
-      OR json_type(r.props, '$[' || x.type_prop || ']') IS NOT 'text' THEN 1
-    ELSE 0 END
+  length(r.types) != x.prop_count OR substr(r.types, 1, length(x.shape)) != x.shape
 FROM records r JOIN text_indexed x ON x.db = r.db;
 CREATE TRIGGER IF NOT EXISTS records_text_insert AFTER INSERT ON records
 WHEN NEW.db IN (SELECT db FROM text_indexed) BEGIN
