@@ -49,8 +49,8 @@ inline constexpr int BenchRecipeCount = 300;
 // Every tenth menu has this many members.
 inline constexpr int BenchLargeMenuMembers = 20;
 // Changes whenever the generator writes other records, so that a kept data folder of an
-// older generator is not taken for the current one.
-inline constexpr int BenchDataVersion = 2;
+// older generator (or of another volume format) is not taken for the current one.
+inline constexpr int BenchDataVersion = 3;
 
 // The folder below `root` that the benchmarks keep the volume of `options` in
 // ("years-4-foods-35200"; "years-20" for the 8,800 foods).

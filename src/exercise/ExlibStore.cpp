@@ -119,28 +119,56 @@ int CExlibStore::FillArrayWithUniqueExlibNames(qint32 categoryId) {
     return int(m_uniqueNames.size());
 }
 
+TextIndexSpec CExlibStore::TextIndex() {
+    return {CExlibRecord::IdxName, CExlibRecord::IdxType, PropertyCount,
+            CDietDb::RecordShape(DbId::Exlib)};
+}
+
 int CExlibStore::FindExlibNext(int start, const QString& nameTerm, const QString& typeTerm1,
                                const QString& typeTerm2, const QString& typeTerm3) {
     const QString name = FoldedName(nameTerm);
     const QString types[] = {FoldedName(typeTerm1), FoldedName(typeTerm2), FoldedName(typeTerm3)};
+    // What the exercise at `pos` says: found (its position), end of the search (-1), or go
+    // on (-2).
+    constexpr int kGoOn = -2;
     CPropertyArray props;
     CExlibRecord record;
-    const int count = RecordCount();
-    for (int pos = std::max(start, 0); pos < count; ++pos) {
+    auto look = [&](int pos) {
         const auto result = m_db.ReadChecked(DbId::Exlib, pos, PropertyCount, props);
         if (result == CDietDb::ReadResult::WrongCount)
             return -1;
         if (result == CDietDb::ReadResult::NoRecord)
-            continue;
+            return kGoOn;
         record.SetProperties(props);
         if (!name.isEmpty() && !FoldedName(record.GetName()).contains(name))
-            continue;
+            return kGoOn;
         const QString type = FoldedName(record.GetType());
         const bool typeMatches =
             std::all_of(std::begin(types), std::end(types),
                         [&type](const QString& term) { return FoldedContains(type, term); });
-        if (typeMatches)
-            return pos;
+        return typeMatches ? pos : kGoOn;
+    };
+    start = std::max(start, 0);
+    // The index gives the exercises that may match (and every damaged one), in position
+    // order.
+    std::vector<TextTerm> terms;
+    if (!name.isEmpty())
+        terms.push_back({TextColumn::Name, name});
+    for (const QString& term : types)
+        if (!term.isEmpty())
+            terms.push_back({TextColumn::Type, term});
+    int found = -1;
+    if (m_db.Db(DbId::Exlib).VisitTextMatches(start, {terms}, [&](int pos) {
+            const int result = look(pos);
+            found = result == kGoOn ? -1 : result;
+            return result == kGoOn;
+        }))
+        return found;
+    const int count = RecordCount();
+    for (int pos = start; pos < count; ++pos) {
+        const int result = look(pos);
+        if (result != kGoOn)
+            return result;
     }
     return -1;
 }

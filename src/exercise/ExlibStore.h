@@ -4,6 +4,7 @@
 // (category id, name, type); records are sorted by category id.
 
 #include "exercise/ExlibRecord.h"
+#include "storage/TextIndex.h"
 
 #include <QString>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     // -1 when none matches or a damaged record ends the search.
     int FindExlibNext(int start, const QString& nameTerm, const QString& typeTerm1,
                       const QString& typeTerm2, const QString& typeTerm3);
+    // What the volume's text index keeps of the exercise library, for FindExlibNext.
+    static TextIndexSpec TextIndex();
     // Position of the first exercise with exactly this category id, name and type; category
     // -1, an empty name or an empty type match any. -1 when none.
     int FindExlibRecord(qint32 categoryId, const QString& name, const QString& type);

@@ -143,24 +143,52 @@ int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
     return int(m_uniqueNames.size());
 }
 
+TextIndexSpec CFoodsStore::TextIndex() {
+    const std::vector<PropType>& shape = CDietDb::RecordShape(DbId::Foods);
+    return {CFoodRecord::NameProp, CFoodRecord::TypeProp, CFoodRecord::PropertyCount,
+            std::vector<PropType>(shape.begin(), shape.begin() + CFoodRecord::TypeProp + 1)};
+}
+
 int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
                           const QString& type2, const QString& type3) {
     const QString nameTerm = FoldedName(name);
     const QString typeTerms[] = {FoldedName(type1), FoldedName(type2), FoldedName(type3)};
+    // What the food at `pos` says: found (its position), end of the search (-1), or go on
+    // (-2).
+    constexpr int kGoOn = -2;
     FoodIdentity food;
-    const int count = RecordCount();
-    for (int pos = qMax(start, 0); pos < count; ++pos) {
+    auto look = [&](int pos) {
         const ReadResult result = ReadIdentity(m_db, pos, food);
         if (result == ReadResult::WrongCount)
             return -1;
-        if (result == ReadResult::NoRecord)
-            continue;
-        if (!FoldedContains(FoldedName(food.name), nameTerm))
-            continue;
+        if (result == ReadResult::NoRecord || !FoldedContains(FoldedName(food.name), nameTerm))
+            return kGoOn;
         const QString type = FoldedName(food.type);
         if (std::all_of(std::begin(typeTerms), std::end(typeTerms),
                         [&type](const QString& term) { return FoldedContains(type, term); }))
             return pos;
+        return kGoOn;
+    };
+    start = qMax(start, 0);
+    // The index gives the foods that may match (and every damaged one), in position order.
+    std::vector<TextTerm> terms;
+    if (!nameTerm.isEmpty())
+        terms.push_back({TextColumn::Name, nameTerm});
+    for (const QString& term : typeTerms)
+        if (!term.isEmpty())
+            terms.push_back({TextColumn::Type, term});
+    int found = -1;
+    if (m_db.Db(DbId::Foods).VisitTextMatches(start, {terms}, [&](int pos) {
+            const int result = look(pos);
+            found = result == kGoOn ? -1 : result;
+            return result == kGoOn;
+        }))
+        return found;
+    const int count = RecordCount();
+    for (int pos = start; pos < count; ++pos) {
+        const int result = look(pos);
+        if (result != kGoOn)
+            return result;
     }
     return -1;
 }

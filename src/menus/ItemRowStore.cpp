@@ -195,26 +195,48 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
         return !menu.isEmpty() && FoldedName(props.Text(Row::NameProp)).contains(menu) ? pos : -1;
     };
 
-    // One statement over the whole database when the volume can; else row by row.
+    // The result for a row read with its property count; false when the search ends.
     int found = -1;
-    const bool scanned =
-        m_db.Db(m_id).ScanRange(start, Row::ParentIdProp, Row::NameProp,
-                                [&](int pos, const CPropertyArray& props, int propCount) {
-                                    // A damaged row is reported and never matches; the search goes
-                                    // on past it.
-                                    if (propCount != PropertyCount()) {
-                                        CDietDb::ReportWrongCount(pos, propCount, PropertyCount());
-                                        return true;
-                                    }
-                                    if (props.Count() != Row::NameProp + 1)
-                                        return true;
-                                    found = result(pos, props);
-                                    return found < 0;
-                                });
-    if (scanned)
+    auto visitRow = [&](int pos, const CPropertyArray& props, int propCount) {
+        // A damaged row is reported and never matches; the search goes on past it.
+        if (propCount != PropertyCount()) {
+            CDietDb::ReportWrongCount(pos, propCount, PropertyCount());
+            return true;
+        }
+        if (props.Count() != Row::NameProp + 1)
+            return true;
+        found = result(pos, props);
+        return found < 0;
+    };
+    const CDatabase& db = m_db.Db(m_id);
+    CPropertyArray props;
+
+    // The index gives the menu rows that may hold the menu term and the members that may
+    // hold the food terms (and every damaged row), in position order.
+    TextQuery query;
+    if (!menu.isEmpty())
+        query.push_back({{TextColumn::Name, menu}});
+    if (anyFoodTerm) {
+        std::vector<TextTerm> members;
+        for (const QString& term : foods)
+            if (!term.isEmpty())
+                members.push_back({TextColumn::Name, term});
+        query.push_back(members);
+    }
+    if (!query.empty() && db.VisitTextMatches(start, query, [&](int pos) {
+            int propCount = 0;
+            if (db.ReadRange(pos, Row::ParentIdProp, Row::NameProp, props, propCount))
+                return visitRow(pos, props, propCount);
+            ReadHead(pos, props); // reports what the read found
+            return true;
+        }))
+        return found;
+
+    // One statement over the whole database when the volume can; else row by row.
+    found = -1;
+    if (db.ScanRange(start, Row::ParentIdProp, Row::NameProp, visitRow))
         return found;
     const int count = RecordCount();
-    CPropertyArray props;
     for (int pos = start; pos < count; ++pos) {
         if (ReadHead(pos, props) != ReadResult::Ok)
             continue;
@@ -223,6 +245,12 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
             return found;
     }
     return -1;
+}
+
+TextIndexSpec CItemRowStore::TextIndex() {
+    const std::vector<PropType>& shape = CDietDb::RecordShape(DbId::Menus);
+    return {Row::NameProp, Row::TypeProp, CMenuRecord::PropertyCount,
+            std::vector<PropType>(shape.begin(), shape.begin() + Row::NameProp + 1)};
 }
 
 bool CItemRowStore::Move(qint32 categoryId, const QString& name, qint32 newCategoryId) {

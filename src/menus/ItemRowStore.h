@@ -13,6 +13,7 @@
 #include "menus/MenuRecord.h"
 #include "recipes/RecipeRecord.h"
 #include "shell/DietDb.h"
+#include "storage/TextIndex.h"
 
 #include <QString>
 #include <vector>
@@ -87,6 +88,9 @@ public:
     // its menu row lies at or after `start`. -1 when nothing matches.
     int FindMenu(int start, const QString& menuTerm, const QString& food1, const QString& food2,
                  const QString& food3);
+
+    // What the volume's text index keeps of the Menus database, for FindMenu.
+    static TextIndexSpec TextIndex();
 
     // Moves the menu or recipe named exactly `name` in category `categoryId` to
     // `newCategoryId`, and gives its members that category as "Item ID"; its id stays. False

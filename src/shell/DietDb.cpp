@@ -179,6 +179,11 @@ bool CDietDb::OpenSharedDatabases() {
             return false;
         }
     }
+    // The searches by name go through the volume's text index; one that could not be made
+    // leaves them scanning, as they do for terms too short for it.
+    m_volume.IndexText(Db(DbId::Foods).Oid(), CFoodsStore::TextIndex());
+    m_volume.IndexText(Db(DbId::Menus).Oid(), CItemRowStore::TextIndex());
+    m_volume.IndexText(Db(DbId::Exlib).Oid(), CExlibStore::TextIndex());
     return true;
 }
 

@@ -330,4 +330,24 @@ bool Unpack(const unsigned char* data, int size, int first, int last, CPropertyA
     return true;
 }
 
+bool Types(const unsigned char* data, int size, QByteArray& types) {
+    types.clear();
+    CReader reader(data, size);
+    while (!reader.AtEnd()) {
+        unsigned char tag = 0;
+        reader.Byte(tag);
+        if (!SkipValue(reader, tag) || types.size() >= 0xffff) {
+            types.clear();
+            return false;
+        }
+        PropType type = PropType(tag);
+        if (tag == TagReal || tag == TagRealZero || tag == TagRealWhole)
+            type = PropType::R8;
+        else if (tag == TagTextUtf16)
+            type = PropType::Text;
+        types.append(char(quint8(type)));
+    }
+    return true;
+}
+
 } // namespace record_codec

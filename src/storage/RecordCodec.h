@@ -20,4 +20,8 @@ void Pack(const CPropertyArray& props, QByteArray& out);
 bool Unpack(const unsigned char* data, int size, int first, int last, CPropertyArray& out,
             int& propCount);
 
+// The type number (PropType) of every property of a packed record, one byte each, into
+// `types`. False, with `types` empty, when the record does not decode to its end.
+bool Types(const unsigned char* data, int size, QByteArray& types);
+
 } // namespace record_codec

@@ -7,6 +7,7 @@
 // of a log cost the same whatever its length. The schema is in docs/volume-format.md.
 
 #include "storage/Property.h"
+#include "storage/TextIndex.h"
 
 #include <QDate>
 #include <QString>
@@ -107,6 +108,15 @@ public:
     // The number deleted.
     int DeleteIf(int first, int end, const std::function<bool(int pos)>& take,
                  const std::function<void(int error)>& failed);
+    // The positions from `from` on, in position order, of the records the volume's text
+    // index (CVolume::IndexText) gives for `query`: a superset of those whose indexed texts
+    // hold the terms, and every record out of shape. `visit(pos)` is called for each until
+    // it returns false; the caller confirms each with its own comparison. False when the
+    // index cannot answer (this database has none, the index is switched off, the query
+    // has an alternative it cannot narrow down, a read failed): the caller then scans,
+    // also when some positions were visited already (visit had passed over them).
+    bool VisitTextMatches(int from, const TextQuery& query,
+                          const std::function<bool(int pos)>& visit) const;
     // First position whose integer key equals `key`, or -1.
     int FindFirstKey(qint64 key) const;
     // First position whose date-time key lies on `day` (see FileTimeDay), or -1.
@@ -153,6 +163,15 @@ public:
     // none is. False when a name is in use by a database not renamed here.
     bool RenameDatabases(const std::vector<std::pair<qint64, QString>>& renames);
 
+    // Keeps the texts of database `oid` that `spec` names in the volume's text index, from
+    // now on and in the same transaction as every write of its records (the index is in the
+    // file, so it stays so until the database is deleted). Indexes its present records when
+    // the database had no index or one of another spec; nothing to do otherwise.
+    bool IndexText(qint64 oid, const TextIndexSpec& spec);
+    // Whether searches use the text index (they do unless switched off, for comparisons).
+    void SetTextIndexUsed(bool used) { m_textIndexUsed = used; }
+    bool TextIndexUsed() const { return m_textIndexUsed; }
+
     // Writes between BeginBatch and CommitBatch share one transaction: for bulk loads,
     // where one durable commit at the end is what is wanted.
     bool BeginBatch();
@@ -192,6 +211,9 @@ private:
     // Starts the index: the record count, no entries yet (text keys: every entry).
     bool LoadIndex(Index& index);
     bool LoadAllEntries(Index& index);
+    bool CreateTextIndexSchema();
+    bool VisitTextMatches(Index& index, int from, const TextQuery& query,
+                          const std::function<bool(int)>& visit);
     bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
     // Reads the entries before `base` until the index holds `pos`, or until the first
     // entry held is not `after` (every entry from the answer on is then held).
@@ -238,6 +260,7 @@ private:
     std::vector<sqlite3_stmt*> m_statements;
     int m_batchDepth = 0;
     qint64 m_nextOid = 0;
+    bool m_textIndexUsed = true;
     int m_lastError = 0;
     QString m_lastCause;
     int m_damageError = 0;

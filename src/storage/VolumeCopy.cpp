@@ -1,5 +1,7 @@
 #include "storage/VolumeCopy.h"
 
+#include "storage/TextIndex.h"
+
 #include "storage/Volume.h"
 
 #include <QDir>
@@ -36,19 +38,24 @@ QString CauseOf(sqlite3* db, int rc, const QString& path) {
 // Opens a volume file for reading only. Without a journal beside it the file is opened as
 // immutable: nothing is written and no side file is made, also in a folder that cannot be
 // written (the program's folder of a system-wide install).
+// The URI that opens `path` only for reading.
+QByteArray ReadingUri(const QString& path) {
+    // Immutable only where nobody can be writing: a folder that cannot be written, with no
+    // journal beside the file. Elsewhere the file may be the volume this program has open.
+    const bool hasWal = QFileInfo::exists(path + QStringLiteral("-wal"));
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const bool frozen = !hasWal && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
+    return "file:" + QUrl::toPercentEncoding(path, "/") +
+           (frozen ? QByteArray("?mode=ro&immutable=1") : QByteArray("?mode=ro"));
+}
+
 bool OpenForReading(const QString& path, CConnection& db, QString* cause) {
     if (!QFileInfo::exists(path)) {
         if (cause)
             *cause = ErrnoCause(ENOENT, path);
         return false;
     }
-    // Immutable only where nobody can be writing: a folder that cannot be written, with no
-    // journal beside the file. Elsewhere the file may be the volume this program has open.
-    const bool hasWal = QFileInfo::exists(path + QStringLiteral("-wal"));
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const bool frozen = !hasWal && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
-    const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") +
-                           (frozen ? QByteArray("?mode=ro&immutable=1") : QByteArray("?mode=ro"));
+    const QByteArray uri = ReadingUri(path);
     const int rc = sqlite3_open_v2(uri.constData(), &db.Handle(),
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
@@ -109,6 +116,45 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
     return ok;
 }
 
+// The full-text index's own check (its index against the texts it holds), which SQLite's
+// integrity check does not make: it reads the index's blocks as blobs. The check needs a
+// table it can write to, so it runs on a copy of the index's tables in memory; the file
+// `db` has open is attached only for reading.
+bool TextIndexOk(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file)
+        return false;
+    CConnection memory;
+    if (sqlite3_open_v2(":memory:", &memory.Handle(),
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* attach = nullptr;
+    const QByteArray uri = ReadingUri(QString::fromUtf8(file));
+    bool ok = sqlite3_prepare_v2(memory, "ATTACH DATABASE ?1 AS volume", -1, &attach, nullptr) ==
+              SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(attach, 1, uri.constData(), int(uri.size()), SQLITE_STATIC);
+        ok = sqlite3_step(attach) == SQLITE_DONE;
+    }
+    sqlite3_finalize(attach);
+    static const char* const kSteps[] = {
+        kTextTableSql,
+        "DELETE FROM record_text_data",
+        "DELETE FROM record_text_config",
+        "INSERT INTO record_text_config SELECT * FROM volume.record_text_config",
+        "INSERT INTO record_text_data SELECT * FROM volume.record_text_data",
+        "INSERT INTO record_text_idx SELECT * FROM volume.record_text_idx",
+        "INSERT INTO record_text_content SELECT * FROM volume.record_text_content",
+        "INSERT INTO record_text_docsize SELECT * FROM volume.record_text_docsize",
+        "INSERT INTO record_text(record_text) VALUES('integrity-check')",
+    };
+    for (const char* sql : kSteps)
+        if (ok)
+            ok = sqlite3_exec(memory, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ok;
+}
+
 bool IntegrityOk(sqlite3* db, const QString& path, QString* cause) {
     sqlite3_stmt* st = nullptr;
     QString result;
@@ -116,7 +162,17 @@ bool IntegrityOk(sqlite3* db, const QString& path, QString* cause) {
         sqlite3_step(st) == SQLITE_ROW)
         result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    if (result == QLatin1String("ok"))
+    // The text index is a table of its own, which SQLite's check does not compare with the
+    // records: it must hold one row for every record of the databases it indexes.
+    qint64 indexSound = 0;
+    if (result == QLatin1String("ok") &&
+        QueryInt(db,
+                 "SELECT (SELECT count(*) FROM record_text) = (SELECT count(*) FROM records "
+                 "WHERE db IN (SELECT db FROM text_indexed)) AND NOT EXISTS (SELECT 1 FROM "
+                 "record_text t WHERE NOT EXISTS (SELECT 1 FROM records r WHERE r.db = t.db "
+                 "AND r.sort_key = t.sort_key AND r.oid = t.rowid))",
+                 indexSound) &&
+        indexSound == 1 && TextIndexOk(db))
         return true;
     if (cause)
         *cause = QStringLiteral("The file is damaged: %1").arg(QDir::toNativeSeparators(path));

@@ -9,6 +9,7 @@
 #include "menus/ItemRowStore.h"
 #include "profile/ProfileStore.h"
 #include "storage/RecordCodec.h"
+#include "storage/RecordSql.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -19,10 +20,12 @@ namespace {
 
 const QDate kDay(2026, 5, 4);
 
-// Runs SQL on the volume file through a connection of its own, as another program would.
+// Runs SQL on the volume file through a connection of its own, as another program would
+// (one with the record functions, which the name index's triggers call on every write).
 void ExecSql(const QString& path, const QString& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_TRUE(record_sql::RegisterFunctions(db));
     char* error = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");

@@ -7,6 +7,8 @@
 #include "profile/ProfileStore.h"
 #include "support/TestSupport.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -95,12 +97,31 @@ TEST(VolumeBackup, ADamagedOrForeignBackupIsRefusedAndTheVolumeIsUnchanged) {
         const char* what;
         QByteArray content;
     };
-    // The head of the page that holds the first food (its page header and cell pointers).
-    const qsizetype pageSize = 4096;
-    const qsizetype food = bytes.indexOf(QByteArrayLiteral("food 0"));
-    ASSERT_GT(food, 0);
+    // Bytes flipped where they matter: the head of the records table's first page (the
+    // middle of the file may be free space of a page, which no check can miss).
+    qint64 recordsPage = 0;
+    qint64 pageSize = 0;
+    {
+        sqlite3* copy = nullptr;
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(good.toUtf8().constData(), &copy, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        if (sqlite3_prepare_v2(copy, "SELECT rootpage FROM sqlite_schema WHERE name = 'records'",
+                               -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            recordsPage = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (sqlite3_prepare_v2(copy, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pageSize = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(copy);
+    }
+    ASSERT_GT(recordsPage, 1);
+    const qsizetype damaged = qsizetype((recordsPage - 1) * pageSize);
+    ASSERT_LT(damaged + 64, bytes.size());
     QByteArray flipped = bytes;
-    for (qsizetype i = food / pageSize * pageSize; i < food / pageSize * pageSize + 64; ++i)
+    for (qsizetype i = damaged; i < damaged + 64; ++i)
         flipped[i] = char(~flipped[i]);
     QFile foreign(TestDataPath(QStringLiteral("foreign-volume/Recipes.sqlite")));
     ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));

@@ -103,7 +103,7 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              ASSERT_TRUE(QFile::copy(TestDataPath("newer-volume/KelvraDietDb.db"), path));
          },
          "The file was written by a newer version of KelvraDiet (format 99; this version reads "
-         "format 3): %1"},
+         "format %2): %1"},
         {"an older format of ours",
          [](const QString& path) {
              sqlite3* db = nullptr;
@@ -115,7 +115,56 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
              sqlite3_close(db);
          },
          "The file was written by an older version of KelvraDiet (format 1; this version reads "
-         "format 3): %1"},
+         "format %2): %1"},
+        {"format 2, before the name index",
+         [](const QString& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.toUtf8().constData(), &db);
+             sqlite3_exec(db,
+                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 2; "
+                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                          "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
+                          "db, sort_key, types BLOB, props TEXT)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "The file was written by an older version of KelvraDiet (format 2; this version reads "
+         "format %2): %1"},
+        {"format 3 with packed values, before the name index",
+         [](const QString& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.toUtf8().constData(), &db);
+             sqlite3_exec(db,
+                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 3; "
+                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                          "sort_prop, sort_type, records INTEGER NOT NULL DEFAULT 0); "
+                          "CREATE TABLE records(oid INTEGER NOT NULL, db INTEGER NOT NULL, "
+                          "sort_key NOT NULL, props BLOB NOT NULL, "
+                          "PRIMARY KEY(db, sort_key, oid)) WITHOUT ROWID; "
+                          "CREATE TABLE record_ids(next INTEGER NOT NULL)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "The file was written by an older version of KelvraDiet (format 3; this version reads "
+         "format %2): %1"},
+        {"format 3 with JSON values and a name index",
+         [](const QString& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.toUtf8().constData(), &db);
+             sqlite3_exec(db,
+                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 3; "
+                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                          "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
+                          "db, sort_key, types BLOB, props TEXT); "
+                          "CREATE TABLE text_indexed(db INTEGER PRIMARY KEY, name_prop, "
+                          "type_prop, prop_count, shape BLOB); "
+                          "CREATE VIRTUAL TABLE record_text USING fts5(name, type, "
+                          "tokenize = 'trigram')",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "The file was written by an older version of KelvraDiet (format 3; this version reads "
+         "format %2): %1"},
         {"not a database at all",
          [](const QString& path) {
              QFile file(path);
@@ -139,7 +188,10 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(prompt.Texts(),
                   QStringList(QString::fromLatin1(kMountFailed)
                                   .arg(26)
-                                  .arg(QString::fromLatin1(c.cause).arg(vol.Path()))));
+                                  .arg(QString::fromLatin1(c.cause)
+                                           .replace(QStringLiteral("%2"),
+                                                    QString::number(CVolume::FormatVersion()))
+                                           .arg(vol.Path()))));
         EXPECT_EQ(Digest(vol.Path()), before) << "byte for byte unchanged";
         EXPECT_EQ(FolderFiles(vol.Folder()), filesBefore) << "nothing beside it";
     }

@@ -1,0 +1,278 @@
+// Find food by name terms when nothing matches (the whole database is searched), on the
+// generated volumes of 1, 4 and 16 years with their foods copied into more categories as a
+// long-time user's grow: 8,800, 35,200 and 140,800 foods. Our search goes through the
+// volume's trigram index (ours_us); it is set against the same search without the index,
+// the scan it falls back to for short terms (scan_us), and against a file of typed tables
+// holding the same foods: a LIKE scan of the foods table (like_us) and an FTS5 trigram
+// table of its names and types (fts_us). The ratios are ours / reference.
+//
+// KELVRA_BENCH_DATA keeps the volumes between runs, as in bench_data.
+
+#include "BenchSupport.h"
+#include "DataGenerator.h"
+#include "foods/FoodRecord.h"
+#include "foods/FoodsStore.h"
+#include "shell/DietDb.h"
+#include "storage/VolumeCopy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+// No generated food holds it, in its name or its type.
+const char* const kNoMatchName = "Xylophone";
+const char* const kNoMatchType = "glazed";
+
+std::unique_ptr<QTemporaryDir> g_temporary;
+
+QString DataRoot() {
+    const QString kept = qEnvironmentVariable("KELVRA_BENCH_DATA");
+    if (!kept.isEmpty())
+        return kept;
+    if (!g_temporary)
+        g_temporary = std::make_unique<QTemporaryDir>();
+    return g_temporary->path();
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+struct Fixture {
+    QString volumeFile;
+    QString typedFile;
+    int foods = 0;
+    std::unique_ptr<CDietDb> db;
+    std::unique_ptr<CPlainSql> typed;
+    QString error;
+};
+
+std::map<int, std::unique_ptr<Fixture>> g_fixtures;
+
+// The generated foods again under `copies` more sets of category ids, in one batch.
+bool CopyFoods(CDietDb& db, int copies) {
+    CFoodsStore& foods = db.Foods();
+    const int count = foods.RecordCount();
+    std::vector<CFoodRecord> originals(static_cast<size_t>(count));
+    for (int pos = 0; pos < count; ++pos)
+        if (!foods.ReadFood(pos, originals[size_t(pos)]))
+            return false;
+    if (!db.BeginBatch())
+        return false;
+    for (int k = 1; k <= copies; ++k)
+        for (CFoodRecord food : originals) {
+            food.SetCategoryId(food.GetCategoryId() + 1000 * k);
+            if (!foods.WriteFood(-1, food))
+                return false;
+        }
+    return db.CommitBatch();
+}
+
+// The typed file: a table of the foods (one typed column per property) and an FTS5 trigram
+// table of their names and types.
+bool WriteTypedFile(CDietDb& db, const QString& path) {
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    sqlite3* typed = nullptr;
+    if (sqlite3_open(partial.toUtf8().constData(), &typed) != SQLITE_OK)
+        return false;
+    const std::vector<PropType>& shape = CDietDb::RecordShape(DbId::Foods);
+    QStringList columns;
+    QStringList marks;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        columns << QStringLiteral("c%1 %2").arg(i).arg(shape[i] == PropType::R8     ? "REAL"
+                                                       : shape[i] == PropType::Text ? "TEXT"
+                                                                                    : "INTEGER");
+        marks << QStringLiteral("?");
+    }
+    bool ok = Exec(typed, "BEGIN") && Exec(typed, QStringLiteral("CREATE TABLE foods(%1)")
+                                                      .arg(columns.join(QStringLiteral(", ")))
+                                                      .toUtf8()
+                                                      .constData());
+    sqlite3_stmt* st = nullptr;
+    ok = ok &&
+         sqlite3_prepare_v2(
+             typed, QStringLiteral("INSERT INTO foods VALUES(%1)").arg(marks.join(',')).toUtf8(),
+             -1, &st, nullptr) == SQLITE_OK;
+    CDatabase& foods = db.Db(DbId::Foods);
+    CPropertyArray r;
+    for (int pos = 0; ok && pos < foods.RecordCount(); ++pos) {
+        ok = foods.Read(pos, r) && r.Count() == int(shape.size());
+        for (int i = 0; ok && i < r.Count(); ++i) {
+            const CProperty& p = r.At(i);
+            if (p.type == PropType::R8)
+                sqlite3_bind_double(st, i + 1, p.real);
+            else if (p.type == PropType::Text)
+                sqlite3_bind_text16(st, i + 1, p.text.utf16(), int(p.text.size() * 2),
+                                    SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_int64(st, i + 1, p.integer);
+        }
+        ok = ok && sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    ok = ok &&
+         Exec(typed, "CREATE INDEX foods_by_name ON foods(c0, c1 COLLATE NOCASE, c2 COLLATE "
+                     "NOCASE)") &&
+         Exec(typed, "CREATE VIRTUAL TABLE foods_text USING fts5(name, type, tokenize = "
+                     "'trigram')") &&
+         Exec(typed, "INSERT INTO foods_text(rowid, name, type) SELECT rowid, c1, c2 FROM foods") &&
+         Exec(typed, "COMMIT");
+    sqlite3_close(typed);
+    return ok && QFile::rename(partial, path);
+}
+
+// The volume of `years` years with its foods copied `years` - 1 times, and the typed file;
+// made once per data folder (a marker file says the copy is complete).
+bool Prepare(Fixture& f, int years) {
+    BenchDataOptions options;
+    options.years = years;
+    const QString generated = QDir(DataRoot()).filePath(QStringLiteral("years-%1").arg(years));
+    if (!EnsureBenchVolume(generated, options, nullptr, &f.error))
+        return false;
+    const QDir folder(QDir(DataRoot()).filePath(QStringLiteral("find-years-%1").arg(years)));
+    const QString ready = folder.filePath(QStringLiteral("ready"));
+    f.volumeFile = BenchVolumeFile(folder.path());
+    f.typedFile = folder.filePath(QStringLiteral("typed.db"));
+    if (!QFileInfo::exists(ready)) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder.path());
+        QString cause;
+        if (!CopyVolumeChecked(BenchVolumeFile(generated), f.volumeFile, &cause)) {
+            f.error = cause;
+            return false;
+        }
+        CDietDb db(f.volumeFile);
+        if (!db.OpenSharedDatabases() || !CopyFoods(db, years - 1) ||
+            !WriteTypedFile(db, f.typedFile)) {
+            f.error = QStringLiteral("cannot copy the foods of %1").arg(f.volumeFile);
+            return false;
+        }
+        db.CloseAll();
+        QFile marker(ready);
+        if (!marker.open(QIODevice::WriteOnly))
+            return false;
+    }
+    f.db = std::make_unique<CDietDb>(f.volumeFile);
+    if (!f.db->OpenSharedDatabases()) {
+        f.error = QStringLiteral("cannot open %1").arg(f.volumeFile);
+        f.db.reset();
+        return false;
+    }
+    f.typed = std::make_unique<CPlainSql>(f.typedFile);
+    f.foods = f.db->Foods().RecordCount();
+    return true;
+}
+
+Fixture* Open(benchmark::State& state, int years) {
+    auto& f = g_fixtures[years];
+    if (!f) {
+        f = std::make_unique<Fixture>();
+        if (!Prepare(*f, years))
+            f->db.reset();
+    }
+    if (!f->db) {
+        state.SkipWithError(qPrintable(f->error));
+        return nullptr;
+    }
+    return f.get();
+}
+
+// Mean microseconds of `n` calls of `call`.
+template <class Call> double MeanMicroseconds(benchmark::IterationCount n, Call&& call) {
+    using Clock = std::chrono::steady_clock;
+    const auto t = Clock::now();
+    for (benchmark::IterationCount k = 0; k < n; ++k)
+        call();
+    return std::chrono::duration<double, std::micro>(Clock::now() - t).count() / double(n);
+}
+
+// Find food with a name and a type term that no food holds.
+void FindNoMatch(benchmark::State& state) {
+    Fixture* f = Open(state, int(state.range(0)));
+    if (!f)
+        return;
+    CFoodsStore& foods = f->db->Foods();
+    const QString name = QString::fromLatin1(kNoMatchName);
+    const QString type = QString::fromLatin1(kNoMatchType);
+    auto ours = [&] { return foods.FindFood(0, name, type, QString(), QString()); };
+
+    // The typed references: the first food in (category, rowid) order whose name and type
+    // hold the terms.
+    sqlite3_stmt* like = f->typed->Prepare("SELECT rowid FROM foods WHERE c1 LIKE ?1 AND c2 "
+                                           "LIKE ?2 ORDER BY c0, rowid LIMIT 1");
+    sqlite3_stmt* fts = f->typed->Prepare(
+        "SELECT foods.rowid FROM foods_text CROSS JOIN foods ON foods.rowid = foods_text.rowid "
+        "WHERE foods_text MATCH ?1 ORDER BY foods.c0, foods.rowid LIMIT 1");
+    if (!like || !fts) {
+        state.SkipWithError("the typed file cannot be read");
+        return;
+    }
+    const QByteArray likeName = QByteArray("%") + kNoMatchName + "%";
+    const QByteArray likeType = QByteArray("%") + kNoMatchType + "%";
+    const QByteArray match =
+        QByteArray("name : \"") + kNoMatchName + "\" AND type : \"" + kNoMatchType + "\"";
+    auto typedLike = [&] {
+        sqlite3_bind_text(like, 1, likeName.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(like, 2, likeType.constData(), -1, SQLITE_STATIC);
+        const int rows = f->typed->Drain(like);
+        return rows;
+    };
+    auto typedFts = [&] {
+        sqlite3_bind_text(fts, 1, match.constData(), -1, SQLITE_STATIC);
+        return f->typed->Drain(fts);
+    };
+    if (ours() != -1 || typedLike() != 0 || typedFts() != 0) {
+        state.SkipWithError("a food holds the terms that should match none");
+        return;
+    }
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours());
+    const auto n = state.iterations();
+    const double oursUs = MeanMicroseconds(n, ours);
+    f->db->Volume().SetTextIndexUsed(false);
+    const double scanUs = MeanMicroseconds(std::max<benchmark::IterationCount>(1, n / 50), ours);
+    f->db->Volume().SetTextIndexUsed(true);
+    const double likeUs = MeanMicroseconds(n, typedLike);
+    const double ftsUs = MeanMicroseconds(n, typedFts);
+    state.counters["foods"] = f->foods;
+    state.counters["ours_us"] = oursUs;
+    state.counters["scan_us"] = scanUs;
+    state.counters["like_us"] = likeUs;
+    state.counters["fts_us"] = ftsUs;
+    state.counters["ratio_like"] = likeUs > 0 ? oursUs / likeUs : 0;
+    state.counters["ratio_fts"] = ftsUs > 0 ? oursUs / ftsUs : 0;
+    sqlite3_finalize(like);
+    sqlite3_finalize(fts);
+}
+
+} // namespace
+
+BENCHMARK(FindNoMatch)
+    ->ArgName("years")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_fixtures.clear();
+    g_temporary.reset();
+    return 0;
+}

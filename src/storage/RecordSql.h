@@ -1,0 +1,24 @@
+#pragma once
+// SQL functions that read a record's packed properties (RecordCodec), for the volume's own
+// triggers and views: the text index takes a record's name and type from them. They exist
+// only on a connection that registered them; in another program's connection the tables
+// read as ever, and a write that would fire the index's triggers fails as a whole (the
+// index cannot fall behind the records). The functions are listed in docs/volume-format.md.
+
+struct sqlite3;
+
+namespace record_sql {
+
+// Registers on `db`, as deterministic and innocuous (safe in the schema's triggers and
+// views):
+//   record_value(props, i)   property i of the packed record: an integer, a real, a text
+//                            (UTF-8; half a surrogate pair becomes U+FFFD) or a BLOB; NULL
+//                            when the record has no property i or does not decode.
+//   record_out_of_shape(props, count, shape)
+//                            1 when the record does not decode, has another number of
+//                            properties than `count` or its first types are not the type
+//                            numbers of the BLOB `shape` (one byte each); 0 otherwise.
+// False when SQLite refused one of them.
+bool RegisterFunctions(sqlite3* db);
+
+} // namespace record_sql
