@@ -68,7 +68,7 @@ struct ServingOption {
     bool fixedWeight = false; // a unit of weight, which never varies
 };
 
-struct FoodCategorySpec {
+struct FoodCategoryPlan {
     const char* name;
     int foods;
     std::vector<const char*> names;
@@ -89,8 +89,8 @@ const ServingOption kPound{"1 lb", 453.6, true};
 
 // The sizes add up to BenchFoodCount. Foods sort by category id, and the ids follow this
 // order, so "Spices and herbs" holds the last foods of the database.
-const std::vector<FoodCategorySpec>& FoodCategories() {
-    static const std::vector<FoodCategorySpec> categories = {
+const std::vector<FoodCategoryPlan>& FoodCategories() {
+    static const std::vector<FoodCategoryPlan> categories = {
         {"Baked products",
          720,
          {"Bagels",      "Biscuits",        "Bread",
@@ -672,7 +672,7 @@ struct NutrientRange {
 };
 
 // Fills the 54 nutrient values per 100 g of a food of the category.
-void FillNutrients(CRandom& rng, const FoodCategorySpec& group, double values[NutrientCount]) {
+void FillNutrients(CRandom& rng, const FoodCategoryPlan& group, double values[NutrientCount]) {
     using namespace NutrientIndex;
     std::fill(values, values + NutrientCount, 0.0);
     const double kcal = rng.Between(group.kcalLo, group.kcalHi);
@@ -744,7 +744,7 @@ void FillNutrients(CRandom& rng, const FoodCategorySpec& group, double values[Nu
         values[i] = rng.Chance(0.6) ? Round(rng.Between(0, 50), 2) : 0.0;
 }
 
-void SetServings(CRandom& rng, const FoodCategorySpec& group, bool perServing,
+void SetServings(CRandom& rng, const FoodCategoryPlan& group, bool perServing,
                  double values[NutrientCount], CFoodRecord& food) {
     if (perServing) {
         // One serving: the values are those of the portion, which has no weight.
@@ -797,7 +797,7 @@ QString FoodType(const char* variety, const char* preparation) {
 
 // --- The exercise library ------------------------------------------------------------
 
-struct ExerciseSpec {
+struct ExercisePlan {
     const char* category;
     const char* name;
     const char* type;
@@ -805,8 +805,8 @@ struct ExerciseSpec {
     double met;
 };
 
-const std::vector<ExerciseSpec>& Exercises() {
-    static const std::vector<ExerciseSpec> exercises = {
+const std::vector<ExercisePlan>& Exercises() {
+    static const std::vector<ExercisePlan> exercises = {
         {"Walking", "Walking", "2.5 mph, firm surface", 0, 3.0},
         {"Walking", "Walking", "3.5 mph, brisk", 0, 4.3},
         {"Walking", "Walking", "4.0 mph, very brisk", 0, 5.0},
@@ -1040,11 +1040,11 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         return Fail(error, QStringLiteral("cannot open the volume (error %1)").arg(db.LastError()));
 
     // Categories and foods in one batch: one commit instead of one per record.
-    const auto& specs = FoodCategories();
+    const auto& plans = FoodCategories();
     int total = 0;
-    for (const auto& group : specs)
+    for (const auto& group : plans)
         total += group.foods;
-    if (total != BenchFoodCount || int(specs.size()) != BenchFoodCategoryCount)
+    if (total != BenchFoodCount || int(plans.size()) != BenchFoodCategoryCount)
         return Fail(error, QStringLiteral("the food table does not hold %1 foods in %2 categories")
                                .arg(BenchFoodCount)
                                .arg(BenchFoodCategoryCount));
@@ -1054,7 +1054,7 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
     std::vector<qint32> categoryIds;
     if (!db.BeginBatch())
         return Fail(error, QStringLiteral("cannot begin a batch"));
-    for (const auto& group : specs) {
+    for (const auto& group : plans) {
         CCategoryRecord category;
         category.SetName(QString::fromUtf8(group.name));
         if (!db.Categories().AddOrUpdateCategory(CategoryKind::Foods, category))
@@ -1062,8 +1062,8 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         categoryIds.push_back(category.GetId());
         ++counts.foodCategories;
     }
-    for (int c = 0; c < int(specs.size()); ++c) {
-        const FoodCategorySpec& group = specs[size_t(c)];
+    for (int c = 0; c < int(plans.size()); ++c) {
+        const FoodCategoryPlan& group = plans[size_t(c)];
         QSet<QString> taken; // (name, type) pairs already used in this category
         for (int n = 0; n < group.foods;) {
             const char* name = group.names[size_t(rng.Below(int(group.names.size())))];
@@ -1137,7 +1137,7 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
         CExlibRecord record;
     };
     std::vector<LibraryExercise> library;
-    for (const ExerciseSpec& group : Exercises()) {
+    for (const ExercisePlan& group : Exercises()) {
         const QString categoryName = QString::fromUtf8(group.category);
         const int pos = db.Categories().PositionByName(CategoryKind::Exercises, categoryName);
         qint32 id = pos >= 0 ? db.Categories().IdAt(pos) : 0;
@@ -1228,7 +1228,7 @@ bool GenerateBenchVolume(const QString& folder, const BenchDataOptions& options,
                 diet.SetDateTime(day, QTime(minute / 60, minute % 60));
                 diet.SetMeal(meal);
                 diet.SetItemKind(ItemKind::Food);
-                diet.SetCategoryName(QString::fromUtf8(specs[size_t(food.category)].name));
+                diet.SetCategoryName(QString::fromUtf8(plans[size_t(food.category)].name));
                 diet.SetName(food.record.GetName());
                 diet.SetType(food.record.GetType());
                 for (int i = 0; i < NutrientCount; ++i)

@@ -119,7 +119,7 @@ int CExlibStore::FillArrayWithUniqueExlibNames(qint32 categoryId) {
     return int(m_uniqueNames.size());
 }
 
-TextIndexSpec CExlibStore::TextIndex() {
+TextIndexLayout CExlibStore::TextIndex() {
     return {CExlibRecord::IdxName, CExlibRecord::IdxType, PropertyCount,
             CDietDb::RecordShape(DbId::Exlib)};
 }

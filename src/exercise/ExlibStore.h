@@ -63,7 +63,7 @@ public:
     int FindExlibNext(int start, const QString& nameTerm, const QString& typeTerm1,
                       const QString& typeTerm2, const QString& typeTerm3);
     // What the volume's text index keeps of the exercise library, for FindExlibNext.
-    static TextIndexSpec TextIndex();
+    static TextIndexLayout TextIndex();
     // Position of the first exercise with exactly this category id, name and type; category
     // -1, an empty name or an empty type match any. -1 when none.
     int FindExlibRecord(qint32 categoryId, const QString& name, const QString& type);

@@ -143,7 +143,7 @@ int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
     return int(m_uniqueNames.size());
 }
 
-TextIndexSpec CFoodsStore::TextIndex() {
+TextIndexLayout CFoodsStore::TextIndex() {
     const std::vector<PropType>& shape = CDietDb::RecordShape(DbId::Foods);
     return {CFoodRecord::NameProp, CFoodRecord::TypeProp, CFoodRecord::PropertyCount,
             std::vector<PropType>(shape.begin(), shape.begin() + CFoodRecord::TypeProp + 1)};

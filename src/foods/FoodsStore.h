@@ -65,7 +65,7 @@ public:
     int FindFood(int start, const QString& name, const QString& type1, const QString& type2,
                  const QString& type3);
     // What the volume's text index keeps of the foods, for FindFood.
-    static TextIndexSpec TextIndex();
+    static TextIndexLayout TextIndex();
     // The first position of a food of the category (-1 = any) with exactly this name and
     // type (empty = any), or -1.
     int FoodPosition(qint32 categoryId, const QString& name, const QString& type);

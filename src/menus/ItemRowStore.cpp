@@ -247,7 +247,7 @@ int CItemRowStore::FindMenu(int start, const QString& menuTerm, const QString& f
     return -1;
 }
 
-TextIndexSpec CItemRowStore::TextIndex() {
+TextIndexLayout CItemRowStore::TextIndex() {
     const std::vector<PropType>& shape = CDietDb::RecordShape(DbId::Menus);
     return {Row::NameProp, Row::TypeProp, CMenuRecord::PropertyCount,
             std::vector<PropType>(shape.begin(), shape.begin() + Row::NameProp + 1)};

@@ -90,7 +90,7 @@ public:
                  const QString& food3);
 
     // What the volume's text index keeps of the Menus database, for FindMenu.
-    static TextIndexSpec TextIndex();
+    static TextIndexLayout TextIndex();
 
     // Moves the menu or recipe named exactly `name` in category `categoryId` to
     // `newCategoryId`, and gives its members that category as "Item ID"; its id stays. False

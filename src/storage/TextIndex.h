@@ -15,13 +15,13 @@
 // What the index holds of a database's records. A record is also marked as out of shape
 // (and then found by every search, so that the caller's read reports it as a scan would)
 // when it has another number of properties or its first type bytes differ from `shape`.
-struct TextIndexSpec {
+struct TextIndexLayout {
     int nameProp = 0;
     int typeProp = 0;
     int propCount = 0;
     std::vector<PropType> shape; // the types of properties 0.. that the searches read
 
-    bool operator==(const TextIndexSpec&) const = default;
+    bool operator==(const TextIndexLayout&) const = default;
 };
 
 // One part to look for: in the indexed name or type of a record, ignoring case as

@@ -48,7 +48,7 @@ enum StatementId {
     StDeleteDbRecords,
     StDeleteDb,
     StRenameDb,
-    StTextSpec,
+    StTextLayout,
     StTextMatch,
     StCount
 };
@@ -1518,23 +1518,23 @@ bool CVolume::CreateTextIndexSchema() {
     return Exec(kTextTableSql) && Exec(kTextIndexSchema);
 }
 
-bool CVolume::IndexText(qint64 oid, const TextIndexSpec& spec) {
+bool CVolume::IndexText(qint64 oid, const TextIndexLayout& layout) {
     if (!IsMounted()) {
         SetError(ErrorNotFound);
         return false;
     }
-    const QByteArray shape = ShapeBytes(spec.shape);
-    sqlite3_stmt* st = Statement(StTextSpec, "SELECT name_prop, type_prop, prop_count, shape "
-                                             "FROM text_indexed WHERE db = ?1");
+    const QByteArray shape = ShapeBytes(layout.shape);
+    sqlite3_stmt* st = Statement(StTextLayout, "SELECT name_prop, type_prop, prop_count, shape "
+                                               "FROM text_indexed WHERE db = ?1");
     if (!st)
         return false;
     {
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, oid);
         const int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW && sqlite3_column_int(st, 0) == spec.nameProp &&
-            sqlite3_column_int(st, 1) == spec.typeProp &&
-            sqlite3_column_int(st, 2) == spec.propCount &&
+        if (rc == SQLITE_ROW && sqlite3_column_int(st, 0) == layout.nameProp &&
+            sqlite3_column_int(st, 1) == layout.typeProp &&
+            sqlite3_column_int(st, 2) == layout.propCount &&
             QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 3)),
                        sqlite3_column_bytes(st, 3)) == shape)
             return true;
@@ -1561,9 +1561,9 @@ bool CVolume::IndexText(qint64 oid, const TextIndexSpec& spec) {
         if (ok) {
             sqlite3_bind_int64(step, 1, oid);
             if (sqlite3_bind_parameter_count(step) == 5) {
-                sqlite3_bind_int(step, 2, spec.nameProp);
-                sqlite3_bind_int(step, 3, spec.typeProp);
-                sqlite3_bind_int(step, 4, spec.propCount);
+                sqlite3_bind_int(step, 2, layout.nameProp);
+                sqlite3_bind_int(step, 3, layout.typeProp);
+                sqlite3_bind_int(step, 4, layout.propCount);
                 sqlite3_bind_blob(step, 5, shape.constData(), int(shape.size()), SQLITE_STATIC);
             }
             ok = sqlite3_step(step) == SQLITE_DONE;

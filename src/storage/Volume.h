@@ -163,11 +163,11 @@ public:
     // none is. False when a name is in use by a database not renamed here.
     bool RenameDatabases(const std::vector<std::pair<qint64, QString>>& renames);
 
-    // Keeps the texts of database `oid` that `spec` names in the volume's text index, from
+    // Keeps the texts of database `oid` that `layout` names in the volume's text index, from
     // now on and in the same transaction as every write of its records (the index is in the
     // file, so it stays so until the database is deleted). Indexes its present records when
-    // the database had no index or one of another spec; nothing to do otherwise.
-    bool IndexText(qint64 oid, const TextIndexSpec& spec);
+    // the database had no index or one of another layout; nothing to do otherwise.
+    bool IndexText(qint64 oid, const TextIndexLayout& layout);
     // Whether searches use the text index (they do unless switched off, for comparisons).
     void SetTextIndexUsed(bool used) { m_textIndexUsed = used; }
     bool TextIndexUsed() const { return m_textIndexUsed; }

@@ -35,7 +35,7 @@ inline constexpr int kOmegaSlot = 34;
 // en_US's short date format after the picker rules: 03/04/06.
 inline const QString kDateFormat = QStringLiteral("MM/dd/yyy");
 
-struct DietSpec {
+struct DietPlan {
     QDate day;
     QTime time;
     int meal;
@@ -48,7 +48,7 @@ struct DietSpec {
 };
 
 // Written out of time order on purpose: the report lists each meal by time.
-inline const DietSpec kDiet[] = {
+inline const DietPlan kDiet[] = {
     {kDay1,
      {7, 45},
      Meal::Breakfast,
@@ -116,7 +116,7 @@ inline const DietSpec kDiet[] = {
      0},
 };
 
-struct ExerciseSpec {
+struct ExercisePlan {
     QDate day;
     QTime time;
     const char* name;
@@ -124,24 +124,24 @@ struct ExerciseSpec {
     double minutes;
     double kcal;
 };
-inline const ExerciseSpec kExercises[] = {
+inline const ExercisePlan kExercises[] = {
     {kDay1, {17, 0}, "Walking", "brisk, uphill", 30, 100},
     {kDay1, {6, 15}, "Running", "5 mph", 95, 100.7},
     {kDay2, {12, 0}, "Cycling", "", 45, 0},
 };
 
-struct WeightSpec {
+struct WeightPlan {
     QDate day;
     QTime time;
     double kg;
     double slots[8]; // chest .. calf, body fat
 };
-inline const WeightSpec kWeights[] = {
+inline const WeightPlan kWeights[] = {
     {kDay1, {7, 0}, 70, {100, 80, 0, 30.5, 0, 55, 0, 22.5}},
     {kDay2, {7, 10}, 69.5, {0, 79.5, 0, 0, 0, 0, 0, 0}},
 };
 
-inline bool WriteDiet(CProfileStore& store, const DietSpec& s) {
+inline bool WriteDiet(CProfileStore& store, const DietPlan& s) {
     CDietEntry e;
     e.SetDateTime(s.day, s.time);
     e.SetMeal(s.meal);
@@ -160,7 +160,7 @@ inline bool WriteDiet(CProfileStore& store, const DietSpec& s) {
     return store.WriteDietEntry(-1, e);
 }
 
-inline bool WriteExercise(CProfileStore& store, const ExerciseSpec& s) {
+inline bool WriteExercise(CProfileStore& store, const ExercisePlan& s) {
     CExerciseEntry e;
     e.SetDateTime(s.day, s.time);
     e.SetCategoryName(QStringLiteral("Fixture"));
@@ -171,7 +171,7 @@ inline bool WriteExercise(CProfileStore& store, const ExerciseSpec& s) {
     return store.WriteExerciseEntry(-1, e);
 }
 
-inline bool WriteWeight(CProfileStore& store, const WeightSpec& s) {
+inline bool WriteWeight(CProfileStore& store, const WeightPlan& s) {
     CWeightEntry e;
     e.SetDateTime(s.day, s.time);
     e.SetWeight(s.kg);
@@ -183,13 +183,13 @@ inline bool WriteWeight(CProfileStore& store, const WeightSpec& s) {
 // The whole fixture into the open profile; false when a write failed.
 inline bool WriteFixture(CDietDb& db) {
     CProfileStore& store = db.Profiles();
-    for (const DietSpec& s : kDiet)
+    for (const DietPlan& s : kDiet)
         if (!WriteDiet(store, s))
             return false;
-    for (const ExerciseSpec& s : kExercises)
+    for (const ExercisePlan& s : kExercises)
         if (!WriteExercise(store, s))
             return false;
-    for (const WeightSpec& s : kWeights)
+    for (const WeightPlan& s : kWeights)
         if (!WriteWeight(store, s))
             return false;
     return db.NutrientNames().SetName(kOmegaSlot, kOmegaSlot, QStringLiteral("Omega-3, total (g)"));

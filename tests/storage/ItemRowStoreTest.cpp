@@ -11,7 +11,7 @@
 
 namespace {
 
-struct RowSpec {
+struct RowPlan {
     qint32 parent;
     qint32 itemType;
     qint32 itemId;
@@ -19,7 +19,7 @@ struct RowSpec {
     double servingX = 1.0;
 };
 
-void Fill(CItemRowRecord& row, const RowSpec& s) {
+void Fill(CItemRowRecord& row, const RowPlan& s) {
     row.Clear();
     row.SetParentId(s.parent);
     row.SetItemType(s.itemType);
@@ -28,8 +28,8 @@ void Fill(CItemRowRecord& row, const RowSpec& s) {
     row.SetServingX(s.servingX);
 }
 
-void AddAll(CItemRowStore& store, std::initializer_list<RowSpec> rows) {
-    for (const RowSpec& s : rows) {
+void AddAll(CItemRowStore& store, std::initializer_list<RowPlan> rows) {
+    for (const RowPlan& s : rows) {
         Fill(store.WorkingRow(), s);
         ASSERT_TRUE(store.WriteRow(-1));
     }
