@@ -5,8 +5,8 @@
 
 #include <QSet>
 #include <algorithm>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -60,8 +60,10 @@ class CFoodListOrder {
 public:
     explicit CFoodListOrder(const std::vector<FoodListEntry>& list) : m_list(list) {
         m_keys.reserve(list.size());
-        for (const FoodListEntry& entry : list)
-            m_keys.push_back({Fold(entry.name), Fold(entry.type)});
+        for (const FoodListEntry& entry : list) {
+            const Key name = Fold(entry.name);
+            m_keys.push_back({name, Fold(entry.type)});
+        }
     }
 
     // a < b by name, then type.
@@ -73,32 +75,42 @@ public:
     }
 
 private:
+    // A folded text in m_folded, or none (offset -1) for a text that is not plain ASCII.
     struct Key {
-        std::optional<std::string> name;
-        std::optional<std::string> type;
+        qsizetype offset = -1;
+        qsizetype size = 0;
+    };
+    struct Keys {
+        Key name;
+        Key type;
     };
 
-    static std::optional<std::string> Fold(const QString& text) {
-        std::string folded;
-        folded.reserve(size_t(text.size()));
+    Key Fold(const QString& text) {
+        const qsizetype offset = qsizetype(m_folded.size());
         for (const QChar c : text) {
             const char16_t u = c.unicode();
-            if (u >= 0x80)
-                return std::nullopt;
-            folded.push_back(char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+            if (u >= 0x80) {
+                m_folded.resize(size_t(offset));
+                return {};
+            }
+            m_folded.push_back(char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
         }
-        return folded;
+        return {offset, text.size()};
     }
 
-    static int Compare(const std::optional<std::string>& keyA, const QString& a,
-                       const std::optional<std::string>& keyB, const QString& b) {
-        if (keyA && keyB)
-            return keyA->compare(*keyB);
+    std::string_view View(const Key& key) const {
+        return std::string_view(m_folded).substr(size_t(key.offset), size_t(key.size));
+    }
+
+    int Compare(const Key& keyA, const QString& a, const Key& keyB, const QString& b) const {
+        if (keyA.offset >= 0 && keyB.offset >= 0)
+            return View(keyA).compare(View(keyB));
         return CompareNamesIgnoringCase(a, b);
     }
 
     const std::vector<FoodListEntry>& m_list;
-    std::vector<Key> m_keys;
+    std::string m_folded; // every plain folded text, one after the other
+    std::vector<Keys> m_keys;
 };
 
 // Sorts the list by name and type ignoring case, keeping foods that compare equal in their
