@@ -3,6 +3,7 @@
 #include "foods/FoodsStore.h"
 #include "shell/DietDb.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 
@@ -61,7 +62,7 @@ void CCategoryTree::FillNames(QTreeWidgetItem* categoryNode) {
     // without reading them, and the category gets its own 1024 names.
     CFoodsStore& foods = m_db->Foods();
     foods.FillArrayWithUniqueFoodNames(m_categories.IdAt(index));
-    const QIcon nameIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon nameIcon = StandardIcon(QStyle::SP_FileIcon);
     QList<QTreeWidgetItem*> children;
     children.reserve(int(foods.UniqueFoodNameList().size()));
     for (const UniqueFoodName& entry : foods.UniqueFoodNameList()) {
@@ -129,8 +130,21 @@ void CCategoryTree::OnItemExpanded(QTreeWidgetItem* item) {
 void CCategoryTree::SetFolderIcon(QTreeWidgetItem* item) {
     if (!item || IsNameNode(item))
         return;
-    item->setIcon(0, style()->standardIcon(item->isExpanded() ? QStyle::SP_DirOpenIcon
-                                                              : QStyle::SP_DirClosedIcon));
+    item->setIcon(
+        0, StandardIcon(item->isExpanded() ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
+}
+
+const QIcon& CCategoryTree::StandardIcon(QStyle::StandardPixmap which) {
+    auto it = m_icons.find(int(which));
+    if (it == m_icons.end())
+        it = m_icons.insert(int(which), style()->standardIcon(which));
+    return *it;
+}
+
+void CCategoryTree::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        m_icons.clear();
+    QTreeWidget::changeEvent(event);
 }
 
 QTreeWidgetItem* CCategoryTree::AddNameNode(QTreeWidgetItem* categoryNode, const QString& name) {
@@ -140,6 +154,6 @@ QTreeWidgetItem* CCategoryTree::AddNameNode(QTreeWidgetItem* categoryNode, const
     child->setData(0, CategoryIndexRole, categoryNode->data(0, CategoryIndexRole));
     child->setData(0, NameNodeRole, true);
     child->setFlags(child->flags() | Qt::ItemIsEditable);
-    child->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+    child->setIcon(0, StandardIcon(QStyle::SP_FileIcon));
     return child;
 }

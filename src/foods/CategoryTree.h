@@ -12,6 +12,9 @@
 
 #include "foods/CategoriesStore.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QStyle>
 #include <QTreeWidget>
 
 class CDietDb;
@@ -56,10 +59,16 @@ public:
     // of focus would.
     void CommitEditor(QWidget* editor);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The style's icon, made once per style: every node of a fill shows one of three.
+    const QIcon& StandardIcon(QStyle::StandardPixmap which);
     void SetFolderIcon(QTreeWidgetItem* item);
     void OnItemExpanded(QTreeWidgetItem* item);
 
     CategoryList m_categories;
     CDietDb* m_db = nullptr; // the storage of the pending names; null without names
+    QHash<int, QIcon> m_icons;
 };

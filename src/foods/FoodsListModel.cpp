@@ -24,6 +24,34 @@ CFoodsListModel::CFoodsListModel(CDietDb* db, QObject* parent)
 void CFoodsListModel::SetNutrientColumns(const std::vector<int>& nutrients,
                                          const QStringList& headers) {
     beginResetModel();
+    ApplyNutrientColumns(nutrients, headers);
+    endResetModel();
+}
+
+void CFoodsListModel::SetFormat(const CNumberFormatter& formatter, int energyUnit) {
+    beginResetModel();
+    ApplyFormat(formatter, energyUnit);
+    endResetModel();
+}
+
+void CFoodsListModel::Reset() {
+    beginResetModel();
+    TakeFoodList();
+    endResetModel();
+}
+
+void CFoodsListModel::SetColumnsAndReset(const CNumberFormatter& formatter, int energyUnit,
+                                         const std::vector<int>& nutrients,
+                                         const QStringList& headers) {
+    beginResetModel();
+    ApplyFormat(formatter, energyUnit);
+    ApplyNutrientColumns(nutrients, headers);
+    TakeFoodList();
+    endResetModel();
+}
+
+void CFoodsListModel::ApplyNutrientColumns(const std::vector<int>& nutrients,
+                                           const QStringList& headers) {
     m_nutrients.clear();
     m_headers = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Serving")};
     for (size_t i = 0; i < nutrients.size() && FirstNutrientColumn + int(i) < MaxColumns; ++i) {
@@ -31,24 +59,19 @@ void CFoodsListModel::SetNutrientColumns(const std::vector<int>& nutrients,
         m_headers << (int(i) < headers.size() ? headers[int(i)] : QString());
     }
     m_cache.clear();
-    endResetModel();
 }
 
-void CFoodsListModel::SetFormat(const CNumberFormatter& formatter, int energyUnit) {
-    beginResetModel();
+void CFoodsListModel::ApplyFormat(const CNumberFormatter& formatter, int energyUnit) {
     m_formatter = formatter;
     m_energyUnit = energyUnit;
     m_cache.clear();
-    endResetModel();
 }
 
-void CFoodsListModel::Reset() {
-    beginResetModel();
+void CFoodsListModel::TakeFoodList() {
     m_entries = m_db ? m_db->Foods().FoodList() : std::vector<FoodListEntry>();
     m_watch->Mark();
     m_cache.clear();
     m_reads = 0;
-    endResetModel();
 }
 
 bool CFoodsListModel::IsStale() const {

@@ -43,6 +43,10 @@ public:
     void SetFormat(const CNumberFormatter& formatter, int energyUnit);
     // The storage object's food list was reloaded: take a copy of it, forget cached rows.
     void Reset();
+    // SetFormat(), SetNutrientColumns() and Reset() in one reset of the model, so that the
+    // views lay out their columns once.
+    void SetColumnsAndReset(const CNumberFormatter& formatter, int energyUnit,
+                            const std::vector<int>& nutrients, const QStringList& headers);
     // The rows' foods, as the list was at the last Reset().
     const std::vector<FoodListEntry>& Entries() const { return m_entries; }
     // The Foods database changed since the last Reset().
@@ -72,6 +76,9 @@ Q_SIGNALS:
     void Stale();
 
 private:
+    void ApplyNutrientColumns(const std::vector<int>& nutrients, const QStringList& headers);
+    void ApplyFormat(const CNumberFormatter& formatter, int energyUnit);
+    void TakeFoodList();
     const QStringList* CachedRow(int row) const;
 
     CDietDb* m_db;

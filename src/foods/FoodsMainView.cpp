@@ -122,10 +122,8 @@ void CFoodsMainView::BuildColumns() {
             headers << names.DisplayName(i);
         }
     }
-    m_model->SetFormat(m_doc->UserProfile().NumberFormatter(),
-                       m_doc->UserProfile().GetEnergyUnit());
-    m_model->SetNutrientColumns(nutrients, headers);
-    m_model->Reset();
+    m_model->SetColumnsAndReset(m_doc->UserProfile().NumberFormatter(),
+                                m_doc->UserProfile().GetEnergyUnit(), nutrients, headers);
     const FoodsSettings::Widths& widths = Settings().foodsListWidths;
     for (int c = 0; c < m_model->columnCount() && c < FoodsSettings::ColumnSlots; ++c)
         m_list->setColumnWidth(c, StartingColumnWidth(m_list, c, widths[size_t(c)],

@@ -5,6 +5,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -34,18 +36,101 @@ struct FoodIdentity {
     QString type;
 };
 
-ReadResult ReadIdentity(CDietDb& db, int pos, FoodIdentity& food, bool report = true,
-                        const char* wrongCountFormat = nullptr) {
-    CPropertyArray props;
+// `props` is scratch space; a scan passes the same array for every food so that its room
+// is allocated once.
+ReadResult ReadIdentity(CDietDb& db, int pos, FoodIdentity& food, CPropertyArray& props,
+                        bool report = true, const char* wrongCountFormat = nullptr) {
     const ReadResult result =
         db.ReadCheckedRange(DbId::Foods, pos, CFoodRecord::PropertyCount, CFoodRecord::CategoryProp,
                             CFoodRecord::TypeProp, props, report, wrongCountFormat);
     if (result == ReadResult::Ok) {
         food.categoryId = props.I4(0);
-        food.name = props.Text(1);
-        food.type = props.Text(2);
+        // The texts are taken out of the scratch array, which the next read fills afresh.
+        food.name = std::move(props.At(1).text);
+        food.type = std::move(props.At(2).text);
     }
     return result;
+}
+
+// The order of the food list: name, then type, ignoring case (CompareNamesIgnoringCase).
+// Most names are plain ASCII, whose case-folded form is the text with A-Z lowered; such
+// keys are folded once and compared as bytes, which orders them exactly as the comparison
+// of the texts does. A pair where either text is not ASCII is compared as texts.
+class CFoodListOrder {
+public:
+    explicit CFoodListOrder(const std::vector<FoodListEntry>& list) : m_list(list) {
+        m_keys.reserve(list.size());
+        for (const FoodListEntry& entry : list) {
+            const Key name = Fold(entry.name);
+            m_keys.push_back({name, Fold(entry.type)});
+        }
+    }
+
+    // a < b by name, then type.
+    bool Less(size_t a, size_t b) const {
+        const int byName = Compare(m_keys[a].name, m_list[a].name, m_keys[b].name, m_list[b].name);
+        if (byName != 0)
+            return byName < 0;
+        return Compare(m_keys[a].type, m_list[a].type, m_keys[b].type, m_list[b].type) < 0;
+    }
+
+private:
+    // A folded text in m_folded, or none (offset -1) for a text that is not plain ASCII.
+    struct Key {
+        qsizetype offset = -1;
+        qsizetype size = 0;
+    };
+    struct Keys {
+        Key name;
+        Key type;
+    };
+
+    Key Fold(const QString& text) {
+        const qsizetype offset = qsizetype(m_folded.size());
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                m_folded.resize(size_t(offset));
+                return {};
+            }
+            m_folded.push_back(char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+        }
+        return {offset, text.size()};
+    }
+
+    std::string_view View(const Key& key) const {
+        return std::string_view(m_folded).substr(size_t(key.offset), size_t(key.size));
+    }
+
+    int Compare(const Key& keyA, const QString& a, const Key& keyB, const QString& b) const {
+        if (keyA.offset >= 0 && keyB.offset >= 0)
+            return View(keyA).compare(View(keyB));
+        return CompareNamesIgnoringCase(a, b);
+    }
+
+    const std::vector<FoodListEntry>& m_list;
+    std::string m_folded; // every plain folded text, one after the other
+    std::vector<Keys> m_keys;
+};
+
+// Sorts the list by name and type ignoring case, keeping foods that compare equal in their
+// order.
+void SortByNameAndType(std::vector<FoodListEntry>& list) {
+    const CFoodListOrder order(list);
+    std::vector<size_t> sorted(list.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = i;
+    const auto less = [&order](size_t a, size_t b) { return order.Less(a, b); };
+    // Foods are mostly written in that order already (an import, a generated database):
+    // one pass then sees that nothing is to be moved.
+    if (std::is_sorted(sorted.begin(), sorted.end(), less))
+        return;
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    std::vector<FoodListEntry> result;
+    result.reserve(list.size());
+    for (size_t i : sorted)
+        result.push_back(std::move(list[i]));
+    list = std::move(result);
 }
 
 // The volume's index knows the category (property 0) of every record, so scans for one
@@ -87,9 +172,10 @@ std::vector<FoodListEntry> CFoodsStore::ReadFoodList(qint32 categoryId, const QS
     if (first < 0)
         return list;
     FoodIdentity food;
+    CPropertyArray props;
     const int count = RecordCount();
     for (int pos = first; pos < count && int(list.size()) < MaxListEntries; ++pos) {
-        const ReadResult result = ReadIdentity(m_db, pos, food);
+        const ReadResult result = ReadIdentity(m_db, pos, food, props);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::NoRecord)
@@ -100,16 +186,7 @@ std::vector<FoodListEntry> CFoodsStore::ReadFoodList(qint32 categoryId, const QS
             continue;
         list.push_back({pos, food.categoryId, food.name, food.type});
     }
-    const auto byNameAndType = [](const FoodListEntry& a, const FoodListEntry& b) {
-        const int byName = CompareNamesIgnoringCase(a.name, b.name);
-        if (byName != 0)
-            return byName < 0;
-        return CompareNamesIgnoringCase(a.type, b.type) < 0;
-    };
-    // Foods are mostly written in that order already (an import, a generated database):
-    // one pass then sees that nothing is to be moved.
-    if (!std::is_sorted(list.begin(), list.end(), byNameAndType))
-        std::stable_sort(list.begin(), list.end(), byNameAndType);
+    SortByNameAndType(list);
     return list;
 }
 
@@ -117,11 +194,13 @@ int CFoodsStore::FillArrayWithUniqueFoodNames(qint32 categoryId) {
     m_uniqueNames.clear();
     QSet<std::pair<qint32, QString>> seen;
     FoodIdentity food;
+    CPropertyArray props;
     const int count = RecordCount();
     for (int pos = 0; pos < count && int(m_uniqueNames.size()) < MaxListEntries; ++pos) {
         if (categoryId >= 0 && !InCategory(m_db, pos, categoryId))
             continue;
-        const ReadResult result = ReadIdentity(m_db, pos, food, true, kUniqueNamesWrongCount);
+        const ReadResult result =
+            ReadIdentity(m_db, pos, food, props, true, kUniqueNamesWrongCount);
         if (result == ReadResult::WrongCount)
             break;
         if (result == ReadResult::NoRecord)
@@ -157,8 +236,9 @@ int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
     // (-2).
     constexpr int kGoOn = -2;
     FoodIdentity food;
+    CPropertyArray props; // one array for every read of the search
     auto look = [&](int pos) {
-        const ReadResult result = ReadIdentity(m_db, pos, food);
+        const ReadResult result = ReadIdentity(m_db, pos, food, props);
         if (result == ReadResult::WrongCount)
             return -1;
         if (result == ReadResult::NoRecord || !FoldedContains(FoldedName(food.name), nameTerm))
@@ -201,10 +281,11 @@ int CFoodsStore::FoodPosition(qint32 categoryId, const QString& name, const QStr
             return -1;
     }
     FoodIdentity food;
+    CPropertyArray props;
     const int count = RecordCount();
     for (; pos < count; ++pos) {
         // Damaged records are passed over silently here.
-        if (ReadIdentity(m_db, pos, food, false) != ReadResult::Ok)
+        if (ReadIdentity(m_db, pos, food, props, false) != ReadResult::Ok)
             continue;
         if (categoryId >= 0 && food.categoryId != categoryId) {
             if (food.categoryId > categoryId)

@@ -242,6 +242,58 @@ TEST(FoodsStore, FoodListOrderAndNameFilter) {
     }
 }
 
+// The list's order is the comparison of names, then types, ignoring case as the texts'
+// comparison does: punctuation between "Z" and "a" sorts before letters of either case,
+// texts with letters beyond ASCII mix with plain ones, and foods that compare equal keep
+// the order they were written in.
+TEST(FoodsStore, FoodListOrderMatchesTheTextComparison) {
+    CTempVolume vol;
+    auto db = vol.OpenDb();
+    ASSERT_TRUE(db);
+    AddAll(*db, {{1, "aB", "x"},
+                 {1, "a_b", "x"},
+                 {1, "AC", "x"},
+                 {1, "a[", "x"},
+                 {1, "\xc3\x84pfel", "x"},
+                 {1, "apfel", "Z"},
+                 {1, "Apfel", "_"},
+                 {1, "Zebra", "x"},
+                 {1, "zebra", "X"},
+                 {1,
+                  "\xc3\xa9"
+                  "clair",
+                  "x"},
+                 {1, "Eclair", "x"},
+                 {1, "Ap", "x"},
+                 {1, "\xc3\x84p", "x"},
+                 {1, "b", "\xc3\x84"},
+                 {1, "B", "a"},
+                 {1, "", "x"},
+                 {1, "Kiwi", "ripe"},
+                 {1, "kiwi", "RIPE"},
+                 {1, "KIWI", "Ripe"}});
+    ASSERT_EQ(db->Foods().LoadFoodList(1), 19);
+    const std::vector<FoodListEntry>& list = db->Foods().FoodList();
+    for (size_t i = 1; i < list.size(); ++i) {
+        const FoodListEntry& a = list[i - 1];
+        const FoodListEntry& b = list[i];
+        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+        const int byType = a.type.compare(b.type, Qt::CaseInsensitive);
+        EXPECT_TRUE(byName < 0 || (byName == 0 && byType < 0) ||
+                    (byName == 0 && byType == 0 && a.position < b.position))
+            << (a.name + QLatin1Char('/') + a.type + QStringLiteral(" before ") + b.name +
+                QLatin1Char('/') + b.type)
+                   .toStdString();
+    }
+    // A few places that only the right comparison gives.
+    QStringList names;
+    for (const FoodListEntry& e : list)
+        names << e.name + QLatin1Char('/') + e.type;
+    EXPECT_EQ(names.mid(0, 4), QStringList({"/x", "a[/x", "a_b/x", "aB/x"}));
+    EXPECT_EQ(names.mid(5, 9), QStringList({"Ap/x", "Apfel/_", "apfel/Z", "B/a", "b/\u00c4",
+                                            "Eclair/x", "Kiwi/ripe", "kiwi/RIPE", "KIWI/Ripe"}));
+}
+
 TEST(FoodsStore, UniqueNamesAgainstFoodList) {
     CTempVolume vol;
     auto db = vol.OpenDb();
