@@ -129,8 +129,8 @@ int CExlibStore::FindExlibNext(int start, const QString& nameTerm, const QString
     const QString name = FoldedName(nameTerm);
     const QString types[] = {FoldedName(typeTerm1), FoldedName(typeTerm2), FoldedName(typeTerm3)};
     // What the exercise at `pos` says: found (its position), end of the search (-1), or go
-    // on (-2).
-    constexpr int kGoOn = -2;
+    // on.
+    constexpr int kGoOn = CDatabase::SearchGoOn;
     CPropertyArray props;
     CExlibRecord record;
     auto look = [&](int pos) {
@@ -148,29 +148,10 @@ int CExlibStore::FindExlibNext(int start, const QString& nameTerm, const QString
                         [&type](const QString& term) { return FoldedContains(type, term); });
         return typeMatches ? pos : kGoOn;
     };
-    start = std::max(start, 0);
     // The index gives the exercises that may match (and every damaged one), in position
     // order.
-    std::vector<TextTerm> terms;
-    if (!name.isEmpty())
-        terms.push_back({TextColumn::Name, name});
-    for (const QString& term : types)
-        if (!term.isEmpty())
-            terms.push_back({TextColumn::Type, term});
-    int found = -1;
-    if (m_db.Db(DbId::Exlib).VisitTextMatches(start, {terms}, [&](int pos) {
-            const int result = look(pos);
-            found = result == kGoOn ? -1 : result;
-            return result == kGoOn;
-        }))
-        return found;
-    const int count = RecordCount();
-    for (int pos = start; pos < count; ++pos) {
-        const int result = look(pos);
-        if (result != kGoOn)
-            return result;
-    }
-    return -1;
+    return m_db.Db(DbId::Exlib)
+        .Search(start, NameAndTypeQuery(name, {types[0], types[1], types[2]}), look);
 }
 
 int CExlibStore::FindExlibRecord(qint32 categoryId, const QString& name, const QString& type) {

@@ -232,9 +232,7 @@ int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
                           const QString& type2, const QString& type3) {
     const QString nameTerm = FoldedName(name);
     const QString typeTerms[] = {FoldedName(type1), FoldedName(type2), FoldedName(type3)};
-    // What the food at `pos` says: found (its position), end of the search (-1), or go on
-    // (-2).
-    constexpr int kGoOn = -2;
+    constexpr int kGoOn = CDatabase::SearchGoOn;
     FoodIdentity food;
     CPropertyArray props; // one array for every read of the search
     auto look = [&](int pos) {
@@ -249,28 +247,10 @@ int CFoodsStore::FindFood(int start, const QString& name, const QString& type1,
             return pos;
         return kGoOn;
     };
-    start = qMax(start, 0);
     // The index gives the foods that may match (and every damaged one), in position order.
-    std::vector<TextTerm> terms;
-    if (!nameTerm.isEmpty())
-        terms.push_back({TextColumn::Name, nameTerm});
-    for (const QString& term : typeTerms)
-        if (!term.isEmpty())
-            terms.push_back({TextColumn::Type, term});
-    int found = -1;
-    if (m_db.Db(DbId::Foods).VisitTextMatches(start, {terms}, [&](int pos) {
-            const int result = look(pos);
-            found = result == kGoOn ? -1 : result;
-            return result == kGoOn;
-        }))
-        return found;
-    const int count = RecordCount();
-    for (int pos = start; pos < count; ++pos) {
-        const int result = look(pos);
-        if (result != kGoOn)
-            return result;
-    }
-    return -1;
+    return m_db.Db(DbId::Foods)
+        .Search(start, NameAndTypeQuery(nameTerm, {typeTerms[0], typeTerms[1], typeTerms[2]}),
+                look);
 }
 
 int CFoodsStore::FoodPosition(qint32 categoryId, const QString& name, const QString& type) {

@@ -127,3 +127,13 @@ QString TrigramMatchExpression(const TextQuery& query) {
         return QString();
     return alternatives.join(QStringLiteral(" OR "));
 }
+
+TextQuery NameAndTypeQuery(const QString& name, std::initializer_list<QString> types) {
+    std::vector<TextTerm> terms;
+    if (!name.isEmpty())
+        terms.push_back({TextColumn::Name, name});
+    for (const QString& term : types)
+        if (!term.isEmpty())
+            terms.push_back({TextColumn::Type, term});
+    return {terms};
+}

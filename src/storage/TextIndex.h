@@ -10,6 +10,7 @@
 #include "storage/Property.h"
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 // What the index holds of a database's records. A record is also marked as out of shape
@@ -33,6 +34,9 @@ struct TextTerm {
 };
 // Records that hold every term of at least one of the alternatives. Empty terms are left out.
 using TextQuery = std::vector<std::vector<TextTerm>>;
+// The query of a search by a name term and type terms (each folded): one alternative of the
+// terms that are not empty.
+TextQuery NameAndTypeQuery(const QString& name, std::initializer_list<QString> types);
 
 // The full-text table of the index: a record's name and type, looked up by trigrams, and
 // its database and key (not looked up), so that a match needs no read of the records table.

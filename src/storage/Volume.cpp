@@ -261,6 +261,25 @@ bool CDatabase::VisitTextMatches(int from, const TextQuery& query,
     return m_index->volume->VisitTextMatches(*m_index, from, query, visit);
 }
 
+int CDatabase::Search(int from, const TextQuery& query,
+                      const std::function<int(int pos)>& look) const {
+    from = qMax(from, 0);
+    int found = -1;
+    if (VisitTextMatches(from, query, [&](int pos) {
+            const int result = look(pos);
+            found = result == SearchGoOn ? -1 : result;
+            return result == SearchGoOn;
+        }))
+        return found;
+    const int count = RecordCount();
+    for (int pos = from; pos < count; ++pos) {
+        const int result = look(pos);
+        if (result != SearchGoOn)
+            return result;
+    }
+    return -1;
+}
+
 int CDatabase::FindFirstKey(qint64 key) const {
     const int pos = LowerBound(key);
     if (pos >= RecordCount() || pos < m_index->base || m_index->At(pos).key != key)

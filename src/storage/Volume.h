@@ -117,6 +117,11 @@ public:
     // also when some positions were visited already (visit had passed over them).
     bool VisitTextMatches(int from, const TextQuery& query,
                           const std::function<bool(int pos)>& visit) const;
+    // A search from `from` on: `look(pos)` gives the position found, -1 to end the search,
+    // or SearchGoOn. The records the text index gives for `query` are looked at when it can
+    // answer, else every record; the first position found, or -1.
+    static constexpr int SearchGoOn = -2;
+    int Search(int from, const TextQuery& query, const std::function<int(int pos)>& look) const;
     // First position whose integer key equals `key`, or -1.
     int FindFirstKey(qint64 key) const;
     // First position whose date-time key lies on `day` (see FileTimeDay), or -1.

@@ -8,8 +8,8 @@
 
 CWeightListModel::CWeightListModel(CKelvraDietDoc* doc, QObject* parent)
     : QAbstractTableModel(parent), m_doc(doc),
-      m_pickerFormat(DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat))),
       m_watch(new CDbWatch(doc && doc->Db() ? &doc->Db()->Changes() : nullptr, DbId::Weight, this)),
+      m_pickerFormat(DatePickerFormat(QLocale::system().dateFormat(QLocale::ShortFormat))),
       m_icon(QStringLiteral(":/icons/tab-weight.png")) {
     connect(m_watch, &CDbWatch::Stale, this, &CWeightListModel::Stale);
 }

@@ -20,10 +20,6 @@
 
 namespace {
 
-QSettings Store() {
-    return QSettings(QStringLiteral("Kelvra Software"), QStringLiteral("KelvraDiet for PPC"));
-}
-
 class BackupCommands : public FrameFixture {
 protected:
     BackupCommands() : FrameFixture({QStringLiteral("Ann")}, QStringLiteral("Ann")) {}
