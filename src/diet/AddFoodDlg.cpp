@@ -262,6 +262,13 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
 
     for (CTapPickCombo* combo : {m_categoryCombo, m_nameCombo, m_typeCombo})
         connect(combo, &CTapPickCombo::PickRequested, this, &CAddFoodDlg::OnPickRequested);
+    // A category changed in the field itself (arrow keys, the wheel) starts over as one
+    // picked from the list does, so that no item of another category stays chosen. The
+    // dialog's own changes of the field block its signals.
+    connect(m_categoryCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && SelectedCategoryId() != m_item.GetCategoryId())
+            ChooseCategory(index, false);
+    });
     m_nameCombo->SetCompletionSource([this] { return PickTexts(PickList::Name); });
     m_typeCombo->SetCompletionSource([this] { return PickTexts(PickList::Type); });
     for (CTapPickCombo* combo : {m_nameCombo, m_typeCombo})
@@ -613,7 +620,7 @@ void CAddFoodDlg::ChoosePick(PickList list, int data, const QString& text) {
     }
 }
 
-void CAddFoodDlg::ChooseCategory(int comboIndex) {
+void CAddFoodDlg::ChooseCategory(int comboIndex, bool openNames) {
     m_item.Clear();
     SetComboText(m_nameCombo, QString());
     SetComboText(m_typeCombo, QString());
@@ -626,7 +633,8 @@ void CAddFoodDlg::ChooseCategory(int comboIndex) {
     m_editing = false;
     m_chosen = Chosen::Nothing;
     Recalculate();
-    OpenPickList(PickList::Name);
+    if (openNames)
+        OpenPickList(PickList::Name);
 }
 
 void CAddFoodDlg::ChooseName(int data, bool openTypes) {

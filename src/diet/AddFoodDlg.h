@@ -121,7 +121,8 @@ private:
     void OnPickChosen(QListWidgetItem* item);
     void ChoosePick(PickList list, int data, const QString& text);
     void OnCompletionChosen(CTapPickCombo* combo, const QString& text);
-    void ChooseCategory(int comboIndex);
+    // Starts over in the category at `comboIndex`; `openNames` then opens its names' list.
+    void ChooseCategory(int comboIndex, bool openNames = true);
     // With `openTypes`, a food's Type list opens next, as after a pick.
     void ChooseName(int data, bool openTypes = true);
     void ChooseType(int position);

@@ -786,6 +786,24 @@ TEST_F(AddFoodDlgTest, ATypedNameOrTypeOfNoFoodIsRefusedAtOkWithTheFieldFocused)
     }
 }
 
+TEST_F(AddFoodDlgTest, ACategoryChangedByKeysDropsTheChosenFood) {
+    Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+    PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
+    auto* category = Find<CTapPickCombo>("categoryCombo");
+    const int fruit = category->currentIndex();
+    ASSERT_GE(category->count(), 2);
+    category->setFocus();
+    QTest::keyClick(category, fruit > 0 ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_NE(category->currentIndex(), fruit);
+    EXPECT_TRUE(Find<CTapPickCombo>("nameCombo")->currentText().isEmpty());
+    EXPECT_TRUE(Find<CTapPickCombo>("typeCombo")->currentText().isEmpty());
+    m_prompt.Clear();
+    Serving()->setFocus();
+    QTest::keyClick(Serving()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(m_prompt.Texts(), QStringList({"Please enter food name"}));
+    EXPECT_EQ(m_dlg->result(), 0);
+}
+
 TEST_F(AddFoodDlgTest, EnterInTheQuantityFieldPressesOkWithTheTypedQuantity) {
     Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
     PickFood(QStringLiteral("Fruit"), QStringLiteral("Pineapple"), QStringLiteral("raw"));
