@@ -6,6 +6,7 @@
 #include "shell/DietDb.h"
 #include "shell/KelvraDietDoc.h"
 #include "shell/Prompt.h"
+#include "storage/NameCase.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,24 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// Profile names compare as the volume compares database names: ASCII letters without regard
-// to case, every other character exactly. "anna" and "Anna" name the same databases.
-bool SameProfileName(const QString& a, const QString& b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x - u'A' + u'a');
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y - u'A' + u'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 // The image of a profile row: a person's head and shoulders.
 QIcon ProfileRowIcon() {
@@ -173,7 +156,7 @@ void CProfileDlg::DeleteProfile() {
     if (!m_doc || !m_doc->Db())
         return;
     CProfileStore& profiles = m_doc->Db()->Profiles();
-    if (profiles.IsProfileOpen() && SameProfileName(name, m_doc->ProfileName())) {
+    if (profiles.IsProfileOpen() && SameDatabaseName(name, m_doc->ProfileName())) {
         Prompt().Message(
             QStringLiteral("Cannot delete active profile. Please select another profile first."),
             PromptIcon::None);

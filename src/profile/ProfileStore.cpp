@@ -2,6 +2,7 @@
 
 #include "shell/DietDb.h"
 #include "shell/Prompt.h"
+#include "storage/NameCase.h"
 
 #include <sqlite3.h>
 
@@ -28,24 +29,6 @@ const ProfileDatabase kProfileDatabases[] = {
     {DbId::Weight, "_Weight", ProfileWeightType, PropType::DateTime},
     {DbId::Exercises, "_Exercises", ProfileExercisesType, PropType::DateTime},
 };
-
-// Database names compare as the volume compares them: ASCII letters without regard to
-// case, every other character exactly.
-bool SameDatabaseName(const QString& a, const QString& b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x - u'A' + u'a');
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y - u'A' + u'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 void ReportDeleteFailure(const CDietDb& db) {
     Prompt().Message(db.ErrorMessage(kDeleteFailure));

@@ -11,3 +11,7 @@ QString FoldedName(const QString& name);
 int CompareNamesIgnoringCase(const QString& a, const QString& b);
 // True when `foldedTerm` is empty or a part of `foldedText` (both already folded).
 bool FoldedContains(const QString& foldedText, const QString& foldedTerm);
+// True when two database names are the same to the volume: ASCII letters without regard to
+// case (its NOCASE collation), every other character exactly. Profile names follow it, as
+// they name databases: "anna" and "Anna" name the same ones.
+bool SameDatabaseName(const QString& a, const QString& b);

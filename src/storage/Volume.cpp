@@ -785,7 +785,7 @@ CDatabase CVolume::Open(const QString& name) {
     return handle;
 }
 
-bool CVolume::LoadIndex(Index& index) {
+void CVolume::ForgetEntries(Index& index) {
     if (index.cursor)
         sqlite3_reset(index.cursor);
     index.cursorNext = -1;
@@ -794,6 +794,10 @@ bool CVolume::LoadIndex(Index& index) {
     index.base = 0;
     index.entries.clear();
     index.textKeys.clear();
+}
+
+bool CVolume::LoadIndex(Index& index) {
+    ForgetEntries(index);
     // Text keys sort without regard to case here and by their bytes in SQL: such a
     // database (the program makes none) is read whole and sorted.
     if (index.sortType == PropType::Text)
@@ -884,14 +888,7 @@ bool CVolume::ExtendFront(Index& index) {
 }
 
 bool CVolume::LoadAllEntries(Index& index) {
-    if (index.cursor)
-        sqlite3_reset(index.cursor);
-    index.cursorNext = -1;
-    index.lastRead = -2;
-    index.loaded = false;
-    index.base = 0;
-    index.entries.clear();
-    index.textKeys.clear();
+    ForgetEntries(index);
     // The key index holds the rows in position order already (integer keys).
     sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1 "
                                               "ORDER BY sort_key, oid");

@@ -214,6 +214,8 @@ private:
     bool CheckFormat(sqlite3* db, const QString& path, bool* ours = nullptr);
     bool CreateSchema();
     // Starts the index: the record count, no entries yet (text keys: every entry).
+    // Drops what an index holds of its database (it is read again when next used).
+    void ForgetEntries(Index& index);
     bool LoadIndex(Index& index);
     bool LoadAllEntries(Index& index);
     bool CreateTextIndexSchema();

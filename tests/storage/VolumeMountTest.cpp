@@ -27,6 +27,16 @@ QStringList FolderFiles(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// Makes the file at the path with one run of SQL statements.
+std::function<void(const QString&)> FileMadeBy(const char* sql) {
+    return [sql](const QString& path) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+}
+
 } // namespace
 
 TEST(VolumeMount, ALockFileLeftByAKillOrAPowerCutDoesNotLockTheVolume) {
@@ -89,14 +99,7 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
          },
          "The file is not a KelvraDiet data file: %1"},
         {"another program's SQLite file in WAL mode",
-         [](const QString& path) {
-             sqlite3* db = nullptr;
-             sqlite3_open(path.toUtf8().constData(), &db);
-             sqlite3_exec(db,
-                          "PRAGMA journal_mode = WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1)",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
+         FileMadeBy("PRAGMA journal_mode = WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1)"),
          "The file is not a KelvraDiet data file: %1"},
         {"a newer format of ours",
          [](const QString& path) {
@@ -105,64 +108,36 @@ TEST(VolumeMount, AFileThatIsNotOursIsRefusedAndLeftAsItWas) {
          "The file was written by a newer version of KelvraDiet (format 99; this version reads "
          "format %2): %1"},
         {"an older format of ours",
-         [](const QString& path) {
-             sqlite3* db = nullptr;
-             sqlite3_open(path.toUtf8().constData(), &db);
-             sqlite3_exec(db,
-                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 1; "
-                          "CREATE TABLE props(rec, idx, num, type, value)",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
+         FileMadeBy("PRAGMA application_id = 1263294020; PRAGMA user_version = 1; "
+                    "CREATE TABLE props(rec, idx, num, type, value)"),
          "The file was written by an older version of KelvraDiet (format 1; this version reads "
          "format %2): %1"},
         {"format 2, before the name index",
-         [](const QString& path) {
-             sqlite3* db = nullptr;
-             sqlite3_open(path.toUtf8().constData(), &db);
-             sqlite3_exec(db,
-                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 2; "
-                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
-                          "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
-                          "db, sort_key, types BLOB, props TEXT)",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
+         FileMadeBy("PRAGMA application_id = 1263294020; PRAGMA user_version = 2; "
+                    "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                    "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
+                    "db, sort_key, types BLOB, props TEXT)"),
          "The file was written by an older version of KelvraDiet (format 2; this version reads "
          "format %2): %1"},
         {"format 3 with packed values, before the name index",
-         [](const QString& path) {
-             sqlite3* db = nullptr;
-             sqlite3_open(path.toUtf8().constData(), &db);
-             sqlite3_exec(db,
-                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 3; "
-                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
-                          "sort_prop, sort_type, records INTEGER NOT NULL DEFAULT 0); "
-                          "CREATE TABLE records(oid INTEGER NOT NULL, db INTEGER NOT NULL, "
-                          "sort_key NOT NULL, props BLOB NOT NULL, "
-                          "PRIMARY KEY(db, sort_key, oid)) WITHOUT ROWID; "
-                          "CREATE TABLE record_ids(next INTEGER NOT NULL)",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
+         FileMadeBy("PRAGMA application_id = 1263294020; PRAGMA user_version = 3; "
+                    "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                    "sort_prop, sort_type, records INTEGER NOT NULL DEFAULT 0); "
+                    "CREATE TABLE records(oid INTEGER NOT NULL, db INTEGER NOT NULL, "
+                    "sort_key NOT NULL, props BLOB NOT NULL, "
+                    "PRIMARY KEY(db, sort_key, oid)) WITHOUT ROWID; "
+                    "CREATE TABLE record_ids(next INTEGER NOT NULL)"),
          "The file was written by an older version of KelvraDiet (format 3; this version reads "
          "format %2): %1"},
         {"format 3 with JSON values and a name index",
-         [](const QString& path) {
-             sqlite3* db = nullptr;
-             sqlite3_open(path.toUtf8().constData(), &db);
-             sqlite3_exec(db,
-                          "PRAGMA application_id = 1263294020; PRAGMA user_version = 3; "
-                          "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
-                          "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
-                          "db, sort_key, types BLOB, props TEXT); "
-                          "CREATE TABLE text_indexed(db INTEGER PRIMARY KEY, name_prop, "
-                          "type_prop, prop_count, shape BLOB); "
-                          "CREATE VIRTUAL TABLE record_text USING fts5(name, type, "
-                          "tokenize = 'trigram')",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
+         FileMadeBy("PRAGMA application_id = 1263294020; PRAGMA user_version = 3; "
+                    "CREATE TABLE databases(oid INTEGER PRIMARY KEY, name TEXT, type, "
+                    "sort_prop, sort_type); CREATE TABLE records(oid INTEGER PRIMARY KEY, "
+                    "db, sort_key, types BLOB, props TEXT); "
+                    "CREATE TABLE text_indexed(db INTEGER PRIMARY KEY, name_prop, "
+                    "type_prop, prop_count, shape BLOB); "
+                    "CREATE VIRTUAL TABLE record_text USING fts5(name, type, "
+                    "tokenize = 'trigram')"),
          "The file was written by an older version of KelvraDiet (format 3; this version reads "
          "format %2): %1"},
         {"not a database at all",
