@@ -12,6 +12,7 @@
 #include "gui/diet/DietEntryListModel.h"
 #include "gui/diet/DietMoveDlg.h"
 #include "gui/diet/DietNutrientList.h"
+#include "gui/diet/SaveAsMenuDlg.h"
 #include "gui/foods/AddFoodDlg.h"
 #include "gui/profile/UserPrefsDlg.h"
 #include "gui/widgets/ColumnWidths.h"
@@ -241,7 +242,8 @@ bool CDietMainView::OnCommand(int command) {
     const bool ours = command == CmdAddEntry || command == CmdEditEntry ||
                       command == CmdDeleteEntry || command == CmdMoveEntry ||
                       command == CmdDuplicateEntry || command == CmdCopyToDay ||
-                      command == CmdDietNutrients || command == CmdDietBackgroundColor;
+                      command == CmdSaveAsMenu || command == CmdDietNutrients ||
+                      command == CmdDietBackgroundColor;
     if (ours && !m_opened) {
         OpenWhenReady();
         if (!m_opened)
@@ -270,6 +272,9 @@ bool CDietMainView::OnCommand(int command) {
         return true;
     case CmdCopyToDay:
         CopyToDay();
+        return true;
+    case CmdSaveAsMenu:
+        SaveAsMenu();
         return true;
     case CmdPreviousDay:
     case CmdNextDay:
@@ -464,6 +469,29 @@ void CDietMainView::CopyToDay() {
         CopyDietEntries(*m_doc->Db(), m_current.date(), meal, when.date(), toMeal);
     }
     ReloadDay();
+}
+
+void CDietMainView::SaveAsMenu() {
+    const DietDayList& list = m_entryModel->Entries();
+    std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        for (int row = 0; row < int(list.size()); ++row)
+            rows.push_back(row);
+    if (rows.empty()) {
+        Message("There are no entries to save as a menu.");
+        return;
+    }
+    if (rows.back() >= int(list.size()))
+        return; // the day was read again since the selection was taken
+    std::vector<CDietEntry> entries;
+    for (int row : rows) {
+        CDietEntry entry;
+        if (!m_doc->Db()->DietLog().ReadDietEntry(list[size_t(row)].position, entry))
+            return; // storage has said why
+        entries.push_back(entry);
+    }
+    CSaveAsMenuDlg dlg(this, *m_doc->Db(), std::move(entries));
+    dlg.exec();
 }
 
 void CDietMainView::ChooseNutrients() {

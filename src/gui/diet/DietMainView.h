@@ -60,6 +60,9 @@ private:
     void DuplicateEntry();
     // Copies the shown meal (or, under "All", the whole day) to the date and meal asked for.
     void CopyToDay();
+    // Saves the selected entries, or all those shown when none is selected, as a new menu
+    // under the category and name asked for.
+    void SaveAsMenu();
     void ChooseNutrients();
 
     std::vector<int> m_displayed;
