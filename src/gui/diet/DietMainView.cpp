@@ -7,8 +7,10 @@
 #include "core/diet/DietItem.h"
 #include "core/diet/DietOperations.h"
 #include "core/diet/RecentItems.h"
+#include "core/diet/TargetComparison.h"
 #include "core/foods/FoodRecord.h"
 #include "core/foods/NutrientNamesStore.h"
+#include "core/profile/UserProfile.h"
 #include "gui/diet/DietEntryListModel.h"
 #include "gui/diet/DietMoveDlg.h"
 #include "gui/diet/DietNutrientList.h"
@@ -19,7 +21,9 @@
 #include "gui/widgets/LogUndo.h"
 
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QShortcut>
@@ -27,6 +31,7 @@
 #include <QStyleOptionHeaderV2>
 #include <QTabBar>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -125,11 +130,31 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent)
         connect(key, &QShortcut::activated, this, [this, tab] { SelectMealTab(tab); });
     }
 
-    m_nutrientList = new CDietNutrientList(m_doc, m_displayed, m_entryModel->Totals(), this);
+    // Above the bars: what they add up (one meal, or the day) and the day's energy, which a
+    // meal's bars alone would hide.
+    auto* lower = new QWidget(this);
+    lower->setObjectName(QStringLiteral("nutrientPane"));
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(4, 2, 4, 2);
+    m_barsLabel = new QLabel(lower);
+    m_barsLabel->setObjectName(QStringLiteral("barsLabel"));
+    m_barsLabel->setFont(m_headerFont);
+    m_dayEnergyLabel = new QLabel(lower);
+    m_dayEnergyLabel->setObjectName(QStringLiteral("dayEnergyLabel"));
+    m_dayEnergyLabel->setFont(m_headerFont);
+    m_dayEnergyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->addWidget(m_barsLabel, 1);
+    header->addWidget(m_dayEnergyLabel);
+    lowerLayout->addLayout(header);
+    m_nutrientList = new CDietNutrientList(m_doc, m_displayed, m_entryModel->Totals(), lower);
     m_nutrientList->setFont(m_rowFont);
     connect(m_nutrientList, &CDietNutrientList::CommandRequested, this,
             [this](int command) { OnCommand(command); });
-    BuildSplitter(m_nutrientList, m_mealTabs);
+    lowerLayout->addWidget(m_nutrientList, 1);
+    BuildSplitter(lower, m_mealTabs);
     OpenWhenReady();
 }
 
@@ -208,6 +233,21 @@ void CDietMainView::ReloadDay() {
         SelectRow(0);
     m_list->setUpdatesEnabled(true);
     m_nutrientList->Refresh();
+    ShowDayEnergy();
+}
+
+void CDietMainView::ShowDayEnergy() {
+    const int tab = SelectedMealTab();
+    m_barsLabel->setText(IsValidMeal(tab) ? QStringLiteral("This meal: %1").arg(MealLabel(tab))
+                                          : QStringLiteral("All meals"));
+    // Under "All" the bars' totals are the day's; a meal's are read once more for the day.
+    DayTotals day = m_entryModel->Totals();
+    if (IsValidMeal(tab))
+        m_doc->Db()->DietLog().ReadDietDay(m_current.date(), AllMeals, &day);
+    const CUserProfile& profile = m_doc->UserProfile();
+    m_dayEnergyLabel->setText(DayEnergyLine(DayTotal(day, NutrientIndex::Energy),
+                                            profile.GetTarget(NutrientIndex::Energy),
+                                            profile.GetEnergyUnit()));
 }
 
 void CDietMainView::KeepDayInStep() {
