@@ -40,6 +40,7 @@ const std::vector<CommandBarLayout>& Layouts() {
           {CmdMoveEntry, "Move entry..."},
           {CmdDuplicateEntry, "Duplicate entry..."},
           {CmdCopyToDay, "Copy to day..."},
+          {CmdSaveAsMenu, "Save as menu..."},
           Separator,
           {CmdPreviousDay, "Previous day"},
           {CmdNextDay, "Next day"},

@@ -63,6 +63,7 @@ enum CommandId : int {
     CmdUndo = 33007,
     CmdRedo = 33008,
     CmdCopyToDay = 33009, // the shown meal, or the whole day under "All"
+    CmdSaveAsMenu = 33010,
 
     // Weight monitor view
     CmdAddWeight = 65043,    // "Add weight measurement"

@@ -46,3 +46,14 @@ TargetComparison CompareWithTarget(int nutrient, double total, double target, in
         result.bar = result.percent >= 100.0 ? TargetBar::Full : TargetBar::Partial;
     return result;
 }
+
+QString DayEnergyLine(double totalKcal, double targetKcal, int energyUnit) {
+    const auto shown = [energyUnit](double kcal) {
+        return FormatNumber(DisplayedNutrientValue(NutrientIndex::Energy, kcal, energyUnit), false,
+                            0);
+    };
+    const QString unit = EnergyUnitWord(energyUnit);
+    if (targetKcal <= NoTargetLimit)
+        return QStringLiteral("Day: %1 %2, no target").arg(shown(totalKcal), unit);
+    return QStringLiteral("Day: %1 of %2 %3").arg(shown(totalKcal), shown(targetKcal), unit);
+}

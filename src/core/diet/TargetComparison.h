@@ -33,3 +33,8 @@ struct TargetComparison {
 QString TotalOrTargetText(double value);
 
 TargetComparison CompareWithTarget(int nutrient, double total, double target, int energyUnit);
+
+// The line that keeps the whole day's energy in view while the bars show one meal:
+// "Day: 1840 of 2200 kcal", or "Day: 1840 kcal, no target" without one; whole numbers in
+// the profile's energy unit. Both values as stored (kcal).
+QString DayEnergyLine(double totalKcal, double targetKcal, int energyUnit);

@@ -207,15 +207,20 @@ int MemberCount(CItemRowStore& store, qint32 ownerId) {
     return count;
 }
 
-std::optional<NutrientSums> MemberTotals(CItemRowStore& store, qint32 ownerId) {
+std::optional<NutrientSums> MemberTotals(CItemRowStore& store, qint32 ownerId, int serves) {
     NutrientSums sums{};
     if (SumMembersInto(store, ownerId, sums) == 0)
         return std::nullopt;
+    if (serves > 1)
+        for (double& sum : sums)
+            sum /= serves;
     return sums;
 }
 
 bool TakeMemberTotals(CItemRowStore& store, qint32 ownerId, CItemRowRecord& row) {
-    const std::optional<NutrientSums> totals = MemberTotals(store, ownerId);
+    const auto* recipe = store.IsMenus() ? nullptr : dynamic_cast<const CRecipeRecord*>(&row);
+    const std::optional<NutrientSums> totals =
+        MemberTotals(store, ownerId, recipe ? recipe->GetServes() : 1);
     if (!totals)
         return false;
     for (int i = 0; i < NutrientCount; ++i)

@@ -71,12 +71,14 @@ QString MemberServingText(double quantity, const QString& servingName,
 NutrientSums SumMembers(CItemRowStore& store, qint32 ownerId);
 // The number of member rows of `ownerId`.
 int MemberCount(CItemRowStore& store, qint32 ownerId);
-// The totals of the menu or recipe `ownerId`: the sums over its members, or nothing when it
-// has none (its amounts are then the ones it was given, typed or imported).
-std::optional<NutrientSums> MemberTotals(CItemRowStore& store, qint32 ownerId);
-// Gives `row` the totals of the members of `ownerId` in all 54 amounts, so that what is
-// stored, and later logged, is always what its members add up to. A row without members
-// keeps its amounts; false then.
+// The amounts of one serving of the menu or recipe `ownerId`: the sums over its members
+// divided by `serves` (how many a recipe serves; a menu is one), or nothing when it has no
+// members (its amounts are then the ones it was given, typed or imported).
+std::optional<NutrientSums> MemberTotals(CItemRowStore& store, qint32 ownerId, int serves = 1);
+// Gives `row` the per-serving totals of the members of `ownerId` in all 54 amounts, so that
+// what is stored, and later logged, is always what its members add up to; a recipe row's are
+// divided by how many it serves (CRecipeRecord::GetServes). A row without members keeps its
+// amounts; false then.
 bool TakeMemberTotals(CItemRowStore& store, qint32 ownerId, CItemRowRecord& row);
 
 // The position of a menu or recipe row of `categoryId` named exactly `name` other than the

@@ -422,7 +422,8 @@ bool CItemRowStore::AsFood(int pos, CFoodRecord& food) {
     for (int i = 0; i < NutrientCount; ++i)
         food.SetNutrientValue(i, row.GetNutrientValue(i));
     food.SetServingName(0, row.GetServingName());
-    food.SetServingWeight(0, row.GetServingX());
+    // A recipe row's "Serving X" holds how many it serves; as an item it is one serving.
+    food.SetServingWeight(0, IsMenus() ? row.GetServingX() : 1.0);
     return true;
 }
 

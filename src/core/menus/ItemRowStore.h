@@ -124,8 +124,9 @@ public:
     qint32 NextParentIdBase() const;
 
     // Reads the row at `pos` and turns it into `food`: category id = "Parent ID", name,
-    // type, the 54 nutrients, serving 0 = ("Serving name", weight "Serving X"); everything
-    // else cleared. False (and `food` unchanged) when the row cannot be read.
+    // type, the 54 nutrients, serving 0 = ("Serving name", weight "Serving X", 1 for a
+    // recipe, whose "Serving X" holds how many it serves); everything else cleared. False (and
+    // `food` unchanged) when the row cannot be read.
     bool AsFood(int pos, CFoodRecord& food);
 
     // The row an operation given no record reads into or writes from: the menu record on

@@ -19,6 +19,26 @@ constexpr int MaxServingChars = 63;
 constexpr int MaxNumberChars = 19;
 constexpr int MaxInstructionsChars = 2047;
 
+// The Serves field: empty (as 1) or a whole number of 1..999.
+bool ReadServes(const QString& field, int& serves) {
+    if (field.isEmpty()) {
+        serves = 1;
+        return true;
+    }
+    if (!CsvLengthIn(field, MaxNumberChars))
+        return false;
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    if (!ok || !CRecipeRecord::IsValidServes(value))
+        return false;
+    serves = int(value);
+    return true;
+}
+
+int ServesOf(const CItemRowsCsvKind& kind, const CItemRowRecord& row) {
+    return kind.recipes ? static_cast<const CRecipeRecord&>(row).GetServes() : 1;
+}
+
 std::unique_ptr<CItemRowRecord> NewRow(const CItemRowsCsvKind& kind) {
     if (kind.recipes)
         return std::make_unique<CRecipeRecord>();
@@ -299,12 +319,19 @@ CsvLineOutcome CItemRowsImporter::ImportLine(const QString& text, int n) {
     row.SetServingX(CsvReadNumber(field));
     numbersWithin = numbersWithin && CsvNumberWithin(row.GetServingX(), CsvMaxQuantity);
 
-    // 61: the instructions of a recipe.
+    // 61: the instructions of a recipe; 62, which older files lack, how many it serves.
     if (m_kind.recipes) {
         if (!reader.Next(field))
             return TooFewFields(reader.Count(), n);
+        auto& recipe = static_cast<CRecipeRecord&>(row);
         if (m_ownerLine && CsvLengthIn(field, MaxInstructionsChars))
-            static_cast<CRecipeRecord&>(row).SetInstructions(UnescapeInstructions(field));
+            recipe.SetInstructions(UnescapeInstructions(field));
+        if (m_ownerLine) {
+            int serves = 1;
+            if (reader.Next(field) && !ReadServes(field, serves))
+                return Reject(ItemRowsCsv::InvalidServes, {line});
+            recipe.SetServes(serves);
+        }
     }
 
     if (!numbersWithin)
@@ -375,7 +402,7 @@ const CItemRowsCsvKind& RecipesCsvKind() {
     return kind;
 }
 
-QString ItemRowsCsvHeader(const CItemRowsCsvKind& kind) {
+QString ItemRowsCsvHeader(const CItemRowsCsvKind& kind, bool withServes) {
     QStringList names = {QStringLiteral("NDB_No"), QStringLiteral("Item type"),
                          QStringLiteral("Category"), QString::fromLatin1(kind.nameHeader),
                          QStringLiteral("Food name")};
@@ -383,6 +410,8 @@ QString ItemRowsCsvHeader(const CItemRowsCsvKind& kind) {
     names << QStringLiteral("Serving size") << QStringLiteral("Number of servings");
     if (kind.recipes)
         names << QStringLiteral("Instructions");
+    if (kind.recipes && withServes)
+        names << QStringLiteral("Serves");
     return names.join(QLatin1Char(','));
 }
 
@@ -390,13 +419,19 @@ QString OwnerCsvLine(const CItemRowsCsvKind& kind, const CItemRowRecord& row,
                      const QString& category) {
     QString line = CsvInteger(row.GetItemId()) + QString::fromLatin1(kind.ownerWord) +
                    QLatin1Char(',') + CsvText(category) + CsvText(row.GetName()) +
-                   QLatin1Char(',') + Nutrients(row) + CsvText(row.GetServingName()) +
-                   CsvNumber(row.GetServingX());
+                   QLatin1Char(',') + Nutrients(row) + CsvText(row.GetServingName());
+    // A recipe row's "Serving X" holds how many it serves, written in a field of its own:
+    // as an item the recipe is one serving.
+    line += CsvNumber(kind.recipes ? 1.0 : row.GetServingX());
     if (kind.recipes) {
         const QString& instructions = static_cast<const CRecipeRecord&>(row).GetInstructions();
+        const int serves = ServesOf(kind, row);
+        const QString servesField =
+            serves == 1 ? QString() : QString::number(serves) + QLatin1Char(',');
         // The quotes and the comma around the instructions take 3 bytes.
-        const qsizetype room = ItemRowsCsv::MaxLineBytes - line.toUtf8().size() - 3;
-        line += CsvText(InstructionsWithin(instructions, room));
+        const qsizetype room =
+            ItemRowsCsv::MaxLineBytes - line.toUtf8().size() - 3 - servesField.size();
+        line += CsvText(InstructionsWithin(instructions, room)) + servesField;
     }
     return line;
 }
@@ -470,9 +505,15 @@ int ExportItemRows(const CItemRowsCsvKind& kind, CDietDb& db, const std::vector<
             out.Line(MemberCsvLine(kind, *member, *row, category));
         return true;
     };
+    // The Serves column is titled only when a recipe fills it, so a file of recipes that
+    // each serve one is the one older programs wrote.
+    bool withServes = false;
+    for (size_t k = 0; kind.recipes && !withServes && k < positions.size(); ++k)
+        withServes = store.ReadRow(positions[k], *row) && IsOwnerRow(kind, *row) &&
+                     ServesOf(kind, *row) != 1;
     return ExportCsv(db,
-                     {kind.marker, ItemRowsCsvHeader(kind), kind.exportingText, kind.exported,
-                      kind.Categories()},
+                     {kind.marker, ItemRowsCsvHeader(kind, withServes), kind.exportingText,
+                      kind.exported, kind.Categories()},
                      positions, path, progress, write);
 }
 

@@ -5,7 +5,9 @@
 //   0 the menu id / RecipeId (members: their "Parent ID"), 1 the item type word, 2 the
 //   category name, 3 the menu or recipe name, 4 the member's name (empty on the menu or
 //   recipe line), 5..58 the 54 nutrients, 59 the serving name, 60 "Serving X", and for
-//   recipes 61 the instructions (CR and LF written as \r and \n; empty on ingredient lines).
+//   recipes 61 the instructions (CR and LF written as \r and \n; empty on ingredient lines)
+//   and, on a recipe line, 62 how many the recipe serves: written only when it is not 1 (the
+//   header then titles it "Serves"), so older files, which lack it, read as serving 1.
 //
 // One exporter and one importer serve both databases; the differences (words, messages,
 // the instructions column) are given by CItemRowsCsvKind. MenusCsv.h and RecipesCsv.h hold
@@ -64,13 +66,15 @@ inline constexpr const char* InvalidCategory = "Invalid category in line %d. Ski
 inline constexpr const char* InvalidFoodName = "Invalid food type in line %d. Skipped.";
 inline constexpr const char* InvalidServingSize = "Invalid serving size in line %d. Skipped.";
 inline constexpr const char* InvalidServings = "Invalid number of servings in line %d. Skipped.";
+inline constexpr const char* InvalidServes = "Invalid number served in line %d. Skipped.";
 // The longest line a reader takes as one (CTextFile), its line end not counted.
 inline constexpr qsizetype MaxLineBytes = CTextFile::BufferSize - 1;
 // Menu and recipe ids are formed from category ids, which are always below this.
 inline constexpr qint32 FirstItemId = 65536;
 } // namespace ItemRowsCsv
 
-QString ItemRowsCsvHeader(const CItemRowsCsvKind& kind);
+// `withServes`: the recipes header with the Serves column.
+QString ItemRowsCsvHeader(const CItemRowsCsvKind& kind, bool withServes = false);
 // The line of a menu or recipe row, and of one of its member rows.
 QString OwnerCsvLine(const CItemRowsCsvKind& kind, const CItemRowRecord& row,
                      const QString& category);

@@ -1,6 +1,8 @@
 #include "core/menus/RecipeRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 static_assert(CRecipeRecord::InstructionsProp == CItemRowRecord::CommonPropertyCount);
 
@@ -12,6 +14,19 @@ CRecipeRecord::CRecipeRecord() : CItemRowRecord(1, MaxInstructionsChars) {}
 
 void CRecipeRecord::SetInstructions(const QString& text) {
     m_props.SetText(InstructionsProp, FitText2048(text));
+}
+
+bool CRecipeRecord::IsValidServes(double serves) {
+    return serves >= MinServes && serves <= MaxServes && serves == std::floor(serves);
+}
+
+int CRecipeRecord::GetServes() const {
+    const double stored = GetServingX();
+    return IsValidServes(stored) ? int(stored) : 1;
+}
+
+void CRecipeRecord::SetServes(int serves) {
+    SetServingX(double(std::clamp(serves, int(MinServes), int(MaxServes))));
 }
 
 const QString& CRecipeRecord::DefaultUserNutrientName(int k) {

@@ -29,6 +29,19 @@ public:
     // and "...".
     static constexpr int MaxInstructionsChars = 2048;
 
+    // How many people the recipe row serves: its amounts are the ingredients' total divided
+    // by it. Kept in the recipe row's "Serving X", which every recipe row written before
+    // held as 1.0 (a recipe is always picked as one serving), so an older volume reads as
+    // serving 1 and the record layout stays as it was. Ingredient rows keep their quantity
+    // there: these two are meaningful on a recipe row only.
+    static constexpr int MinServes = 1;
+    static constexpr int MaxServes = 999;
+    // The stored number when it is a whole number of MinServes..MaxServes, else 1.
+    int GetServes() const;
+    // `serves` limited to MinServes..MaxServes.
+    void SetServes(int serves);
+    static bool IsValidServes(double serves);
+
     CRecipeRecord();
 
     const QString& GetInstructions() const { return m_props.Text(InstructionsProp); }

@@ -7,18 +7,23 @@
 #include "core/diet/DietItem.h"
 #include "core/diet/DietOperations.h"
 #include "core/diet/RecentItems.h"
+#include "core/diet/TargetComparison.h"
 #include "core/foods/FoodRecord.h"
 #include "core/foods/NutrientNamesStore.h"
+#include "core/profile/UserProfile.h"
 #include "gui/diet/DietEntryListModel.h"
 #include "gui/diet/DietMoveDlg.h"
 #include "gui/diet/DietNutrientList.h"
+#include "gui/diet/SaveAsMenuDlg.h"
 #include "gui/foods/AddFoodDlg.h"
 #include "gui/profile/UserPrefsDlg.h"
 #include "gui/widgets/ColumnWidths.h"
 #include "gui/widgets/LogUndo.h"
 
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QShortcut>
@@ -26,6 +31,7 @@
 #include <QStyleOptionHeaderV2>
 #include <QTabBar>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -124,11 +130,31 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent)
         connect(key, &QShortcut::activated, this, [this, tab] { SelectMealTab(tab); });
     }
 
-    m_nutrientList = new CDietNutrientList(m_doc, m_displayed, m_entryModel->Totals(), this);
+    // Above the bars: what they add up (one meal, or the day) and the day's energy, which a
+    // meal's bars alone would hide.
+    auto* lower = new QWidget(this);
+    lower->setObjectName(QStringLiteral("nutrientPane"));
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(4, 2, 4, 2);
+    m_barsLabel = new QLabel(lower);
+    m_barsLabel->setObjectName(QStringLiteral("barsLabel"));
+    m_barsLabel->setFont(m_headerFont);
+    m_dayEnergyLabel = new QLabel(lower);
+    m_dayEnergyLabel->setObjectName(QStringLiteral("dayEnergyLabel"));
+    m_dayEnergyLabel->setFont(m_headerFont);
+    m_dayEnergyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->addWidget(m_barsLabel, 1);
+    header->addWidget(m_dayEnergyLabel);
+    lowerLayout->addLayout(header);
+    m_nutrientList = new CDietNutrientList(m_doc, m_displayed, m_entryModel->Totals(), lower);
     m_nutrientList->setFont(m_rowFont);
     connect(m_nutrientList, &CDietNutrientList::CommandRequested, this,
             [this](int command) { OnCommand(command); });
-    BuildSplitter(m_nutrientList, m_mealTabs);
+    lowerLayout->addWidget(m_nutrientList, 1);
+    BuildSplitter(lower, m_mealTabs);
     OpenWhenReady();
 }
 
@@ -207,6 +233,21 @@ void CDietMainView::ReloadDay() {
         SelectRow(0);
     m_list->setUpdatesEnabled(true);
     m_nutrientList->Refresh();
+    ShowDayEnergy();
+}
+
+void CDietMainView::ShowDayEnergy() {
+    const int tab = SelectedMealTab();
+    m_barsLabel->setText(IsValidMeal(tab) ? QStringLiteral("This meal: %1").arg(MealLabel(tab))
+                                          : QStringLiteral("All meals"));
+    // Under "All" the bars' totals are the day's; a meal's are read once more for the day.
+    DayTotals day = m_entryModel->Totals();
+    if (IsValidMeal(tab))
+        m_doc->Db()->DietLog().ReadDietDay(m_current.date(), AllMeals, &day);
+    const CUserProfile& profile = m_doc->UserProfile();
+    m_dayEnergyLabel->setText(DayEnergyLine(DayTotal(day, NutrientIndex::Energy),
+                                            profile.GetTarget(NutrientIndex::Energy),
+                                            profile.GetEnergyUnit()));
 }
 
 void CDietMainView::KeepDayInStep() {
@@ -241,7 +282,8 @@ bool CDietMainView::OnCommand(int command) {
     const bool ours = command == CmdAddEntry || command == CmdEditEntry ||
                       command == CmdDeleteEntry || command == CmdMoveEntry ||
                       command == CmdDuplicateEntry || command == CmdCopyToDay ||
-                      command == CmdDietNutrients || command == CmdDietBackgroundColor;
+                      command == CmdSaveAsMenu || command == CmdDietNutrients ||
+                      command == CmdDietBackgroundColor;
     if (ours && !m_opened) {
         OpenWhenReady();
         if (!m_opened)
@@ -270,6 +312,9 @@ bool CDietMainView::OnCommand(int command) {
         return true;
     case CmdCopyToDay:
         CopyToDay();
+        return true;
+    case CmdSaveAsMenu:
+        SaveAsMenu();
         return true;
     case CmdPreviousDay:
     case CmdNextDay:
@@ -464,6 +509,29 @@ void CDietMainView::CopyToDay() {
         CopyDietEntries(*m_doc->Db(), m_current.date(), meal, when.date(), toMeal);
     }
     ReloadDay();
+}
+
+void CDietMainView::SaveAsMenu() {
+    const DietDayList& list = m_entryModel->Entries();
+    std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        for (int row = 0; row < int(list.size()); ++row)
+            rows.push_back(row);
+    if (rows.empty()) {
+        Message("There are no entries to save as a menu.");
+        return;
+    }
+    if (rows.back() >= int(list.size()))
+        return; // the day was read again since the selection was taken
+    std::vector<CDietEntry> entries;
+    for (int row : rows) {
+        CDietEntry entry;
+        if (!m_doc->Db()->DietLog().ReadDietEntry(list[size_t(row)].position, entry))
+            return; // storage has said why
+        entries.push_back(entry);
+    }
+    CSaveAsMenuDlg dlg(this, *m_doc->Db(), std::move(entries));
+    dlg.exec();
 }
 
 void CDietMainView::ChooseNutrients() {

@@ -13,6 +13,7 @@
 
 class CDietEntryListModel;
 class CDietNutrientList;
+class QLabel;
 class QTabBar;
 
 class CDietMainView : public CDayMonitorView {
@@ -52,6 +53,8 @@ private:
     QString TypicalCellText(int column) const;
     // Loads the day again when the diet log changed under the rows shown.
     void KeepDayInStep();
+    // The line above the bars: the meal they show, and the day's energy against its target.
+    void ShowDayEnergy();
 
     void AddEntry();
     void EditEntry();
@@ -60,6 +63,9 @@ private:
     void DuplicateEntry();
     // Copies the shown meal (or, under "All", the whole day) to the date and meal asked for.
     void CopyToDay();
+    // Saves the selected entries, or all those shown when none is selected, as a new menu
+    // under the category and name asked for.
+    void SaveAsMenu();
     void ChooseNutrients();
 
     std::vector<int> m_displayed;
@@ -67,4 +73,6 @@ private:
     QMenu* m_entryMenu = nullptr;
     QTabBar* m_mealTabs = nullptr;
     CDietNutrientList* m_nutrientList = nullptr;
+    QLabel* m_barsLabel = nullptr;
+    QLabel* m_dayEnergyLabel = nullptr;
 };

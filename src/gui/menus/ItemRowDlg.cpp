@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -130,6 +131,14 @@ CItemRowDlg::CItemRowDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     m_name->setText(m_row->GetName());
     if (m_serving)
         m_serving->setText(m_row->GetServingName());
+    if (m_serves) {
+        m_serves->setValue(static_cast<const CRecipeRecord&>(*m_row).GetServes());
+        // One serving's share of the ingredients follows the number at once.
+        connect(m_serves, &QSpinBox::valueChanged, this, [this] {
+            if (MemberCount(m_store, m_id) > 0)
+                ShowMemberTotals();
+        });
+    }
     if (m_instructions)
         m_instructions->setPlainText(static_cast<const CRecipeRecord&>(*m_row).GetInstructions());
     FillNutrients();
@@ -197,6 +206,11 @@ void CItemRowDlg::BuildMainTab(QWidget* page) {
         m_serving->setObjectName(QStringLiteral("servingEdit"));
         m_serving->setMaxLength(CItemRowRecord::MaxTextChars);
         addRow(QStringLiteral("Serving:"), m_serving);
+        m_serves = new QSpinBox(page);
+        m_serves->setObjectName(QStringLiteral("servesSpin"));
+        m_serves->setRange(CRecipeRecord::MinServes, CRecipeRecord::MaxServes);
+        m_serves->setToolTip(QStringLiteral("How many servings the ingredients make"));
+        addRow(QStringLiteral("Serves:"), m_serves);
     }
     layout->addWidget(new QLabel(
         m_texts.isRecipe ? QStringLiteral("Ingredients:") : QStringLiteral("Foods:"), page));
@@ -310,7 +324,7 @@ void CItemRowDlg::ShowNutrientValue(int row, double kcalValue, bool blankZero) {
 
 void CItemRowDlg::ShowMemberTotals() {
     m_nutrients->CloseEditor();
-    const std::optional<NutrientSums> totals = MemberTotals(m_store, m_id);
+    const std::optional<NutrientSums> totals = MemberTotals(m_store, m_id, Serves());
     const NutrientSums sums = totals.value_or(NutrientSums{});
     // Menus show a zero total blank like every other value; a recipe shows it as 0, so that
     // the user sees the sum was made.
@@ -318,6 +332,10 @@ void CItemRowDlg::ShowMemberTotals() {
     for (int r = 0; r < int(m_nutrientRows.size()); ++r)
         ShowNutrientValue(r, sums[size_t(m_nutrientRows[size_t(r)])], blankZero);
     m_nutrients->SetCellEditingEnabled(!totals.has_value());
+}
+
+int CItemRowDlg::Serves() const {
+    return m_serves ? m_serves->value() : 1;
 }
 
 double CItemRowDlg::NutrientCellValue(int row) const {
@@ -632,11 +650,13 @@ bool CItemRowDlg::Validate() {
     row->SetType(QString());
     for (int r = 0; r < int(m_nutrientRows.size()); ++r)
         row->SetNutrientValue(m_nutrientRows[size_t(r)], NutrientCellValue(r));
-    // Summed again from the stored members: the nutrients the list does not show must
-    // follow them too, not only the ones it does.
-    TakeMemberTotals(m_store, m_id, *row);
     row->SetServingName(m_serving ? m_serving->text().trimmed() : QString::fromLatin1(kOneServing));
     row->SetServingX(1.0);
+    if (m_serves)
+        static_cast<CRecipeRecord&>(*row).SetServes(m_serves->value());
+    // Summed again from the stored members (and shared out among those the recipe serves):
+    // the nutrients the list does not show must follow them too, not only the ones it does.
+    TakeMemberTotals(m_store, m_id, *row);
     if (m_instructions)
         static_cast<CRecipeRecord&>(*row).SetInstructions(m_instructions->toPlainText());
     *m_row = *row;

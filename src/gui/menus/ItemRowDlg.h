@@ -4,10 +4,11 @@
 // its serving) and the members list; tab "Nutrients" the row's amounts per serving, edited in
 // place; a recipe also has the tab "Instructions".
 //
-// The row's amounts are the totals of its members: they are summed again whenever a member
-// is added, edited or deleted, by Recalculate, and once more by OK, so a menu or recipe never
-// keeps amounts its members do not add up to. They are typed in the Nutrients tab only while
-// there are no members to sum (a recipe imported with its amounts alone keeps them).
+// The row's amounts are the totals of its members (for a recipe, divided by the number it
+// serves: the amounts are one serving's): they are summed again whenever a member is added,
+// edited or deleted or the number served changes, by Recalculate, and once more by OK, so a
+// menu or recipe never keeps amounts its members do not add up to. They are typed in the Nutrients
+// tab only while there are no members to sum (a recipe imported with its amounts alone keeps them).
 //
 // Members are written to the database at once when they are added, edited or deleted,
 // whatever the dialog's end: Cancel of a new menu or recipe removes the members added to it,
@@ -33,6 +34,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 struct FoodsSettings;
@@ -120,6 +122,8 @@ private:
     void ShowMemberTotals();
     // The stored value (kcal for energy) behind the Value cell of nutrients row `row`.
     double NutrientCellValue(int row) const;
+    // How many the recipe serves as the dialog shows it; 1 for a menu.
+    int Serves() const;
     // Loads the members again and selects the row of position `selectPosition`, or the row
     // `selectRow` (clamped), or row 0.
     void ReloadMembers(int selectPosition, int selectRow = 0);
@@ -155,6 +159,7 @@ private:
     QComboBox* m_category = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_serving = nullptr;
+    QSpinBox* m_serves = nullptr; // recipes only
     QTableView* m_members = nullptr;
     CItemRowsListModel* m_model = nullptr;
     CValuesList* m_nutrients = nullptr;

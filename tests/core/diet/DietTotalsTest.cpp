@@ -86,3 +86,19 @@ TEST(TotalsRounding, HalfUpAndHeldAtTheIntRange) {
     EXPECT_EQ(TotalOrTargetText(1e300), QStringLiteral("2147483647/"));
     EXPECT_EQ(TotalOrTargetText(-1e300), QStringLiteral("-2147483648/"));
 }
+
+TEST(DayEnergyLine, TheDaysEnergyAgainstItsTargetInWholeNumbersOfTheUnit) {
+    const struct {
+        double total;
+        double target;
+        int unit;
+        const char* line;
+    } cases[] = {
+        {1840.4, 2200, EnergyKcal, "Day: 1840 of 2200 kcal"},
+        {0, 2000, EnergyKcal, "Day: 0 of 2000 kcal"},
+        {1840.5, 0, EnergyKcal, "Day: 1841 kcal, no target"},
+        {100, 2000, EnergyKj, "Day: 418 of 8360 kJ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DayEnergyLine(c.total, c.target, c.unit), QString::fromLatin1(c.line)) << c.line;
+}

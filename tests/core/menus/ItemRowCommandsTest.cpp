@@ -244,6 +244,32 @@ TEST_F(ItemRowCommands, AMenuOrRecipeTakesTheTotalsOfItsMembersInEveryAmount) {
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
 }
 
+TEST_F(ItemRowCommands, ARecipeServingSeveralTakesOneServingsShareOfItsIngredients) {
+    const qint32 soup = 131073;
+    Add(Recipes(), 2, MenuItemType::Recipe, soup, QStringLiteral("Soup"), 0);
+    Add(Recipes(), soup, MenuItemType::Food, 2, QStringLiteral("Leek"), 300);
+    Add(Recipes(), soup, MenuItemType::Food, 2, QStringLiteral("Potato"), 100);
+    const struct {
+        int serves;
+        double energy;
+    } cases[] = {{1, 400.0}, {4, 100.0}, {3, 400.0 / 3.0}};
+    for (const auto& c : cases) {
+        CRecipeRecord row;
+        row.SetServes(c.serves);
+        EXPECT_TRUE(TakeMemberTotals(Recipes(), soup, row));
+        EXPECT_DOUBLE_EQ(row.GetNutrientValue(NutrientIndex::Energy), c.energy) << c.serves;
+        EXPECT_DOUBLE_EQ((*MemberTotals(Recipes(), soup, c.serves))[NutrientIndex::Energy],
+                         c.energy);
+    }
+    // A menu row's "Serving X" is no number served: its members are never divided.
+    Add(Menus(), 2, MenuItemType::Menu, soup, QStringLiteral("Lunch"), 0);
+    Add(Menus(), soup, MenuItemType::Food, 2, QStringLiteral("Bread"), 200);
+    CMenuRecord menu;
+    menu.SetServingX(4.0);
+    EXPECT_TRUE(TakeMemberTotals(Menus(), soup, menu));
+    EXPECT_DOUBLE_EQ(menu.GetNutrientValue(NutrientIndex::Energy), 200.0);
+}
+
 TEST_F(ItemRowCommands, LongTextsAreCutWithoutSplittingASurrogatePair) {
     const QString apple = QString::fromUtf8("\xF0\x9F\x8D\x8E"); // two UTF-16 units
     const struct {

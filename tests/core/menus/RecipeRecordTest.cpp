@@ -61,3 +61,28 @@ TEST(RecipeRecord, RecipeIdsAndUserNutrientNames) {
     EXPECT_TRUE(CRecipeRecord::DefaultUserNutrientName(20).isEmpty());
     EXPECT_TRUE(CRecipeRecord::DefaultUserNutrientName(-1).isEmpty());
 }
+
+TEST(RecipeRecord, ServesIsTheRecipeRowsServingXAsAWholeNumber) {
+    // An older volume's recipe row holds 1.0 there; anything that is no whole number of
+    // 1..999 reads as 1.
+    const struct {
+        double stored;
+        int serves;
+    } cases[] = {{1.0, 1}, {4.0, 4}, {999.0, 999}, {2.5, 1}, {0.0, 1}, {-3.0, 1}, {1000.0, 1}};
+    for (const auto& c : cases) {
+        CRecipeRecord recipe;
+        recipe.SetServingX(c.stored);
+        EXPECT_EQ(recipe.GetServes(), c.serves) << c.stored;
+    }
+    const struct {
+        int set;
+        int serves;
+    } limits[] = {{6, 6}, {0, 1}, {-2, 1}, {5000, 999}};
+    for (const auto& c : limits) {
+        CRecipeRecord recipe;
+        recipe.SetServes(c.set);
+        EXPECT_EQ(recipe.GetServes(), c.serves) << c.set;
+        EXPECT_EQ(recipe.GetServingX(), double(c.serves)) << c.set;
+    }
+    EXPECT_EQ(CRecipeRecord().GetServes(), 1);
+}

@@ -149,6 +149,85 @@ TEST_F(RecipesExchange, GoldenFileAndRoundTripIntoAnEmptyVolume) {
               QStringLiteral("Mix the batter.\r\nFry thin, \"golden\" and hot."));
 }
 
+TEST_F(RecipesExchange, ServesTravelsAsAnOptionalLastFieldOfTheRecipeLine) {
+    AddFixture(*m_db);
+    // Crêpes serve 4: its line gains the field and the header titles it; Shchi stays as
+    // older files have it.
+    CRecipeRecord crepes;
+    ASSERT_TRUE(m_db->Recipes().ReadRow(0, crepes));
+    ASSERT_EQ(crepes.GetName(), QStringLiteral("Cr\u00eapes"));
+    crepes.SetServes(4);
+    ASSERT_TRUE(m_db->Recipes().WriteRow(0, crepes));
+    const QStringList lines =
+        QString::fromUtf8(ReadBytes(Export(*m_db))).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",Instructions,Serves")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\"plate\",1.000,\"Mix the batter.\\r\\nFry "
+                                                 "thin, \"golden\" and hot.\",4,")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral("\"Boil.\","))) << lines[6].toStdString();
+
+    CTempVolume other;
+    auto copy = other.OpenDb();
+    ASSERT_TRUE(copy);
+    ImportRecipes(*copy, File(QStringLiteral("recipes.csv")), ImportDoNotCheck, nullptr);
+    const auto original = Rows(*m_db);
+    const auto imported = Rows(*copy);
+    ASSERT_EQ(imported.size(), original.size());
+    for (size_t i = 0; i < original.size(); ++i)
+        EXPECT_EQ(imported[i], original[i]) << i;
+    for (const CRecipeRecord& row : imported) {
+        if (IsOwnerRow(RecipesCsvKind(), row)) {
+            EXPECT_EQ(row.GetServes(), row.GetName() == crepes.GetName() ? 4 : 1)
+                << row.GetName().toStdString();
+        }
+    }
+}
+
+TEST_F(RecipesExchange, ServesFieldValuesOnImport) {
+    // A recipe line of the older form (62 fields), one with each kind of Serves field, and
+    // a recipe line whose "Number of servings" is not 1, which says nothing of how many it
+    // serves.
+    const QString cat = QStringLiteral("Mains");
+    const struct {
+        QString servesField; // appended after the instructions; null: none
+        bool imported;
+        int serves;
+    } cases[] = {
+        {QString(), true, 1},
+        {QStringLiteral(""), true, 1},
+        {QStringLiteral("6"), true, 6},
+        {QStringLiteral("6.000"), true, 6},
+        {QStringLiteral("999"), true, 999},
+        {QStringLiteral("0"), false, 0},
+        {QStringLiteral("2.5"), false, 0},
+        {QStringLiteral("1000"), false, 0},
+        {QStringLiteral("four"), false, 0},
+    };
+    for (const auto& c : cases) {
+        CTempVolume volume;
+        auto db = volume.OpenDb();
+        ASSERT_TRUE(db);
+        m_prompt.Clear();
+        QString line = Line("Recipe", cat, "Stew", "");
+        line.replace(QStringLiteral(",serving,1,"), QStringLiteral(",serving,3.000,"));
+        if (!c.servesField.isNull())
+            line += c.servesField + QLatin1Char(',');
+        const CsvImportResult result = ImportRecipes(*db, Lines({line}), ImportOverwrite, nullptr);
+        EXPECT_EQ(result.imported, c.imported ? 1 : 0) << c.servesField.toStdString();
+        if (!c.imported) {
+            EXPECT_EQ(m_prompt.Texts().value(0),
+                      QStringLiteral("Invalid number served in line 3. Skipped."));
+            continue;
+        }
+        CRecipeRecord row;
+        ASSERT_TRUE(db->Recipes().ReadRow(0, row));
+        EXPECT_EQ(row.GetServes(), c.serves) << c.servesField.toStdString();
+        EXPECT_EQ(row.GetServingX(), double(c.serves));
+    }
+}
+
 TEST_F(RecipesExchange, ReimportWithEachOption) {
     AddFixture(*m_db);
     const QString path = Export(*m_db);

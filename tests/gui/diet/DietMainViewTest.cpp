@@ -239,6 +239,36 @@ TEST_F(DietViewTest, ShowsTheDayOfTheMealTabWithTotalsAgainstTargets) {
     EXPECT_TRUE(m_prompt.Texts().isEmpty());
 }
 
+TEST_F(DietViewTest, AboveTheBarsTheMealTheyShowAndTheDaysEnergyStayInView) {
+    AddBreakfastAndLunch();
+    AddEntry(kDay.addDays(1), QTime(7, 0), Meal::Breakfast, QStringLiteral("Tomorrow"), 999);
+    m_doc->DietSettings().m_selectedMealTab = Meal::Lunch;
+    auto view = MakeView();
+    auto* bars = view->findChild<QLabel*>(QStringLiteral("barsLabel"));
+    auto* day = view->findChild<QLabel*>(QStringLiteral("dayEnergyLabel"));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(day, nullptr);
+    const struct {
+        int tab;
+        const char* bars;
+    } cases[] = {{Meal::Lunch, "This meal: Lunch"},
+                 {Meal::Breakfast, "This meal: Breakfast"},
+                 {Meal::Dinner, "This meal: Dinner"},
+                 {AllMealsTab, "All meals"}};
+    for (const auto& c : cases) {
+        view->SelectMealTab(c.tab);
+        EXPECT_EQ(bars->text(), QString::fromLatin1(c.bars));
+        EXPECT_EQ(day->text(), QStringLiteral("Day: 1184 of 2000 kcal")) << c.bars;
+    }
+    // It follows the day shown, the energy unit and an entry added.
+    m_doc->UserProfile().SetEnergyUnit(EnergyKj);
+    view->SetCurrentDate(QDateTime(kDay.addDays(1), QTime(12, 0)));
+    EXPECT_EQ(day->text(), QStringLiteral("Day: 4176 of 8360 kJ"));
+    view->resize(520, 600);
+    QApplication::processEvents();
+    SaveShot(view.get(), QStringLiteral("diet-view-day-line"));
+}
+
 TEST_F(DietViewTest, ScreenshotOfARealDay) {
     AddBreakfastAndLunch();
     m_doc->DietSettings().m_selectedMealTab = AllMealsTab;
@@ -330,8 +360,15 @@ TEST_F(DietViewTest, StoredSplitterOutsideItsRangeOpensAtTheMiddleAndMovesAreSto
     EXPECT_EQ(splitter->y(), 280); // 560 x 500 / 1000
     auto* tabs = view->findChild<QTabBar*>(QStringLiteral("mealTabs"));
     EXPECT_EQ(tabs->geometry().bottom() + 1, splitter->y());
-    EXPECT_EQ(view->NutrientList()->y(), splitter->y() + splitter->height());
-    EXPECT_EQ(view->NutrientList()->geometry().bottom(), view->height() - 1);
+    // The pane of the bars (their heading line, then the list) fills the rest.
+    auto* pane = view->findChild<QWidget*>(QStringLiteral("nutrientPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->y(), splitter->y() + splitter->height());
+    EXPECT_EQ(pane->geometry().bottom(), view->height() - 1);
+    const QRect list(view->NutrientList()->mapTo(view.get(), QPoint(0, 0)),
+                     view->NutrientList()->size());
+    EXPECT_GT(list.top(), pane->y());
+    EXPECT_EQ(list.bottom(), view->height() - 1);
 
     // A drag to 400 of 560: 714 thousandths.
     QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(10, 2));

@@ -213,8 +213,8 @@ std::vector<TabCase> TabCases() {
              return new CRecipeDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);
          },
          -1,
-         {"nameEdit", "servingEdit", "membersList", "addMemberButton", "cancelButton", "okButton",
-          "qt_tabwidget_tabbar", "categoryCombo", "nameEdit"}},
+         {"nameEdit", "servingEdit", "servesSpin", "membersList", "addMemberButton", "cancelButton",
+          "okButton", "qt_tabwidget_tabbar", "categoryCombo", "nameEdit"}},
         {"recipe, Instructions tab",
          [](DialogKeyboardTest& t) {
              return new CRecipeDlg(nullptr, t.m_doc.get(), t.m_doc->FoodSettings(), 0, -1);

@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -325,4 +326,53 @@ TEST_F(RecipesTest, AMenuAndARecipeAddedToBreakfastCountInTheDayTotals) {
     EXPECT_DOUBLE_EQ(DayTotal(totals, NutrientIndex::Energy), 350.0 + 300.0);
     DietLog().ReadDietDay(kDay, AllMeals, &totals);
     EXPECT_DOUBLE_EQ(DayTotal(totals, NutrientIndex::Energy), 650.0);
+}
+
+TEST_F(RecipesTest, ARecipeServingFourLogsAQuarterOfItsIngredients) {
+    auto dlg = Open(1, -1); // Soups
+    auto* serves = dlg->findChild<QSpinBox*>(QStringLiteral("servesSpin"));
+    ASSERT_NE(serves, nullptr);
+    EXPECT_EQ(serves->value(), 1);
+    AddIngredient(*dlg, ItemFlags::Food, "Vegetables", "Leek", "raw");
+    AddIngredient(*dlg, ItemFlags::Food, "Vegetables", "Potato", "boiled");
+    EXPECT_EQ(dlg->NutrientsList()->CellText(0, 1), QStringLiteral("200.00"));
+    // The share follows the number at once, and the whole pot when it is set back.
+    serves->setValue(4);
+    EXPECT_EQ(dlg->NutrientsList()->CellText(0, 1), QStringLiteral("50.00"));
+    serves->setValue(1);
+    EXPECT_EQ(dlg->NutrientsList()->CellText(0, 1), QStringLiteral("200.00"));
+    serves->setValue(4);
+    SetName(dlg.get(), QStringLiteral("Leek soup"));
+    dlg->OkButton()->click();
+    ASSERT_FALSE(dlg->isVisible()) << m_prompt.LastText().toStdString();
+    CRecipeRecord stored;
+    ASSERT_TRUE(Db().Recipes().ReadRow(dlg->WrittenPosition(), stored));
+    EXPECT_EQ(stored.GetServes(), 4);
+    EXPECT_DOUBLE_EQ(stored.GetNutrientValue(NutrientIndex::Energy), 50.0);
+
+    // Reopened, it shows the number it serves; one serving logged is a quarter of the pot.
+    auto again = Open(1, dlg->WrittenPosition());
+    EXPECT_EQ(again->findChild<QSpinBox*>(QStringLiteral("servesSpin"))->value(), 4);
+    again->reject();
+    CDietMainView view(m_doc.get());
+    view.resize(700, 500);
+    view.show();
+    QCoreApplication::processEvents();
+    bool drove = false;
+    Modals().ExpectAny([&](QDialog* add) {
+        drove = true;
+        PickAndOk(add, ItemFlags::Recipe, QStringLiteral("Soups"), QStringLiteral("Leek soup"),
+                  QString(), QStringLiteral("1"));
+    });
+    view.OnCommand(CmdAddEntry);
+    EXPECT_TRUE(drove);
+    DayTotals totals{};
+    const auto entries = DietLog().ReadDietDay(kDay, Meal::Breakfast, &totals);
+    ASSERT_EQ(entries.size(), 1u);
+    CDietEntry entry;
+    ASSERT_TRUE(DietLog().ReadDietEntry(entries[0].position, entry));
+    EXPECT_DOUBLE_EQ(entry.GetNutrientValue(NutrientIndex::Energy), 50.0);
+    EXPECT_DOUBLE_EQ(entry.GetQuantity(), 1.0);
+    EXPECT_EQ(entry.GetServingName(), QStringLiteral("1 serving"));
+    EXPECT_DOUBLE_EQ(DayTotal(totals, NutrientIndex::Energy), 200.0 / 4);
 }
