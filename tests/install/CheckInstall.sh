@@ -85,6 +85,16 @@ head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-
   fail "$copyright is not in Debian's copyright format"
 grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "$copyright names no GPL-3.0-or-later"
 cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3.0 text"
+# Every starter data file has its own stanza, and every licence a stanza names has its text.
+for starter in "$prefix"/share/kelvradiet/starter/*; do
+  grep -q "^[ Files:]*share/kelvradiet/starter/$(basename "$starter")\$" "$copyright" ||
+    fail "$copyright has no stanza for starter/$(basename "$starter")"
+done
+unmatched="$(awk 'BEGIN { RS = "" }
+  /^Files:/ { match($0, /\nLicense: [^\n]+/); used[substr($0, RSTART + 10, RLENGTH - 10)] = 1 }
+  /^License: [^\n]+\n / { split($0, line, "\n"); given[substr(line[1], 10)] = 1 }
+  END { for (name in used) if (!(name in given)) print name }' "$copyright")"
+[ -z "$unmatched" ] || fail "$copyright has no licence text for: $unmatched"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install into $prefix checked"
