@@ -9,6 +9,8 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,14 +22,20 @@ QFont GraphFont(const QFont& base) {
     return font;
 }
 
-// Dashes of one pixel every second pixel.
-void DottedVertical(QPainter& p, int x, int top, int bottom) {
-    for (int y = top; y < bottom; y += 2)
-        p.drawPoint(x, y);
+// Dashes of one pixel every second pixel. Each line is handed to the painter as one array:
+// a call per pixel made the grid cost ten times what the week's sums do.
+void DottedLine(QPainter& p, QPoint from, QPoint step, int count, std::vector<QPoint>& points) {
+    points.clear();
+    for (int i = 0; i < count; ++i, from += step)
+        points.push_back(from);
+    if (!points.empty())
+        p.drawPoints(points.data(), int(points.size()));
 }
-void DottedHorizontal(QPainter& p, int y, int left, int right) {
-    for (int x = left; x < right; x += 2)
-        p.drawPoint(x, y);
+void DottedVertical(QPainter& p, int x, int top, int bottom, std::vector<QPoint>& points) {
+    DottedLine(p, QPoint(x, top), QPoint(0, 2), bottom > top ? (bottom - top + 1) / 2 : 0, points);
+}
+void DottedHorizontal(QPainter& p, int y, int left, int right, std::vector<QPoint>& points) {
+    DottedLine(p, QPoint(left, y), QPoint(2, 0), right > left ? (right - left + 1) / 2 : 0, points);
 }
 
 } // namespace
@@ -124,8 +132,10 @@ void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
 
     const QPen textPen(text, 1);
     p.setPen(textPen);
+    std::vector<QPoint> points;
+    points.reserve(size_t(std::max(g.width, g.height) / 2 + 1));
     for (const ExercisesGraphColumn& column : g.columns) {
-        DottedVertical(p, column.lineX, g.dottedTop, g.height);
+        DottedVertical(p, column.lineX, g.dottedTop, g.height, points);
         p.setPen(column.weekend ? line : text);
         p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
         p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
@@ -134,7 +144,7 @@ void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
     p.drawLine(g.titleSeparator);
     p.drawLine(g.daySeparator);
     for (const ExercisesGraphGridRow& row : g.gridRows) {
-        DottedHorizontal(p, row.y, 0, g.width);
+        DottedHorizontal(p, row.y, 0, g.width, points);
         p.drawText(row.labelRect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, row.label);
     }
     for (const ExercisesGraphColumn& column : g.columns) {
