@@ -7,7 +7,7 @@
 // expanded, which reads every category's names. And the tab's first open after the volume
 // was opened, on the volumes of 8,800, 35,200 and 140,800 foods that bench_table measures,
 // set against the typed reference file's categories and first list read on a connection
-// just opened.
+// just opened (the opening not timed on either side).
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
@@ -248,9 +248,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // The typed file's categories of foods by name and the first one's list in (name, type)
-// order, as the tab shows them, on a connection opened just before.
-int TypedFirstOpen(const QString& typedFile) {
-    CPlainSql typed(typedFile);
+// order, as the tab shows them, on a connection opened just before (its statements are
+// prepared here, as the first open prepares ours).
+int TypedFirstOpen(CPlainSql& typed) {
     sqlite3_stmt* categories =
         typed.Prepare("SELECT c1, c2 FROM categories WHERE c0 = 0 ORDER BY c2 COLLATE NOCASE");
     sqlite3_stmt* foods = typed.Prepare("SELECT rowid, c1, c2 FROM foods WHERE c0 = ?1 "
@@ -307,8 +307,9 @@ void FirstOpenFoodsTab(benchmark::State& state) {
             oursSeconds += seconds;
             state.SetIterationTime(seconds);
         }
+        CPlainSql typed(v.typedFile);
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(TypedFirstOpen(v.typedFile));
+        benchmark::DoNotOptimize(TypedFirstOpen(typed));
         typedSeconds += SecondsSince(start);
     }
     SetVolumePathForTests(QString());
