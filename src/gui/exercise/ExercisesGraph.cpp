@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -22,21 +21,37 @@ QFont GraphFont(const QFont& base) {
     return font;
 }
 
-// Dashes of one pixel every second pixel. Each line is handed to the painter as one array:
-// a call per pixel made the grid cost ten times what the week's sums do.
-void DottedLine(QPainter& p, QPoint from, QPoint step, int count, std::vector<QPoint>& points) {
-    points.clear();
-    for (int i = 0; i < count; ++i, from += step)
-        points.push_back(from);
-    if (!points.empty())
-        p.drawPoints(points.data(), int(points.size()));
-}
-void DottedVertical(QPainter& p, int x, int top, int bottom, std::vector<QPoint>& points) {
-    DottedLine(p, QPoint(x, top), QPoint(0, 2), bottom > top ? (bottom - top + 1) / 2 : 0, points);
-}
-void DottedHorizontal(QPainter& p, int y, int left, int right, std::vector<QPoint>& points) {
-    DottedLine(p, QPoint(left, y), QPoint(2, 0), right > left ? (right - left + 1) / 2 : 0, points);
-}
+// Dashes of one pixel every second pixel, from the first pixel on. A line is drawn as a
+// picture one pixel high (or wide) whose dots are opaque and whose gaps are transparent, so
+// the pixels between the dots stay as they were; every line of a kind is a part of the same
+// picture. Painted a pixel at a time, the dots cost several times what the week's sums do.
+class CDottedLines {
+public:
+    CDottedLines(const QColor& color, int width, int height)
+        : m_line(std::max(width, 1), 1, QImage::Format_ARGB32_Premultiplied),
+          m_column(1, std::max(height, 1), QImage::Format_ARGB32_Premultiplied) {
+        const QRgb dot = qPremultiply(color.rgba());
+        m_line.fill(Qt::transparent);
+        m_column.fill(Qt::transparent);
+        auto* pixels = reinterpret_cast<QRgb*>(m_line.scanLine(0));
+        for (int x = 0; x < m_line.width(); x += 2)
+            pixels[x] = dot;
+        for (int y = 0; y < m_column.height(); y += 2)
+            *reinterpret_cast<QRgb*>(m_column.scanLine(y)) = dot;
+    }
+    void Vertical(QPainter& p, int x, int top, int bottom) const {
+        if (bottom > top)
+            p.drawImage(QPoint(x, top), m_column, QRect(0, 0, 1, bottom - top));
+    }
+    void Horizontal(QPainter& p, int y, int left, int right) const {
+        if (right > left)
+            p.drawImage(QPoint(left, y), m_line, QRect(0, 0, right - left, 1));
+    }
+
+private:
+    QImage m_line;
+    QImage m_column;
+};
 
 } // namespace
 
@@ -132,10 +147,9 @@ void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
 
     const QPen textPen(text, 1);
     p.setPen(textPen);
-    std::vector<QPoint> points;
-    points.reserve(size_t(std::max(g.width, g.height) / 2 + 1));
+    const CDottedLines dotted(text, g.width, g.height);
     for (const ExercisesGraphColumn& column : g.columns) {
-        DottedVertical(p, column.lineX, g.dottedTop, g.height, points);
+        dotted.Vertical(p, column.lineX, g.dottedTop, g.height);
         p.setPen(column.weekend ? line : text);
         p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
         p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
@@ -144,7 +158,7 @@ void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
     p.drawLine(g.titleSeparator);
     p.drawLine(g.daySeparator);
     for (const ExercisesGraphGridRow& row : g.gridRows) {
-        DottedHorizontal(p, row.y, 0, g.width, points);
+        dotted.Horizontal(p, row.y, 0, g.width);
         p.drawText(row.labelRect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, row.label);
     }
     for (const ExercisesGraphColumn& column : g.columns) {
