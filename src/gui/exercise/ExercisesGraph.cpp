@@ -8,7 +8,9 @@
 #include "core/profile/UserProfile.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 
 namespace {
@@ -52,6 +54,42 @@ private:
     QImage m_line;
     QImage m_column;
 };
+
+// The graph's texts laid out once and kept from paint to paint: they are few (day numbers,
+// weekday names, scale values) and come back on every paint, and laying one out again costs
+// more than the rest of the graph's drawing. Painting happens on the GUI thread only.
+const QStaticText& LaidOutText(const QString& text, const QFont& font) {
+    static QFont cachedFont;
+    static QHash<QString, QStaticText> texts;
+    constexpr int kMostKept = 512;
+    if (font != cachedFont || texts.size() >= kMostKept) {
+        texts.clear();
+        cachedFont = font;
+    }
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        found = texts.insert(text, laidOut);
+    }
+    return *found;
+}
+
+// A one-line text aligned in `rect` as QPainter::drawText(rect, flags, text) aligns it.
+void DrawLabel(QPainter& p, const QRect& rect, int flags, const QString& text) {
+    const QStaticText& laidOut = LaidOutText(text, p.font());
+    const QSizeF size = laidOut.size();
+    qreal x = rect.x();
+    if (flags & Qt::AlignRight)
+        x += rect.width() - size.width();
+    else if (flags & Qt::AlignHCenter)
+        x += (rect.width() - size.width()) / 2;
+    qreal y = rect.y();
+    if (flags & Qt::AlignBottom)
+        y += rect.height() - size.height();
+    p.drawStaticText(QPointF(x, y), laidOut);
+}
 
 } // namespace
 
@@ -151,15 +189,15 @@ void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
     for (const ExercisesGraphColumn& column : g.columns) {
         dotted.Vertical(p, column.lineX, g.dottedTop, g.height);
         p.setPen(column.weekend ? line : text);
-        p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
-        p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
+        DrawLabel(p, column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
+        DrawLabel(p, column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
         p.setPen(textPen);
     }
     p.drawLine(g.titleSeparator);
     p.drawLine(g.daySeparator);
     for (const ExercisesGraphGridRow& row : g.gridRows) {
         dotted.Horizontal(p, row.y, 0, g.width);
-        p.drawText(row.labelRect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, row.label);
+        DrawLabel(p, row.labelRect, Qt::AlignRight | Qt::AlignBottom, row.label);
     }
     for (const ExercisesGraphColumn& column : g.columns) {
         if (!column.bar.isEmpty())

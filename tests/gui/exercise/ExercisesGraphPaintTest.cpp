@@ -1,6 +1,7 @@
-// The exercises graph's dotted lines as painted: every second pixel of each day column's
-// line and of each value grid line in the text colour, the pixels between them left in the
-// background, from the first pixel to the last one of the line.
+// The exercises graph as painted: every second pixel of each day column's line and of each
+// value grid line in the text colour, the pixels between them left in the background, from
+// the first pixel to the last one of the line; and every label where QPainter::drawText puts
+// a text aligned in its rectangle.
 
 #include "core/exercise/ExercisesGraphLayout.h"
 #include "core/exercise/ExercisesViewSettings.h"
@@ -20,7 +21,7 @@ const QColor kText(10, 20, 30);
 const QColor kBackground(250, 250, 210);
 
 // An empty week (no bars, no marks) over `size`, painted with a text height of 12 and
-// labels eight pixels a character wide.
+// labels eight pixels a character wide, every text and line in one colour.
 struct PaintedGraph {
     explicit PaintedGraph(QSize size) : image(size, QImage::Format_RGB32) {
         ExercisesWeek week;
@@ -30,6 +31,8 @@ struct PaintedGraph {
                                          [](const QString& text) { return 8 * int(text.size()); });
         ExercisesViewSettings settings;
         settings.m_textColor = ToStoredColor(kText.red(), kText.green(), kText.blue());
+        // The weekend's labels too, so that every label is in one colour.
+        settings.m_lineColor = settings.m_textColor;
         settings.m_backgroundColor =
             ToStoredColor(kBackground.red(), kBackground.green(), kBackground.blue());
         QFont font;
@@ -92,6 +95,50 @@ TEST_P(DottedLines, GridLinesAlternateTextAndBackgroundAcrossTheWholeWidth) {
                 << "grid row " << r << " at " << x << "," << y;
         }
     }
+}
+
+// The labels' pixels, each rectangle as drawText(rect, flags, text) paints its labels on
+// the background.
+TEST_P(DottedLines, LabelsAreDrawnAsDrawTextAlignsThemInTheirRectangles) {
+    const PaintedGraph graph(GetParam());
+    const ExercisesGraphGeometry& g = graph.geometry;
+    struct Label {
+        QRect rect;
+        int flags;
+        QString text;
+    };
+    std::vector<Label> labels = {
+        {g.titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.title}};
+    for (const ExercisesGraphColumn& column : g.columns) {
+        labels.push_back({column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText});
+        labels.push_back(
+            {column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText});
+    }
+    for (const ExercisesGraphGridRow& row : g.gridRows)
+        labels.push_back(
+            {row.labelRect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, row.label});
+    QFont font;
+    font.setPixelSize(12);
+    QImage expected(graph.image.size(), graph.image.format());
+    expected.fill(kBackground);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(kText);
+        for (const Label& label : labels)
+            painter.drawText(label.rect, label.flags, label.text);
+    }
+    int inked = 0;
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.text.toStdString());
+        const QRect area = label.rect & graph.image.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ASSERT_EQ(graph.image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+                inked += expected.pixelColor(x, y) != kBackground;
+            }
+    }
+    EXPECT_GT(inked, 100);
 }
 
 // An even and an odd size, so that lines of both parities end where they should.
