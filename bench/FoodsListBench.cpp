@@ -4,10 +4,14 @@
 // set against a plain SQL query that fetches the same properties of the same foods. And
 // opening the Foods tab: the foods view made on the volume (its tree of the 25 categories,
 // with food names shown, and the first category's list), then the same with every category
-// expanded, which reads every category's names.
+// expanded, which reads every category's names. And the tab's first open after the volume
+// was opened, on the volumes of 8,800, 35,200 and 140,800 foods that bench_table measures,
+// set against the typed reference file's categories and first list read on a connection
+// just opened (the opening not timed on either side).
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
+#include "TypedReference.h"
 #include "core/app/KelvraDietDoc.h"
 #include "core/app/StartupSettings.h"
 #include "core/db/DietDb.h"
@@ -22,9 +26,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -201,8 +207,130 @@ void OpenFoodsTab(benchmark::State& state, bool expandAll) {
     state.counters["name_nodes"] = names;
 }
 
+// A volume of bench_table's sizes: `copies` times the 8,800 foods, as many years of logs.
+struct SizedVolume {
+    QString file;
+    QString typedFile;
+    QString profileName;
+    QString error;
+};
+
+SizedVolume PrepareSizedVolume(int copies) {
+    SizedVolume v;
+    QString root = qEnvironmentVariable("KELVRA_BENCH_DATA");
+    static QTemporaryDir temporary;
+    if (root.isEmpty())
+        root = temporary.path();
+    BenchDataOptions options;
+    options.years = copies;
+    options.foodCopies = copies;
+    v.profileName = options.profileName;
+    const QString folder = BenchDataFolder(root, options);
+    if (!EnsureBenchVolume(folder, options, nullptr, &v.error))
+        return v;
+    v.file = BenchVolumeFile(folder);
+    v.typedFile = QDir(folder).filePath(QStringLiteral("typed-reference.db"));
+    if (QFileInfo::exists(v.typedFile))
+        return v;
+    CDietDb db(v.file);
+    if (!db.OpenSharedDatabases() ||
+        !db.Profiles().OpenProfileDatabases(options.profileName, true) ||
+        !WriteTypedReference(db, v.typedFile, &v.error)) {
+        if (v.error.isEmpty())
+            v.error = QStringLiteral("cannot open %1").arg(v.file);
+        v.file.clear();
+    }
+    return v;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The typed file's categories of foods by name and the first one's list in (name, type)
+// order, as the tab shows them, on a connection opened just before (its statements are
+// prepared here, as the first open prepares ours).
+int TypedFirstOpen(CPlainSql& typed) {
+    sqlite3_stmt* categories =
+        typed.Prepare("SELECT c1, c2 FROM categories WHERE c0 = 0 ORDER BY c2 COLLATE NOCASE");
+    sqlite3_stmt* foods = typed.Prepare("SELECT rowid, c1, c2 FROM foods WHERE c0 = ?1 "
+                                        "ORDER BY c1 COLLATE NOCASE, c2 COLLATE NOCASE LIMIT ?2");
+    std::vector<std::pair<int, QString>> list;
+    while (sqlite3_step(categories) == SQLITE_ROW)
+        list.emplace_back(sqlite3_column_int(categories, 0), PlainColumnText(categories, 1));
+    std::vector<FoodListEntry> names;
+    if (!list.empty()) {
+        sqlite3_bind_int(foods, 1, list.front().first);
+        sqlite3_bind_int(foods, 2, CFoodsStore::MaxListEntries);
+        while (sqlite3_step(foods) == SQLITE_ROW)
+            names.push_back({int(sqlite3_column_int64(foods, 0)), list.front().first,
+                             PlainColumnText(foods, 1), PlainColumnText(foods, 2)});
+    }
+    sqlite3_finalize(categories);
+    sqlite3_finalize(foods);
+    return int(names.size());
+}
+
+// The Foods tab opened for the first time after the volume was mounted and its profile
+// opened (not timed): the view made, shown and filled, with its first list. Each round opens
+// the document anew, so every round is a first open.
+void FirstOpenFoodsTab(benchmark::State& state) {
+    const SizedVolume v = PrepareSizedVolume(int(state.range(0)));
+    if (v.file.isEmpty()) {
+        state.SkipWithError(qPrintable(v.error));
+        return;
+    }
+    StartupSettingsStore().setValue(QStringLiteral("UserProfileName"), v.profileName);
+    SetVolumePathForTests(v.file);
+    double oursSeconds = 0;
+    double typedSeconds = 0;
+    int rows = 0;
+    int foods = 0;
+    for (auto _ : state) {
+        {
+            CKelvraDietDoc doc;
+            if (!doc.OnOpenDocument() || !doc.Db()->Profiles().IsProfileOpen()) {
+                state.SkipWithError("cannot open the volume");
+                break;
+            }
+            doc.FoodSettings().showFoodNamesInTree = 1;
+            foods = doc.Db()->Foods().RecordCount();
+            const auto start = std::chrono::steady_clock::now();
+            {
+                CFoodsMainView view(&doc, nullptr);
+                view.resize(640, 600);
+                view.show();
+                view.RefillNow();
+                rows = view.ListModel()->rowCount();
+            }
+            const double seconds = SecondsSince(start);
+            oursSeconds += seconds;
+            state.SetIterationTime(seconds);
+        }
+        CPlainSql typed(v.typedFile);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(TypedFirstOpen(typed));
+        typedSeconds += SecondsSince(start);
+    }
+    SetVolumePathForTests(QString());
+    const double n = double(state.iterations());
+    state.counters["foods"] = foods;
+    state.counters["first_list_rows"] = rows;
+    state.counters["ours_us"] = oursSeconds * 1e6 / n;
+    state.counters["typed_us"] = typedSeconds * 1e6 / n;
+    state.counters["ratio"] = typedSeconds > 0 ? oursSeconds / typedSeconds : 0;
+}
+
 } // namespace
 
+// First, while no other document has a volume open.
+BENCHMARK(FirstOpenFoodsTab)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFoodsTab, tree_closed, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFoodsTab, every_category_expanded, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowCategory)->Unit(benchmark::kMillisecond);

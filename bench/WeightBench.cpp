@@ -2,7 +2,9 @@
 // (the period loaded, then the list drawn into an offscreen image) and the weight graph of
 // every weight of the log (about 8,000 points) computed and painted into an offscreen image.
 // Each is set against a plain SQLite query on the same file, in the same run, that reads the
-// date and weight of the same rows.
+// date and weight of the same rows. The list is also set against that query plus the same
+// screen drawn by a table view of the same size, columns and font from texts already in
+// memory: what any list of these rows costs to draw, whatever produces its cells.
 //
 // The volume is generated once per process into a temporary folder, or, when the
 // environment variable KELVRA_BENCH_DATA names a folder, once into it and reused.
@@ -21,8 +23,10 @@
 #include "gui/weight/WeightListModel.h"
 #include "gui/weight/WeightMainView.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -135,6 +139,96 @@ void WeightListAll(benchmark::State& state) {
     sqlite3_finalize(st);
 }
 
+// A table model of texts computed beforehand: the cells, alignments, icon and headers that
+// `source` gives, copied once.
+class CHeldTextsModel : public QAbstractTableModel {
+public:
+    explicit CHeldTextsModel(const QAbstractItemModel& source) {
+        for (int c = 0; c < source.columnCount(); ++c)
+            m_headers << source.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_rows.resize(source.rowCount());
+        for (int r = 0; r < source.rowCount(); ++r)
+            for (int c = 0; c < source.columnCount(); ++c)
+                m_rows[r] << source.data(source.index(r, c), Qt::DisplayRole).toString();
+        for (int c = 0; c < source.columnCount(); ++c)
+            m_alignments << source.data(source.index(0, c), Qt::TextAlignmentRole);
+        m_icon = source.data(source.index(0, 0), Qt::DecorationRole);
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(m_headers.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            return m_rows[index.row()][index.column()];
+        if (role == Qt::TextAlignmentRole)
+            return m_alignments[index.column()];
+        if (role == Qt::DecorationRole && index.column() == 0)
+            return m_icon;
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_headers[section];
+        return {};
+    }
+
+private:
+    QList<QStringList> m_rows;
+    QStringList m_headers;
+    QVariantList m_alignments;
+    QVariant m_icon;
+};
+
+// The reference of the list drawn: the plain query, then the same screen of rows drawn from
+// texts held in memory by a table view set up as the weight list is.
+void WeightListAllDrawnFromTexts(benchmark::State& state) {
+    Fixture* f = Open(state);
+    if (!f)
+        return;
+    sqlite3_stmt* st = PrepareWeights(*f);
+    f->view->ChoosePeriod(PeriodAll);
+    QTableView* list = f->view->WeightList();
+    CHeldTextsModel texts(*f->view->ListModel());
+    QTableView held;
+    held.setFont(list->font());
+    held.setModel(&texts);
+    held.setAlternatingRowColors(list->alternatingRowColors());
+    held.setShowGrid(list->showGrid());
+    held.setSelectionBehavior(list->selectionBehavior());
+    held.setWordWrap(list->wordWrap());
+    held.setIconSize(list->iconSize());
+    held.verticalHeader()->setVisible(list->verticalHeader()->isVisible());
+    held.verticalHeader()->setDefaultSectionSize(list->verticalHeader()->defaultSectionSize());
+    held.horizontalHeader()->setStretchLastSection(list->horizontalHeader()->stretchLastSection());
+    for (int c = 0; c < texts.columnCount(); ++c)
+        held.setColumnWidth(c, list->columnWidth(c));
+    held.horizontalHeader()->setFont(list->horizontalHeader()->font());
+    held.horizontalHeader()->setDefaultAlignment(list->horizontalHeader()->defaultAlignment());
+    held.resize(list->size());
+    held.show();
+    // As the weight list shows "All": scrolled to the end, its last row chosen.
+    held.selectRow(texts.rowCount() - 1);
+    held.scrollToBottom();
+    QApplication::processEvents();
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    WeightList plainList;
+    auto ours = [&](int) {
+        f->view->ChoosePeriod(PeriodAll);
+        list->render(&image);
+    };
+    auto reference = [&](int) {
+        const int rows = ReadPlainWeights(*f, st, plainList, MaxWeightEntries);
+        held.render(&image);
+        return rows;
+    };
+    CompareWithPlain(state, ours, reference);
+    state.counters["list_rows"] = double(texts.rowCount());
+    sqlite3_finalize(st);
+}
+
 // Where the list's time goes, step by step: 0 storage loading the "All" period, 1 the
 // view's whole reload (that load, the list model and the graph's data), 2 drawing the list.
 void WeightListAllSteps(benchmark::State& state) {
@@ -201,6 +295,7 @@ void WeightGraphAllWeights(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(WeightListAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeightListAllDrawnFromTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(WeightGraphAllWeights)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -155,13 +155,29 @@ bool TextIndexOk(sqlite3* db) {
     return ok;
 }
 
-bool IntegrityOk(sqlite3* db, const QString& path, QString* cause) {
+// How far a file is checked. A file taken in from outside (a backup chosen for a restore) is
+// checked Whole: SQLite's integrity check, which also compares every index with its table,
+// and the text index against the records. A copy this program has just made through the
+// backup API is checked as Copied: the backup API writes the pages of one consistent
+// snapshot of the original unchanged, so what the whole check adds (indexes against tables,
+// the text index against the texts) are properties of the original, which the copy has
+// exactly as the original has them; what can go wrong in the copy itself (a page lost or
+// garbled on its way to the disk, a file cut short) breaks the pages' own structure, which
+// SQLite's quick check reads on every page, or the record counts, which are compared with
+// the original's. A copy of an unsound original is refused when it is restored.
+enum class CheckDepth { Whole, Copied };
+
+bool IntegrityOk(sqlite3* db, const QString& path, QString* cause,
+                 CheckDepth depth = CheckDepth::Whole) {
     sqlite3_stmt* st = nullptr;
     QString result;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+    const char* sql = depth == CheckDepth::Whole ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
         sqlite3_step(st) == SQLITE_ROW)
         result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
+    if (depth == CheckDepth::Copied && result == QLatin1String("ok"))
+        return true;
     // The text index is a table of its own, which SQLite's check does not compare with the
     // records: it must hold one row for every record of the databases it indexes.
     qint64 indexSound = 0;
@@ -249,8 +265,8 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause,
         CConnection check;
         VolumeCounts found;
         QString why;
-        if (!OpenForReading(part, check, &why) || !IntegrityOk(check, to, &why) ||
-            !Counts(check, to, found, &why))
+        if (!OpenForReading(part, check, &why) ||
+            !IntegrityOk(check, to, &why, CheckDepth::Copied) || !Counts(check, to, found, &why))
             return fail(why);
         if (!(found == expected))
             return fail(QStringLiteral("The copy does not hold what the original holds: %1")

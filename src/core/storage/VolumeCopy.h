@@ -15,10 +15,11 @@ struct VolumeCounts {
     bool operator==(const VolumeCounts&) const = default;
 };
 
-// Copies the volume file `from` to `to` and checks the copy: SQLite's integrity check, this
+// Copies the volume file `from` to `to` and checks the copy: SQLite's quick check of every
+// page (the copy is the original's pages unchanged, so comparing its indexes with its tables
+// would check the original again; CheckVolumeFile does that before a restore), this
 // program's application id and a format version it knows, and the same numbers of
-// databases and records of every database as the original (the integrity check covers the
-// properties); the check reads the
+// databases and records of every database as the original; the check reads the
 // finished copy through a read-only connection of its own. The copy is written beside `to` and
 // renamed to it only when it passed, so `to` is either the whole checked copy or as it was.
 // `from` is only read, also while another connection of this process has it open. False

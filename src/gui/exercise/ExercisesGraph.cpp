@@ -8,7 +8,10 @@
 #include "core/profile/UserProfile.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
+#include <algorithm>
 
 namespace {
 
@@ -20,14 +23,72 @@ QFont GraphFont(const QFont& base) {
     return font;
 }
 
-// Dashes of one pixel every second pixel.
-void DottedVertical(QPainter& p, int x, int top, int bottom) {
-    for (int y = top; y < bottom; y += 2)
-        p.drawPoint(x, y);
+// Dashes of one pixel every second pixel, from the first pixel on. A line is drawn as a
+// picture one pixel high (or wide) whose dots are opaque and whose gaps are transparent, so
+// the pixels between the dots stay as they were; every line of a kind is a part of the same
+// picture. Painted a pixel at a time, the dots cost several times what the week's sums do.
+class CDottedLines {
+public:
+    CDottedLines(const QColor& color, int width, int height)
+        : m_line(std::max(width, 1), 1, QImage::Format_ARGB32_Premultiplied),
+          m_column(1, std::max(height, 1), QImage::Format_ARGB32_Premultiplied) {
+        const QRgb dot = qPremultiply(color.rgba());
+        m_line.fill(Qt::transparent);
+        m_column.fill(Qt::transparent);
+        auto* pixels = reinterpret_cast<QRgb*>(m_line.scanLine(0));
+        for (int x = 0; x < m_line.width(); x += 2)
+            pixels[x] = dot;
+        for (int y = 0; y < m_column.height(); y += 2)
+            *reinterpret_cast<QRgb*>(m_column.scanLine(y)) = dot;
+    }
+    void Vertical(QPainter& p, int x, int top, int bottom) const {
+        if (bottom > top)
+            p.drawImage(QPoint(x, top), m_column, QRect(0, 0, 1, bottom - top));
+    }
+    void Horizontal(QPainter& p, int y, int left, int right) const {
+        if (right > left)
+            p.drawImage(QPoint(left, y), m_line, QRect(0, 0, right - left, 1));
+    }
+
+private:
+    QImage m_line;
+    QImage m_column;
+};
+
+// The graph's texts laid out once and kept from paint to paint: they are few (day numbers,
+// weekday names, scale values) and come back on every paint, and laying one out again costs
+// more than the rest of the graph's drawing. Painting happens on the GUI thread only.
+const QStaticText& LaidOutText(const QString& text, const QFont& font) {
+    static QFont cachedFont;
+    static QHash<QString, QStaticText> texts;
+    constexpr int kMostKept = 512;
+    if (font != cachedFont || texts.size() >= kMostKept) {
+        texts.clear();
+        cachedFont = font;
+    }
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        found = texts.insert(text, laidOut);
+    }
+    return *found;
 }
-void DottedHorizontal(QPainter& p, int y, int left, int right) {
-    for (int x = left; x < right; x += 2)
-        p.drawPoint(x, y);
+
+// A one-line text aligned in `rect` as QPainter::drawText(rect, flags, text) aligns it.
+void DrawLabel(QPainter& p, const QRect& rect, int flags, const QString& text) {
+    const QStaticText& laidOut = LaidOutText(text, p.font());
+    const QSizeF size = laidOut.size();
+    qreal x = rect.x();
+    if (flags & Qt::AlignRight)
+        x += rect.width() - size.width();
+    else if (flags & Qt::AlignHCenter)
+        x += (rect.width() - size.width()) / 2;
+    qreal y = rect.y();
+    if (flags & Qt::AlignBottom)
+        y += rect.height() - size.height();
+    p.drawStaticText(QPointF(x, y), laidOut);
 }
 
 } // namespace
@@ -124,18 +185,19 @@ void PaintExercisesGraph(QPainter& p, const ExercisesGraphGeometry& g,
 
     const QPen textPen(text, 1);
     p.setPen(textPen);
+    const CDottedLines dotted(text, g.width, g.height);
     for (const ExercisesGraphColumn& column : g.columns) {
-        DottedVertical(p, column.lineX, g.dottedTop, g.height);
+        dotted.Vertical(p, column.lineX, g.dottedTop, g.height);
         p.setPen(column.weekend ? line : text);
-        p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
-        p.drawText(column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
+        DrawLabel(p, column.labelRect, Qt::AlignHCenter | Qt::AlignTop, column.dayText);
+        DrawLabel(p, column.labelRect, Qt::AlignHCenter | Qt::AlignBottom, column.weekdayText);
         p.setPen(textPen);
     }
     p.drawLine(g.titleSeparator);
     p.drawLine(g.daySeparator);
     for (const ExercisesGraphGridRow& row : g.gridRows) {
-        DottedHorizontal(p, row.y, 0, g.width);
-        p.drawText(row.labelRect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, row.label);
+        dotted.Horizontal(p, row.y, 0, g.width);
+        DrawLabel(p, row.labelRect, Qt::AlignRight | Qt::AlignBottom, row.label);
     }
     for (const ExercisesGraphColumn& column : g.columns) {
         if (!column.bar.isEmpty())

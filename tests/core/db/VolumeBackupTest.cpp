@@ -235,3 +235,94 @@ TEST(VolumeBackup, AutomaticCopiesKeepTheNewestFive) {
     EXPECT_FALSE(cause.isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), made.mid(2));
 }
+
+namespace {
+
+// The first page of the b-tree `name` (a table or an index) in a closed volume file, and its
+// page size; 0 when there is none.
+std::pair<qint64, qint64> RootPage(const QString& path, const QString& name) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        const QByteArray utf8 = name.toUtf8();
+        if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", -1, &st,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                page = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+        if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pageSize = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return {page, pageSize};
+}
+
+} // namespace
+
+// The copy made before a command is checked page by page: an original whose pages are
+// garbled gives no copy (and the command does not run), also where the garbled pages are not
+// read to count the records, and nothing is left in the backups folder.
+TEST(VolumeBackup, ACopyOfADamagedVolumeIsRefusedAndLeavesNothing) {
+    CTempVolume vol;
+    {
+        auto db = vol.OpenDb();
+        ASSERT_TRUE(db);
+        AddFoods(*db, 400, QStringLiteral("a food with a longer name "));
+    }
+    QFile volumeFile(vol.Path());
+    ASSERT_TRUE(volumeFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = volumeFile.readAll();
+    volumeFile.close();
+
+    struct Case {
+        const char* what;
+        QString tree; // whose first page's head is garbled; none: the file is cut short
+        bool countsReadable;
+    };
+    const Case cases[] = {
+        {"the find index's texts garbled", QStringLiteral("record_text_content"), true},
+        {"the record ids garbled", QStringLiteral("record_ids"), true},
+        {"the records table's first page garbled", QStringLiteral("records"), false},
+        {"the file cut short", QString(), false},
+    };
+    const QString folder = QDir(vol.Folder()).filePath(QStringLiteral("backups"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray damaged = bytes;
+        if (c.tree.isEmpty()) {
+            damaged.truncate(bytes.size() / 2);
+        } else {
+            const auto [page, pageSize] = RootPage(vol.Path(), c.tree);
+            ASSERT_GT(page, 1);
+            const qsizetype at = qsizetype((page - 1) * pageSize);
+            ASSERT_LT(at + 64, damaged.size());
+            for (qsizetype i = at; i < at + 64; ++i)
+                damaged[i] = char(~damaged[i]);
+        }
+        const QString source = QDir(vol.Folder()).filePath(QStringLiteral("damaged.db"));
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        if (c.countsReadable) {
+            // What refuses it is the check of the copy, not the reading of the original.
+            VolumeCounts counts;
+            ASSERT_TRUE(CountVolume(source, counts));
+            EXPECT_EQ(counts.recordsByDatabase[QStringLiteral("Foods")], 400);
+        }
+        QString cause;
+        QString made;
+        EXPECT_FALSE(MakeAutomaticBackup(source, folder, QDateTime(QDate(2026, 2, 1), QTime(9, 0)),
+                                         &cause, &made));
+        EXPECT_FALSE(cause.isEmpty());
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+    }
+}
