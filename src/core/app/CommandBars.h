@@ -49,10 +49,11 @@ struct TabEntry {
 // The tabs of a group in index order; empty for an unknown group.
 const std::vector<TabEntry>& TabGroupTabs(int group);
 
-// The texts of the menu buttons.
+// The texts of the menu buttons. Every title and every item of a menu carries its own
+// underlined letter (&), unique in its menu, so that Alt and the letter reach any command.
 inline constexpr const char* FileMenuTitle = "&File";
-inline constexpr const char* EditMenuTitle = "Edit";
-inline constexpr const char* ToolsMenuTitle = "Tools";
+inline constexpr const char* EditMenuTitle = "&Edit";
+inline constexpr const char* ToolsMenuTitle = "&Tools";
 inline constexpr const char* FileMenuToolTip = "File";
 inline constexpr const char* EditMenuToolTip = "Edit";
 inline constexpr const char* ToolsMenuToolTip = "Tools";

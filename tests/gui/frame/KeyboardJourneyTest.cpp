@@ -95,7 +95,9 @@ void OpenMenu(int right = 0) {
 void ChooseMenuItem(const QString& text) {
     auto active = [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu && menu->activeAction() ? menu->activeAction()->text() : QString();
+        // The item's text without its underlined letter's mark.
+        return menu && menu->activeAction() ? menu->activeAction()->text().remove(QLatin1Char('&'))
+                                            : QString();
     };
     for (int i = 0; i < 20 && active() != text; ++i)
         Key(Qt::Key_Down);
