@@ -55,7 +55,8 @@ const std::vector<CommandBarLayout>& Layouts() {
           Separator,
           HelpItem},
          {{CmdAddEntry, "Add food/menu/recipe to meal", IconAdd},
-          {CmdDeleteEntry, "Delete food/menu/recipe from meal", IconDelete}}},
+          {CmdDeleteEntry, "Delete food/menu/recipe from meal", IconDelete}},
+         "Ed&it"},
 
         {CmdWeightTab,
          "Weight monitor tab",

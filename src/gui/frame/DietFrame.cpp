@@ -449,7 +449,7 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
         connect(menu, &QMenu::aboutToShow, this, &CDietFrame::UpdateCommands);
     };
     addMenu(FileMenuTitle, FileMenuToolTip, layout.file);
-    addMenu(EditMenuTitle, EditMenuToolTip, layout.edit);
+    addMenu(layout.editTitle, EditMenuToolTip, layout.edit);
     addMenu(ToolsMenuTitle, ToolsMenuToolTip, layout.tools);
 
     auto* toolBar = new QToolBar(this);

@@ -140,7 +140,7 @@ TEST_F(DietFrameTest, StartsOnTheDietMonitor) {
     QStringList titles;
     for (QAction* menu : m_frame->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Tools"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "Ed&it", "&Tools"}));
     EXPECT_EQ(g_log.made, 1);
 }
 
