@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 namespace {
 
@@ -31,8 +32,19 @@ void CFocusRing::Install() {
     if (installed)
         return;
     installed = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp,
-                     [](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    // The ring moves once the focus change is over: moving it to another parent while Qt
+    // is still handing the focus around (a window closing) would pull widgets out from
+    // under that work.
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget*) {
+        static bool pending = false;
+        if (pending)
+            return;
+        pending = true;
+        QTimer::singleShot(0, qApp, [] {
+            pending = false;
+            OnFocusChanged(QApplication::focusWidget());
+        });
+    });
     OnFocusChanged(QApplication::focusWidget());
 }
 

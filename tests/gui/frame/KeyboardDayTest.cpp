@@ -440,6 +440,7 @@ TEST_F(KeyboardDay, TheFocusedControlCarriesARingInLightAndDarkPalettes) {
         Settle();
         ASSERT_NE(CFocusRing::Current(), nullptr);
         EntryList()->hide();
+        Settle();
         CFocusRing* after = CFocusRing::Current();
         EXPECT_TRUE(!after || !after->isVisible() ||
                     after->Target() == QApplication::focusWidget());
