@@ -10,6 +10,7 @@
 #include "core/diet/DietEntry.h"
 #include "core/diet/DietLog.h"
 #include "core/diet/DietViewSettings.h"
+#include "core/foods/FoodsStore.h"
 #include "gui/foods/AddFoodDlg.h"
 #include "gui/frame/TabContainer.h"
 #include "gui/widgets/FocusRing.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -94,6 +96,8 @@ protected:
                 QStringLiteral("cup"), 180);
         AddFood(fruit, QStringLiteral("Banana"), QStringLiteral("ripe"), 89,
                 QStringLiteral("medium"), 118);
+        AddCategory(CategoryKind::Menus, QStringLiteral("Usual"));
+        AddCategory(CategoryKind::Recipes, QStringLiteral("Soups"));
         m_doc->DietSettings().m_selectedMealTab = Meal::Breakfast;
         OpenFrame(QSize(900, 640));
         Activate();
@@ -384,6 +388,84 @@ TEST_F(KeyboardDay, ANameWithoutATypeIsAskedForItsType) {
         EXPECT_EQ(FocusName(), QStringLiteral("typeCombo"));
     });
     EXPECT_TRUE(Logged().isEmpty());
+}
+
+// A typed name that is no food's offers to make it, from the diet view and from the menu
+// and recipe dialogs that pick with the same dialog; Yes opens the food dialog with the name
+// filled, and its OK leaves the new food chosen for the next Enter.
+TEST_F(KeyboardDay, AnUnknownNameOffersToMakeTheFoodFromEveryDialogThatPicks) {
+    const struct {
+        const char* label;
+        int command; // the command whose dialog adds with the add-food dialog; 0: the diet view
+        int tab;
+    } origins[] = {
+        {"diet view", 0, CmdDietTab},
+        {"menu dialog", CmdNewMenu, CmdMenusTab},
+        {"recipe dialog", CmdNewRecipe, CmdRecipesTab},
+    };
+    int made = 0;
+    for (const auto& o : origins) {
+        SCOPED_TRACE(o.label);
+        const QString name = QStringLiteral("Kiwi %1").arg(++made);
+        bool offered = false;
+        bool added = false;
+        auto addKiwi = [&](QDialog* dialog) {
+            auto* dlg = qobject_cast<CAddFoodDlg*>(dialog);
+            ASSERT_NE(dlg, nullptr);
+            Key(Qt::Key_Tab); // the category
+            Type(QStringLiteral("fr"));
+            Key(Qt::Key_Tab);
+            Type(name);
+            if (QApplication::activePopupWidget())
+                Key(Qt::Key_Escape);
+            CModalScript food;
+            food.Expect(QStringLiteral("CFoodDlg"), [&](QDialog* foodDlg) {
+                offered = true;
+                EXPECT_EQ(Child<QComboBox>(foodDlg, "nameCombo")->currentText(), name);
+                Child<QLineEdit>(foodDlg, "typeEdit")->setText(QStringLiteral("gold"));
+                Child<QWidget>(foodDlg, "servingsList")->setFocus();
+                Key(Qt::Key_F2); // the first serving's name
+                Type(QStringLiteral("1 fruit"));
+                Key(Qt::Key_Return);
+                CModalScript::PressOk(foodDlg);
+            });
+            m_prompt.QueueAnswer(true);
+            Key(Qt::Key_Return); // OK: no such food; Yes makes it
+            Settle();
+            EXPECT_TRUE(food.Done()) << m_prompt.Texts().join('|').toStdString();
+            QApplication::setActiveWindow(dlg);
+            EXPECT_EQ(Child<QComboBox>(dlg, "nameCombo")->currentText(), name);
+            EXPECT_EQ(Child<QComboBox>(dlg, "typeCombo")->currentText(), "gold");
+            dlg->OkButton()->click();
+            added = !dlg->isVisible();
+        };
+        if (o.command == 0) {
+            InDialog([&](CAddFoodDlg* dlg) { addKiwi(dlg); });
+            EXPECT_TRUE(Logged().contains(name + QStringLiteral(", gold x 1")));
+        } else {
+            Frame().OnCommand(CmdFoodsOpen);
+            Frame().OnCommand(o.tab);
+            Settle();
+            Activate();
+            Modals().Expect(QString(), [&](QDialog* itemDlg) {
+                Modals().Expect(QStringLiteral("CAddFoodDlg"), addKiwi);
+                Click(itemDlg, "addMemberButton");
+                Settle();
+                auto* members = Child<QAbstractItemView>(itemDlg, "membersList");
+                ASSERT_EQ(members->model()->rowCount(), 1);
+                EXPECT_TRUE(members->model()->index(0, 0).data().toString().startsWith(name));
+                Click(itemDlg, "cancelButton");
+            });
+            TriggerCommand(o.command);
+            Settle();
+        }
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(added);
+        EXPECT_TRUE(m_prompt.Texts().contains(
+            QStringLiteral("No food named '%1' in this category.\nCreate it?").arg(name)));
+        EXPECT_GE(Db().Foods().FoodPosition(-1, name, QStringLiteral("gold")), 0);
+        m_prompt.Clear();
+    }
 }
 
 // The category of the last item logged is the one the next dialog opens in.
