@@ -26,6 +26,9 @@ struct CommandBarLayout {
     std::vector<CommandItem> edit;
     std::vector<CommandItem> tools;
     std::vector<ToolButton> toolButtons;
+    // The Edit menu's title: the diet view keeps Alt+E for its meal E, so its Edit menu
+    // is Alt+I there.
+    const char* editTitle = "&Edit";
 };
 
 // The command bar of a tab command; nullptr for a command without a tab (65011).
@@ -49,10 +52,10 @@ struct TabEntry {
 // The tabs of a group in index order; empty for an unknown group.
 const std::vector<TabEntry>& TabGroupTabs(int group);
 
-// The texts of the menu buttons.
+// The texts of the menu buttons. Every title and every item of a menu carries its own
+// underlined letter (&), unique in its menu, so that Alt and the letter reach any command.
 inline constexpr const char* FileMenuTitle = "&File";
-inline constexpr const char* EditMenuTitle = "Edit";
-inline constexpr const char* ToolsMenuTitle = "Tools";
+inline constexpr const char* ToolsMenuTitle = "&Tools";
 inline constexpr const char* FileMenuToolTip = "File";
 inline constexpr const char* EditMenuToolTip = "Edit";
 inline constexpr const char* ToolsMenuToolTip = "Tools";

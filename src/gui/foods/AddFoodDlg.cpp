@@ -1,6 +1,7 @@
 #include "gui/foods/AddFoodDlg.h"
 
 #include "core/app/KelvraDietDoc.h"
+#include "core/app/StartupSettings.h"
 #include "core/base/DatePickerFormat.h"
 #include "core/base/NameCase.h"
 #include "core/base/Prompt.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTime>
 #include <QTimeEdit>
@@ -45,6 +47,8 @@ namespace {
 const char* const kFoodNotFound = "Food not found.";
 const char* const kCannotLoadFood = "Cannot load food.";
 const char* const kEnterFoodName = "Please enter food name";
+const char* const kChooseType = "Please choose a type of '%1'.";
+const char* const kNoSuchType = "'%1' has no type '%2' in this category.";
 const char* const kEnterServingName = "Please enter serving name.";
 const char* const kEnterQuantity = "Please enter correct quantity.";
 
@@ -83,6 +87,21 @@ int IndexOfName(const QStringList& texts, const QString& typed) {
         if (CompareNamesIgnoringCase(texts[i], typed) == 0)
             return i;
     return -1;
+}
+
+// The category last chosen at OK for items of `kind` (ItemKind), kept in the settings file
+// beside the other things the program remembers of its last use; -1 for none.
+QString LastCategoryKey(int kind) {
+    return QStringLiteral("addFood/lastCategory%1").arg(kind);
+}
+qint32 LastCategory(int kind) {
+    bool ok = false;
+    const qint32 id = StartupSettingsStore().value(LastCategoryKey(kind)).toInt(&ok);
+    return ok ? id : -1;
+}
+void RememberLastCategory(int kind, qint32 id) {
+    if (id >= 0)
+        StartupSettingsStore().setValue(LastCategoryKey(kind), id);
 }
 
 // Sets a combo box's text without telling anyone: the dialog's own changes must not look
@@ -318,6 +337,11 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
         else
             FindFood(true);
     });
+    // The views' keys of Find food and Find next food work here too.
+    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(findKey, &QShortcut::activated, find, &QPushButton::click);
+    auto* findNextKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(findNextKey, &QShortcut::activated, findNext, &QPushButton::click);
 
     // The search line stands above the tabs; in the round of Tab it comes just before the
     // category, where the dialog's round starts.
@@ -352,6 +376,9 @@ void CAddFoodDlg::FillCategories(bool selectRecordCategory) {
     int current = -1;
     if (selectRecordCategory && list.Count() > 0) {
         current = m_categoryCombo->findData(m_item.GetCategoryId(), kCategoryIdRole);
+        // A new item starts in the category the last one came from.
+        if (current < 0 && !m_editing)
+            current = m_categoryCombo->findData(LastCategory(kind), kCategoryIdRole);
         if (current < 0)
             current = 0;
     }
@@ -598,10 +625,19 @@ bool CAddFoodDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     if (m_pick != PickList::None && watched == m_pickList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // The row Enter chooses closes the list: the keyboard goes back to the field the
-        // list was for, not on to the widget after the list (the bar's buttons).
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_pickUnder)
-            m_pickUnder->setFocus(Qt::OtherFocusReason);
+        // Enter in an open list chooses its row and does nothing more, whatever key came
+        // before it: the key ends here and never reaches OK. The keyboard goes back to the
+        // field the list was for, not on to the widget after the list (the bar's buttons).
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_pickUnder)
+                m_pickUnder->setFocus(Qt::OtherFocusReason);
+            QListWidgetItem* row = m_pickList->currentItem();
+            if (row)
+                OnPickChosen(row);
+            else
+                ClosePickList();
+            return true;
+        }
     }
     if (m_pick != PickList::None && watched->isWidgetType() &&
         (event->type() == QEvent::MouseButtonPress ||
@@ -800,6 +836,10 @@ void CAddFoodDlg::FindFood(bool next) {
         return;
     }
     ShowFood(found);
+    // The food found is the one to log: the keyboard goes to its quantity, where Enter is
+    // OK (on the Find button it would find again).
+    m_quantityCombo->lineEdit()->setFocus(Qt::OtherFocusReason);
+    m_quantityCombo->lineEdit()->selectAll();
 }
 
 void CAddFoodDlg::TakeQuickItem(QuickItem item) {
@@ -1020,10 +1060,15 @@ void CAddFoodDlg::OnOK() {
             RefuseUnknownName(name);
             return;
         }
-        if (nameTaken && CurrentKind() == ItemFlags::Food)
+        // The name is a food's: what is missing is its type.
+        if (nameTaken && CurrentKind() == ItemFlags::Food) {
             m_typeCombo->setFocus();
-        else
-            m_nameCombo->setFocus();
+            const QString text = type.isEmpty() ? QString::fromLatin1(kChooseType).arg(name)
+                                                : QString::fromLatin1(kNoSuchType).arg(name, type);
+            Prompt().Message(text, PromptIcon::None);
+            return;
+        }
+        m_nameCombo->setFocus();
         Message(kEnterFoodName);
         return;
     }
@@ -1053,6 +1098,7 @@ void CAddFoodDlg::OnOK() {
         m_result.time = QTime(t.hour(), t.minute(), t.second());
     }
     m_result.item = m_item;
+    RememberLastCategory(ItemKindFromFlags(m_result.kind), m_item.GetCategoryId());
     accept();
 }
 

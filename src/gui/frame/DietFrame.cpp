@@ -14,6 +14,8 @@
 #include "gui/menus/MenusMainView.h"
 #include "gui/menus/RecipesMainView.h"
 #include "gui/weight/WeightMainView.h"
+#include "gui/widgets/DateTabKeys.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/FrameView.h"
 #include "gui/widgets/HelpWindow.h"
 #include "gui/widgets/LogUndo.h"
@@ -188,13 +190,21 @@ CDietFrame::CDietFrame(CKelvraDietDoc* doc, QWidget* parent) : QMainWindow(paren
     m_tabs->SetTabs(TabGroupTabs(m_group));
     m_currentTab = CmdDietTab;
     BuildCommandBar(*CommandBarFor(CmdDietTab));
-    if (QWidget* view = CreateTabView(CmdDietTab, m_doc, m_tabs))
+    if (QWidget* view = CreateTabView(CmdDietTab, m_doc, m_tabs)) {
+        MakeTabLeaveLists(view);
         m_tabs->SetView(view);
-    // Ctrl+1..3 switch to the diet, weight and exercises monitors.
+    }
+    // Ctrl+1..3 switch to the diet, weight and exercises monitors; Ctrl+PgUp and Ctrl+PgDown
+    // step through the tabs of the row shown, as in any tabbed window.
     for (int k = 0; k < 3; ++k) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + k)), this);
         connect(key, &QShortcut::activated, this, [this, k] { ShowTabGroup(TabGroupMonitors, k); });
     }
+    auto* previousTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(previousTab, &QShortcut::activated, this, [this] { StepTab(-1); });
+    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(nextTab, &QShortcut::activated, this, [this] { StepTab(1); });
+    CFocusRing::Install();
     // A stack left by an earlier frame names the records of another document.
     LogUndoStack().clear();
     UpdateCommands();
@@ -335,6 +345,18 @@ void CDietFrame::ShowTabGroup(int group, int index) {
     OnCommand(tabs[size_t(index)].command);
 }
 
+void CDietFrame::StepTab(int step) {
+    const auto& tabs = TabGroupTabs(m_group);
+    const int count = int(tabs.size());
+    for (int i = 0; i < count; ++i) {
+        if (tabs[size_t(i)].command == m_currentTab) {
+            if (count > 1)
+                ShowTabGroup(m_group, (i + step + count) % count);
+            return;
+        }
+    }
+}
+
 void CDietFrame::SwitchTab(int command) {
     if (command != m_currentTab)
         ShowNewView(command);
@@ -355,14 +377,39 @@ bool CDietFrame::ShowNewView(int command) {
     if (command >= CmdDietTab && command <= CmdExercisesTab)
         m_tabs->SelectTab(command - CmdDietTab); // the row itself stays as it is
     BuildCommandBar(*layout);
+    MakeTabLeaveLists(view);
     QWidget* previous = m_tabs->SetView(view);
-    view->setFocus();
+    FocusView(view);
     m_currentTab = command;
     Q_EMIT TabSwitched(command);
     // Later, not now: the command that led here may come from the old view's own code.
     if (previous)
         previous->deleteLater();
     return true;
+}
+
+void CDietFrame::FocusView(QWidget* view) {
+    // The keyboard goes to the view's first control, where a focus frame can show it; the
+    // view itself is a bare container that would hold the focus unseen.
+    if (view->focusPolicy() & Qt::TabFocus) {
+        view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Its first list, where the view's commands (Insert, Delete, Enter) apply, else its
+    // first control that takes no typing (a date field would take those keys).
+    QWidget* first = nullptr;
+    for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
+        if (!view->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+            !w->isVisibleTo(view) || IsEditing(w))
+            continue;
+        if (qobject_cast<QAbstractItemView*>(w)) {
+            first = w;
+            break;
+        }
+        if (!first)
+            first = w;
+    }
+    (first ? first : view)->setFocus(Qt::OtherFocusReason);
 }
 
 bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
@@ -402,7 +449,7 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
         connect(menu, &QMenu::aboutToShow, this, &CDietFrame::UpdateCommands);
     };
     addMenu(FileMenuTitle, FileMenuToolTip, layout.file);
-    addMenu(EditMenuTitle, EditMenuToolTip, layout.edit);
+    addMenu(layout.editTitle, EditMenuToolTip, layout.edit);
     addMenu(ToolsMenuTitle, ToolsMenuToolTip, layout.tools);
 
     auto* toolBar = new QToolBar(this);

@@ -94,6 +94,10 @@ private:
     void RestoreGeometry();
 
     void SwitchTab(int command);
+    // Shows the tab `step` places on from the current one in the row shown (wrapping round).
+    void StepTab(int step);
+    // Gives the keyboard to a view just shown.
+    void FocusView(QWidget* view);
     // Makes the view of tab `command` and shows it with its command bar; false when the tab
     // has no view.
     bool ShowNewView(int command);

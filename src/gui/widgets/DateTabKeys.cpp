@@ -1,5 +1,6 @@
 #include "gui/widgets/DateTabKeys.h"
 
+#include <QAbstractItemView>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,4 +47,14 @@ void MakeTabLeaveDateFields(QWidget* dialog) {
         edit->removeEventFilter(filter); // installed once, however often this runs
         edit->installEventFilter(filter);
     }
+}
+
+void MakeTabLeaveLists(QWidget* root) {
+    if (!root)
+        return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(root))
+        view->setTabKeyNavigation(false);
+    const auto views = root->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views)
+        view->setTabKeyNavigation(false);
 }

@@ -8,3 +8,8 @@ class QWidget;
 
 // Applies the rule to every date and time field inside `dialog` (made before the call).
 void MakeTabLeaveDateFields(QWidget* dialog);
+
+// Tab and Shift+Tab leave a list or tree for the next or previous control too; Qt's tables
+// move cell by cell on Tab and wrap round at the end, a trap for the keyboard. The arrow
+// keys still move from cell to cell. Applies to every list and tree inside `root`.
+void MakeTabLeaveLists(QWidget* root);

@@ -188,6 +188,7 @@ void CPocketDialog::showEvent(QShowEvent* event) {
     }
     qApp->installEventFilter(m_keyWatch);
     MakeTabLeaveDateFields(this);
+    MakeTabLeaveLists(this);
     PutBarButtonsLastInTabOrder();
     QDialog::showEvent(event);
     FocusFirstField();

@@ -7,8 +7,8 @@
 // the dialog with Cancel, also when the window is closed by its title bar.
 //
 // Keyboard, as on a desktop. Tab and Shift+Tab move the focus through the dialog's controls
-// in the order they were made, then through the bar's buttons; a date or time field is one stop
-// (ui/DateTabKeys.h). Enter presses OK (or the
+// in the order they were made, then through the bar's buttons; a date or time field and a list
+// are one stop each (widgets/DateTabKeys.h). Enter presses OK (or the
 // focused button) and Escape Cancel, except while a cell editor or a pick list is open: then Enter
 // commits the editor or chooses the pick list's row, and Escape cancels the editor or closes the
 // pick list, and the dialog goes on. When the dialog opens, its first field has the focus (unless

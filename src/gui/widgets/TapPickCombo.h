@@ -4,9 +4,13 @@
 // PickRequested() instead; the dialog shows a pick list of its own under the box and ignores
 // further requests while that list is shown. The edit part of an editable one takes typing:
 // a click there only places the caret, and the texts of its completion source are offered
-// as the user types; choosing one sends CompletionChosen().
+// as the user types; choosing one sends CompletionChosen(). In one without an edit part,
+// typing a letter goes to the next entry starting with it (again and again through the
+// entries of that letter, as in any list); letters typed in quick succession spell the
+// start of an entry.
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 
@@ -32,11 +36,17 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RefreshCompletions();
+    // The entry typing `text` goes to, or -1: the next one after the current one for a
+    // letter typed again, else the first one from the current one that starts with `text`.
+    int SearchEntry(const QString& text) const;
 
     std::function<QStringList()> m_completionSource;
     QCompleter* m_completer = nullptr;
     QStringListModel* m_completions = nullptr;
+    QString m_typed; // the letters typed in quick succession
+    QElapsedTimer m_sinceTyped;
 };

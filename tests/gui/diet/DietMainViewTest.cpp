@@ -904,13 +904,13 @@ TEST_F(DietViewTest, KeysOnTheRealFrameRunTheEntryCommandsAndStepTheDay) {
     }
 
     ASSERT_TRUE(activate());
-    QTest::keyClick(&frame, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(&frame, Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(view->CurrentDate().date(), kDay.addDays(1));
     EXPECT_EQ(view->EntryList()->model()->rowCount(), 0);
     QTest::keyClick(&frame, Qt::Key_Left, Qt::AltModifier);
     QTest::keyClick(&frame, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(view->CurrentDate().date(), kDay.addDays(-1));
-    QTest::keyClick(&frame, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(&frame, Qt::Key_Left, Qt::AltModifier);
     QTest::keyClick(&frame, Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(m_doc->UserProfile().GetCurrentDate().date(), kDay.addDays(-1));
 

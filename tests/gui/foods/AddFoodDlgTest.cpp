@@ -755,7 +755,8 @@ TEST_F(AddFoodDlgTest, ATypedNameOrTypeOfNoFoodIsRefusedAtOkWithTheFieldFocused)
         const char* type;
         const char* focused;
         // A name no food of the category has is named, and making the food is offered
-        // (declined here); a known name with a type of none of its foods asks for the name.
+        // (declined here); a known name without a type asks for one, and a type none of
+        // its foods has is named.
         const char* said;
     } cases[] = {
         {"unknown name", false, "Kiwi", "", "nameCombo",
@@ -764,11 +765,12 @@ TEST_F(AddFoodDlgTest, ATypedNameOrTypeOfNoFoodIsRefusedAtOkWithTheFieldFocused)
          "No food named 'Kiwi' in this category.\nCreate it?"},
         {"a name of another category", false, "Big lunch", "", "nameCombo",
          "No food named 'Big lunch' in this category.\nCreate it?"},
-        {"known name, no type", false, "Pineapple", "", "typeCombo", "Please enter food name"},
+        {"known name, no type", false, "Pineapple", "", "typeCombo",
+         "Please choose a type of 'Pineapple'."},
         {"known name, unknown type", false, "Pineapple", "dried", "typeCombo",
-         "Please enter food name"},
+         "'Pineapple' has no type 'dried' in this category."},
         {"another type over a chosen food", true, "Pineapple", "dried", "typeCombo",
-         "Please enter food name"},
+         "'Pineapple' has no type 'dried' in this category."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -140,7 +140,7 @@ TEST_F(DietFrameTest, StartsOnTheDietMonitor) {
     QStringList titles;
     for (QAction* menu : m_frame->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "Edit", "Tools"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "Ed&it", "&Tools"}));
     EXPECT_EQ(g_log.made, 1);
 }
 
@@ -188,11 +188,11 @@ TEST_F(DietFrameTest, FoodsAndCloseFoodsMoveBetweenTheRows) {
     Trigger(CmdFoodsOpen);
     ExpectTab(CmdFoodsTab, m_databases, 0);
     EXPECT_EQ(m_frame->TabGroup(), 1);
-    EXPECT_EQ(m_frame->FindAction(CmdCloseDatabases)->text(), QStringLiteral("Close foods"));
+    EXPECT_EQ(m_frame->FindAction(CmdCloseDatabases)->text(), QStringLiteral("&Close foods"));
 
     ClickTab(2);
     ExpectTab(CmdRecipesTab, m_databases, 2);
-    EXPECT_EQ(m_frame->FindAction(CmdCloseDatabases)->text(), QStringLiteral("Close recipes"));
+    EXPECT_EQ(m_frame->FindAction(CmdCloseDatabases)->text(), QStringLiteral("&Close recipes"));
 
     Trigger(CmdCloseDatabases);
     ExpectTab(CmdDietTab, m_monitors, 0);
@@ -335,10 +335,8 @@ TEST_F(DietFrameTest, ViewCommandsHaveKeysShownInTheMenus) {
         {CmdDietTab, CmdAddEntry, "Ins", Qt::Key_N, Qt::ControlModifier},
         {CmdDietTab, CmdEditEntry, "Return", Qt::Key_F2, {}},
         {CmdDietTab, CmdEditEntry, "Return", Qt::Key_Return, {}},
-        {CmdDietTab, CmdPreviousDay, "Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier},
-        {CmdDietTab, CmdPreviousDay, "Ctrl+PgUp", Qt::Key_Left, Qt::AltModifier},
-        {CmdDietTab, CmdNextDay, "Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier},
-        {CmdDietTab, CmdNextDay, "Ctrl+PgDown", Qt::Key_Right, Qt::AltModifier},
+        {CmdDietTab, CmdPreviousDay, "Alt+Left", Qt::Key_Left, Qt::AltModifier},
+        {CmdDietTab, CmdNextDay, "Alt+Right", Qt::Key_Right, Qt::AltModifier},
         {CmdWeightTab, CmdDeleteWeight, "Del", Qt::Key_Delete, {}},
         {CmdWeightTab, CmdAddWeight, "Ins", Qt::Key_Insert, {}},
         {CmdWeightTab, CmdAddWeight, "Ins", Qt::Key_N, Qt::ControlModifier},

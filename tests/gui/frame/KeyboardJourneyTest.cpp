@@ -12,76 +12,16 @@
 #include "core/profile/ProfileStore.h"
 #include "core/profile/UserProfile.h"
 #include "support/FrameFixture.h"
+#include "support/KeyboardSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
+using namespace keyboardtest;
+
 namespace {
-
-// The widget a key press reaches: an open menu, else the focused widget, once the window
-// that should have the keyboard (the top modal dialog, when one is open) has it. Null when
-// none comes within a few seconds.
-QWidget* KeyTarget() {
-    QWidget* target = nullptr;
-    (void)QTest::qWaitFor(
-        [&target] {
-            target = QApplication::activePopupWidget();
-            if (target)
-                return true;
-            QWidget* focus = QApplication::focusWidget();
-            QWidget* modal = QApplication::activeModalWidget();
-            if (focus && (!modal || focus->window() == modal))
-                target = focus;
-            return target != nullptr;
-        },
-        3000);
-    return target;
-}
-
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = KeyTarget();
-    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
-    QTest::keyClick(target, key, modifiers);
-}
-
-void Type(const QString& text) {
-    QWidget* target = KeyTarget();
-    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
-    QTest::keyClicks(target, text);
-}
-
-// When a menu or a dialog closes, a desktop's window system gives the activation back to
-// the window below it (the dialog under it, else the frame); the offscreen platform leaves
-// the closed window as the active one, so that the keyboard would go nowhere. This does
-// what the window system does, before the chosen menu item runs.
-class CClosedWindowActivates : public QObject {
-public:
-    explicit CClosedWindowActivates(QWidget* frame) : m_frame(frame) {
-        qApp->installEventFilter(this);
-    }
-    ~CClosedWindowActivates() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Hide || !window || !window->isWindow() ||
-            QApplication::activePopupWidget())
-            return false;
-        QCoreApplication::processEvents(); // the platform's late news of the closed window
-        QWidget* below = QApplication::activeModalWidget();
-        if (!below || below == window)
-            below = m_frame;
-        QWidget* active = QApplication::activeWindow();
-        if (!active || !active->isVisible() || active == window)
-            QApplication::setActiveWindow(below);
-        return false;
-    }
-
-private:
-    QWidget* m_frame;
-};
 
 // Opens the frame's File menu with its mnemonic; `right` steps to the menus beside it.
 void OpenMenu(int right = 0) {
@@ -95,7 +35,9 @@ void OpenMenu(int right = 0) {
 void ChooseMenuItem(const QString& text) {
     auto active = [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu && menu->activeAction() ? menu->activeAction()->text() : QString();
+        // The item's text without its underlined letter's mark.
+        return menu && menu->activeAction() ? menu->activeAction()->text().remove(QLatin1Char('&'))
+                                            : QString();
     };
     for (int i = 0; i < 20 && active() != text; ++i)
         Key(Qt::Key_Down);

@@ -77,7 +77,7 @@ TEST_F(TrendsWindowTest, TrendsInTheToolsMenusOpensOneWindowBesideTheFrame) {
     for (int tab : {CmdDietTab, CmdWeightTab, CmdExercisesTab}) {
         const std::vector<CommandItem>& tools = CommandBarFor(tab)->tools;
         EXPECT_TRUE(std::any_of(tools.begin(), tools.end(), [](const CommandItem& item) {
-            return item.id == CmdTrends && QLatin1String(item.text) == QLatin1String("Trends...");
+            return item.id == CmdTrends && QLatin1String(item.text) == QLatin1String("T&rends...");
         })) << tab;
     }
     OpenFrame(QSize(1024, 600));

@@ -116,3 +116,50 @@ TEST(TapPickComboTest, TypingCompletesFromTheSourceAsItIsWhenTheFieldGetsTheFocu
 }
 
 } // namespace
+
+namespace {
+
+// Letters typed in a field without an edit part go to the entry they start, and a letter
+// typed again to the next entry with it, round at the end, as in any list.
+TEST(TapPickComboTest, LettersTypedStepThroughTheEntriesTheyStart) {
+    const struct {
+        const char* typed;
+        const char* shown; // the entry shown after each letter, "|"-separated
+    } cases[] = {
+        {"f", "Fish"},              // the next F after the current Fats
+        {"ff", "Fish|Fruit"},       // again: the next one
+        {"fff", "Fish|Fruit|Fats"}, // round at the end
+        {"fr", "Fish|Fruit"},       // two letters spell the start of Fruit
+        {"g", "Grains"},            // another letter
+        {"fg", "Fish|Grains"},      // letters that spell nothing start over
+        {"F", "Fish"},              // in any case
+        {"x", "Fats"},              // no entry of it: nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* combo = new CTapPickCombo(&dialog, false);
+        combo->addItems({QStringLiteral("Fats"), QStringLiteral("Fish"), QStringLiteral("Fruit"),
+                         QStringLiteral("Grains")});
+        layout->addWidget(combo);
+        dialog.show();
+        combo->setFocus();
+        QStringList shown;
+        for (QChar letter : QString::fromLatin1(c.typed)) {
+            QTest::keyClicks(combo, QString(letter));
+            shown << combo->currentText();
+        }
+        EXPECT_EQ(shown.join(QLatin1Char('|')), QString::fromLatin1(c.shown));
+    }
+}
+
+// Typing into the edit part of an editable one still types.
+TEST(TapPickComboTest, LettersInAnEditPartAreText) {
+    ComboDlg d(true);
+    d.combo->lineEdit()->clear();
+    QTest::keyClicks(d.combo->lineEdit(), QStringLiteral("ff"));
+    EXPECT_EQ(d.combo->currentText(), QStringLiteral("ff"));
+}
+
+} // namespace
