@@ -82,7 +82,7 @@ protected:
 
 TEST_F(SaveAsMenu, TheShownMealOrTheSelectionBecomesAMenuLoggedAgainInOnePick) {
     ASSERT_NE(Action(CmdSaveAsMenu), nullptr);
-    EXPECT_EQ(Action(CmdSaveAsMenu)->text(), QStringLiteral("Save as menu..."));
+    EXPECT_EQ(Action(CmdSaveAsMenu)->text(), QStringLiteral("&Save as menu..."));
 
     // Nothing selected: the breakfast shown.
     m_view->EntryList()->clearSelection();
