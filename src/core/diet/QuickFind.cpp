@@ -30,6 +30,23 @@ bool AllWordsMatch(const QString& name, const QString& type, const QStringList& 
                        [&](const QString& word) { return WordMatches(name, type, word); });
 }
 
+// The same for an unfolded type, folded only when the name lacks a word: most foods found
+// hold the words in their name, and folding is the larger part of confirming a match.
+bool AllWordsMatchFoldingType(const QString& foldedName, const QString& type,
+                              const QStringList& words) {
+    QString foldedType;
+    bool typeFolded = false;
+    return std::all_of(words.begin(), words.end(), [&](const QString& word) {
+        if (WordMatches(foldedName, QString(), word))
+            return true;
+        if (!typeFolded) {
+            foldedType = FoldedName(type);
+            typeFolded = true;
+        }
+        return WordMatches(QString(), foldedType, word);
+    });
+}
+
 bool AllWordsStartNameWords(const QString& name, const QStringList& words) {
     return std::all_of(words.begin(), words.end(),
                        [&](const QString& word) { return FoldedHasWordStart(name, word); });
@@ -55,8 +72,8 @@ TextQuery WordsQuery(const QStringList& words) {
     return query;
 }
 
-int Tier(const QuickItem& item, const QStringList& words) {
-    if (AllWordsStartNameWords(FoldedName(item.name), words))
+int Tier(const QuickItem& item, const QString& foldedName, const QStringList& words) {
+    if (AllWordsStartNameWords(foldedName, words))
         return 0;
     return item.recentCount > 0 ? 1 : 2;
 }
@@ -114,28 +131,38 @@ qint32 CQuickFinder::CategoryId(int kind, const QString& name) const {
     return -1;
 }
 
-void CQuickFinder::FindFoods(const QStringList& folded, std::vector<QuickItem>& found) const {
+void CQuickFinder::FindFoods(const QStringList& folded, std::vector<QuickItem>& found,
+                             std::vector<int>& tiers) const {
     const TextQuery query = WordsQuery(folded);
     if (query.empty())
         return;
     const CDatabase& foods = m_db.Db(DbId::Foods);
     foods.VisitTextRows(query, [&](int pos, const QString& name, const QString& type, bool odd) {
         // A damaged food is not offered; the foods view reports it.
-        if (odd || !AllWordsMatch(FoldedName(name), FoldedName(type), folded))
+        if (odd)
+            return true;
+        const QString foldedName = FoldedName(name);
+        if (!AllWordsMatchFoldingType(foldedName, type, folded))
             return true;
         const qint32 category = qint32(foods.KeyAt(pos));
         QuickItem item{
             ItemKind::Food, category, CategoryName(ItemKind::Food, category), name, type, pos, 0};
         item.recentCount = RecentCount(ItemKind::Food, item.categoryName, name, type);
+        tiers.push_back(Tier(item, foldedName, folded));
         found.push_back(std::move(item));
         return true;
     });
 }
 
-void CQuickFinder::FindRows(const QStringList& folded, std::vector<QuickItem>& found) const {
-    for (const QuickItem& row : m_rows)
-        if (AllWordsMatch(FoldedName(row.name), QString(), folded))
+void CQuickFinder::FindRows(const QStringList& folded, std::vector<QuickItem>& found,
+                            std::vector<int>& tiers) const {
+    for (const QuickItem& row : m_rows) {
+        const QString foldedName = FoldedName(row.name);
+        if (AllWordsMatch(foldedName, QString(), folded)) {
+            tiers.push_back(Tier(row, foldedName, folded));
             found.push_back(row);
+        }
+    }
 }
 
 std::vector<QuickItem> CQuickFinder::Find(const QStringList& words, int limit) const {
@@ -146,13 +173,15 @@ std::vector<QuickItem> CQuickFinder::Find(const QStringList& words, int limit) c
     if (folded.isEmpty())
         return RecentList(limit);
     std::vector<QuickItem> found;
+    // The order's first key, of each found item, computed while its folded name is at hand.
+    std::vector<int> tiers;
     if (m_offered & ItemFlags::Food)
-        FindFoods(folded, found);
-    FindRows(folded, found);
+        FindFoods(folded, found, tiers);
+    FindRows(folded, found, tiers);
     std::vector<std::pair<int, size_t>> order;
     order.reserve(found.size());
     for (size_t k = 0; k < found.size(); ++k)
-        order.emplace_back(Tier(found[k], folded), k);
+        order.emplace_back(tiers[k], k);
     const auto better = [&](const std::pair<int, size_t>& a, const std::pair<int, size_t>& b) {
         if (a.first != b.first)
             return a.first < b.first;

@@ -43,8 +43,11 @@ public:
     bool Locate(QuickItem& item) const;
 
 private:
-    void FindFoods(const QStringList& folded, std::vector<QuickItem>& found) const;
-    void FindRows(const QStringList& folded, std::vector<QuickItem>& found) const;
+    // Each appends the items found and, in `tiers`, the first key of their order.
+    void FindFoods(const QStringList& folded, std::vector<QuickItem>& found,
+                   std::vector<int>& tiers) const;
+    void FindRows(const QStringList& folded, std::vector<QuickItem>& found,
+                  std::vector<int>& tiers) const;
     int RecentCount(int kind, const QString& category, const QString& name,
                     const QString& type) const;
     QString CategoryName(int kind, qint32 id) const;
