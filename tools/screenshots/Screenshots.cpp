@@ -381,6 +381,30 @@ QWidget* ShowDietDay(ShotContext& context) {
     return context.frame;
 }
 
+// A dark desktop palette, as a user's dark theme gives it.
+QPalette DarkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Base, QColor(30, 30, 32));
+    palette.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+    palette.setColor(QPalette::Text, QColor(230, 230, 230));
+    palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    palette.setColor(QPalette::Button, QColor(55, 55, 60));
+    palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Highlight, QColor(60, 110, 180));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+// The sample day in the main window under a dark palette.
+QWidget* ShowDietDayDark(ShotContext& context) {
+    QWidget* frame = ShowDietDay(context);
+    if (frame)
+        frame->setPalette(DarkPalette());
+    return frame;
+}
+
 // The add-food dialog editing the sample day's first entry.
 QWidget* ShowAddFood(ShotContext& context) {
     AddFoodResult start;
@@ -897,20 +921,8 @@ std::function<QWidget*(ShotContext&)> TrendsShot(CTrendsWindow::Tab tab, bool da
         for (const auto& target : targets)
             profile.SetTarget(int(target[0]), target[1]);
         auto window = std::make_unique<CTrendsWindow>(context.doc, context.frame, kTrendsLastDay);
-        if (dark) {
-            QPalette palette;
-            palette.setColor(QPalette::Window, QColor(45, 45, 48));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-            palette.setColor(QPalette::Base, QColor(30, 30, 32));
-            palette.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
-            palette.setColor(QPalette::Text, QColor(230, 230, 230));
-            palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-            palette.setColor(QPalette::Button, QColor(55, 55, 60));
-            palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-            palette.setColor(QPalette::Highlight, QColor(60, 110, 180));
-            palette.setColor(QPalette::HighlightedText, Qt::white);
-            window->setPalette(palette);
-        }
+        if (dark)
+            window->setPalette(DarkPalette());
         window->SetRange(tab == CTrendsWindow::WeightTab || tab == CTrendsWindow::ExpenditureTab
                              ? CTrendsWindow::Last90Days
                              : CTrendsWindow::Last30Days);
@@ -927,6 +939,7 @@ const std::vector<Shot>& Shots() {
     static int red = 100, green = 160, blue = 255;
     static const std::vector<Shot> shots = {
         {"main-window", ShowDietDay},
+        {"main-window-dark", ShowDietDayDark},
         {"menu-diet-file", MenuAfter({CmdDietTab}, QStringLiteral("&File"))},
         {"menu-diet-tools", MenuAfter({CmdDietTab}, QStringLiteral("Tools"))},
         {"tab-weight", FrameAfter({CmdWeightTab})},

@@ -66,6 +66,9 @@ CExlibMainView::CExlibMainView(CKelvraDietDoc* doc, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::Button, Qt::white);
+    // The white ground stays under a dark desktop palette too, so its texts must be dark.
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 

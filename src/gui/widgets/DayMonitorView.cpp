@@ -29,6 +29,9 @@ CDayMonitorView::CDayMonitorView(CKelvraDietDoc* doc, const char* objectName, QW
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::Button, Qt::white);
+    // The white ground stays under a dark desktop palette too, so its texts must be dark.
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 
