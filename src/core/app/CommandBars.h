@@ -3,6 +3,8 @@
 // The frame turns these tables into QActions; keeping them as data lets a test read them
 // without a window.
 
+#include <QtGlobal>
+
 #include <vector>
 
 // One menu item; id 0 stands for a separator.
@@ -50,9 +52,9 @@ struct TabEntry {
 const std::vector<TabEntry>& TabGroupTabs(int group);
 
 // The texts of the menu buttons.
-inline constexpr const char* FileMenuTitle = "&File";
-inline constexpr const char* EditMenuTitle = "Edit";
-inline constexpr const char* ToolsMenuTitle = "Tools";
-inline constexpr const char* FileMenuToolTip = "File";
-inline constexpr const char* EditMenuToolTip = "Edit";
-inline constexpr const char* ToolsMenuToolTip = "Tools";
+inline constexpr const char* FileMenuTitle = QT_TRANSLATE_NOOP("CommandBars", "&File");
+inline constexpr const char* EditMenuTitle = QT_TRANSLATE_NOOP("CommandBars", "Edit");
+inline constexpr const char* ToolsMenuTitle = QT_TRANSLATE_NOOP("CommandBars", "Tools");
+inline constexpr const char* FileMenuToolTip = QT_TRANSLATE_NOOP("CommandBars", "File");
+inline constexpr const char* EditMenuToolTip = QT_TRANSLATE_NOOP("CommandBars", "Edit");
+inline constexpr const char* ToolsMenuToolTip = QT_TRANSLATE_NOOP("CommandBars", "Tools");

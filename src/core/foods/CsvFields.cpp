@@ -4,6 +4,7 @@
 #include "core/db/DietDb.h"
 #include "core/foods/NutrientTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -253,7 +254,7 @@ void CsvSay(ICsvProgress* progress, const QString& text) {
 }
 
 void CsvSay(ICsvProgress* progress, const char* format, std::initializer_list<QString> args) {
-    CsvSay(progress, FormatMessage(format, args));
+    CsvSay(progress, FormatMessage(QCoreApplication::translate("CsvFields", format), args));
 }
 
 // --- Files --------------------------------------------------------------------------------

@@ -5,9 +5,13 @@
 #include "core/foods/NutrientTable.h"
 #include "core/storage/Property.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kSaveFailure = "Cannot save nutrient name.";
-const char* const kRebuildFailure = "Cannot rebuild the nutrient names (error# %d).";
+const char* const kSaveFailure =
+    QT_TRANSLATE_NOOP("CNutrientNamesStore", "Cannot save nutrient name.");
+const char* const kRebuildFailure =
+    QT_TRANSLATE_NOOP("CNutrientNamesStore", "Cannot rebuild the nutrient names (error# %d).");
 
 enum Prop { PropIndex, PropIndexCopy, PropName };
 
@@ -94,7 +98,7 @@ QString CNutrientNamesStore::ShortName(int index) {
         return StandardShortName(index);
     if (IsUserDefinedNutrient(index))
         return DisplayName(index);
-    return QString::fromLatin1(InvalidNutrientIndexText);
+    return QCoreApplication::translate("CNutrientNamesStore", InvalidNutrientIndexText);
 }
 
 bool CNutrientNamesStore::SetName(int pos, int index, const QString& name) {
@@ -106,7 +110,7 @@ bool CNutrientNamesStore::SetName(int pos, int index, const QString& name) {
         return true;
     // The message shows no number, so its cause is added here, on a line of its own.
     const QString cause = m_db.Volume().LastErrorCause();
-    Prompt().Message(QString::fromLatin1(kSaveFailure) +
+    Prompt().Message(QCoreApplication::translate("CNutrientNamesStore", kSaveFailure) +
                      (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
     return false;
 }

@@ -92,7 +92,8 @@ QString DefaultNutrientName(int index);
 // of a user-defined slot is its current display name, which the names store knows).
 QString StandardShortName(int index);
 // What a short name lookup gives for an index outside 0..53.
-inline constexpr const char* InvalidNutrientIndexText = "Invalid index";
+inline constexpr const char* InvalidNutrientIndexText =
+    QT_TRANSLATE_NOOP("CNutrientNamesStore", "Invalid index");
 
 // Energy units of the profile.
 inline constexpr int EnergyUnitKcal = 0;

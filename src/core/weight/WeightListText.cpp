@@ -2,6 +2,8 @@
 
 #include "core/weight/WeightPeriod.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString LengthUnitName(int heightUnit) {
@@ -18,14 +20,14 @@ bool IsMeasurementColumn(int column) {
 QString WeightColumnTitle(int column, int weightUnit, int heightUnit) {
     switch (column) {
     case WeightColumnDate:
-        return QStringLiteral("Date");
+        return QCoreApplication::translate("WeightListText", "Date");
     case WeightColumnWeight:
-        return QStringLiteral("Weight(%1)")
+        return QCoreApplication::translate("WeightListText", "Weight(%1)")
             .arg(WeightUnitName(weightUnit == WeightStonesPounds ? WeightNameStonesPounds
                                                                  : weightUnit,
                                 true, false));
     case WeightColumnChange:
-        return QStringLiteral("Weight change(%1)")
+        return QCoreApplication::translate("WeightListText", "Weight change(%1)")
             .arg(WeightUnitName(weightUnit == WeightKilograms ? WeightKilograms : WeightPounds,
                                 true, false));
     default:
