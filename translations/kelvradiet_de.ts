@@ -86,6 +86,10 @@ Sie enthält %s Datensätze in %s Datenbanken (%s Benutzerprofile). Alles, was s
         <source>Health risk</source>
         <translation>Gesundheitsrisiko</translation>
     </message>
+    <message>
+        <source>Your BMI is %1</source>
+        <translation>Ihr BMI beträgt %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddFoodDlg</name>
@@ -178,6 +182,10 @@ Möchten Sie es anlegen?</translation>
     <message>
         <source>1 serving</source>
         <translation>1 Portion</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>x</translation>
     </message>
 </context>
 <context>
@@ -313,6 +321,21 @@ Möchten Sie es anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>CDateRow</name>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+</context>
+<context>
     <name>CDayMonitorView</name>
     <message>
         <source>Add entry...</source>
@@ -423,6 +446,30 @@ Möchten Sie es anlegen?</translation>
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AS</translation>
     </message>
 </context>
 <context>
@@ -649,6 +696,14 @@ Möchten Sie es anlegen?</translation>
     <message>
         <source>Find next exercise</source>
         <translation>Training weitersuchen</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2163,10 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <source>Please enter correct height.</source>
         <translation>Bitte geben Sie eine gültige Größe ein.</translation>
     </message>
+    <message>
+        <source>%d ys.</source>
+        <translation>%d J.</translation>
+    </message>
 </context>
 <context>
     <name>CUserPrefsDlg</name>
@@ -2228,6 +2287,38 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
     <message>
         <source>Weight:</source>
         <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Chest:</source>
+        <translation>Brust:</translation>
+    </message>
+    <message>
+        <source>Waist:</source>
+        <translation>Taille:</translation>
+    </message>
+    <message>
+        <source>Hips:</source>
+        <translation>Hüfte:</translation>
+    </message>
+    <message>
+        <source>Bicep:</source>
+        <translation>Bizeps:</translation>
+    </message>
+    <message>
+        <source>Forearm:</source>
+        <translation>Unterarm:</translation>
+    </message>
+    <message>
+        <source>Thigh:</source>
+        <translation>Oberschenkel:</translation>
+    </message>
+    <message>
+        <source>Calf:</source>
+        <translation>Wade:</translation>
+    </message>
+    <message>
+        <source>B.Fat:</source>
+        <translation>Körperfett:</translation>
     </message>
 </context>
 <context>
@@ -2790,12 +2881,311 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <source>Export </source>
-        <translation>Exportieren: </translation>
+        <source>Export %1</source>
+        <translation>%1 exportieren</translation>
     </message>
     <message>
-        <source>Import </source>
-        <translation>Importieren: </translation>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFields</name>
+    <message>
+        <source>exercises</source>
+        <translation>Trainings</translation>
+    </message>
+    <message>
+        <source>There are no exercises found to export.</source>
+        <translation>Es wurden keine Trainings zum Exportieren gefunden.</translation>
+    </message>
+    <message>
+        <source>Exporting exercises...</source>
+        <translation>Trainings werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Importing exercises...</source>
+        <translation>Trainings werden importiert...</translation>
+    </message>
+    <message>
+        <source>Exported %d exercises.</source>
+        <translation>%d Trainings exportiert.</translation>
+    </message>
+    <message>
+        <source>Invalid exercise name in line %d. Skipped.</source>
+        <translation>Ungültiger Trainingsname in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid exercise type in line %d. Skipped.</source>
+        <translation>Ungültige Trainingsart in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot add exercise from line %d.</source>
+        <translation>Das Training aus Zeile %d kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>foods</source>
+        <translation>Lebensmittel</translation>
+    </message>
+    <message>
+        <source>menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>recipes</source>
+        <translation>Rezepte</translation>
+    </message>
+    <message>
+        <source>Export all %1</source>
+        <translation>Alle %1 exportieren</translation>
+    </message>
+    <message>
+        <source>Export current category</source>
+        <translation>Aktuelle Kategorie exportieren</translation>
+    </message>
+    <message>
+        <source>Export selected %1</source>
+        <translation>Ausgewählte %1 exportieren</translation>
+    </message>
+    <message>
+        <source>Overwrite existing %1</source>
+        <translation>Vorhandene %1 überschreiben</translation>
+    </message>
+    <message>
+        <source>Skip existing %1</source>
+        <translation>Vorhandene %1 überspringen</translation>
+    </message>
+    <message>
+        <source>Do not check</source>
+        <translation>Nicht prüfen</translation>
+    </message>
+    <message>
+        <source>Imported %1 %2.</source>
+        <translation>Importiert: %1 %2.</translation>
+    </message>
+    <message>
+        <source> Replaced %1 existing %2.</source>
+        <translation> Ersetzt: %1 vorhandene %2.</translation>
+    </message>
+    <message>
+        <source> Skipped %1 existing %2.</source>
+        <translation> Übersprungen: %1 vorhandene %2.</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot create file.</source>
+        <translation>Die Datei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open file.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read file.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export cancelled.</source>
+        <translation>Export abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Import abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Import stopped.</source>
+        <translation>Import angehalten.</translation>
+    </message>
+    <message>
+        <source>Too many errors. Import stopped.</source>
+        <translation>Zu viele Fehler. Import angehalten.</translation>
+    </message>
+    <message>
+        <source>Cannot save imported records (error# %d).</source>
+        <translation>Die importierten Datensätze können nicht gespeichert werden (Fehler %d).</translation>
+    </message>
+    <message>
+        <source>Line %d is too long. Skipped.</source>
+        <translation>Zeile %d ist zu lang. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Number out of range in line %d. Skipped.</source>
+        <translation>Zahl außerhalb des gültigen Bereichs in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>The category pictures of an import may take at most 64 MB; the rest are not imported.</source>
+        <translation>Die Kategoriebilder eines Imports dürfen höchstens 64 MB belegen; der Rest wird nicht importiert.</translation>
+    </message>
+    <message>
+        <source>Invalid number of fields (%d) in line %d. Skipped.</source>
+        <translation>Ungültige Anzahl Felder (%d) in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>KelvraDiet: Export</source>
+        <translation>KelvraDiet: Export</translation>
+    </message>
+    <message>
+        <source>KelvraDiet: Import</source>
+        <translation>KelvraDiet: Import</translation>
+    </message>
+    <message>
+        <source>There are no foods found to export.</source>
+        <translation>Es wurden keine Lebensmittel zum Exportieren gefunden.</translation>
+    </message>
+    <message>
+        <source>Exporting foods...</source>
+        <translation>Lebensmittel werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Importing foods...</source>
+        <translation>Lebensmittel werden importiert...</translation>
+    </message>
+    <message>
+        <source>Exported %d foods.</source>
+        <translation>%d Lebensmittel exportiert.</translation>
+    </message>
+    <message>
+        <source>Invalid food name in line %d. Skipped.</source>
+        <translation>Ungültiger Lebensmittelname in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid food type in line %d. Skipped.</source>
+        <translation>Ungültige Lebensmittelart in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot add food from line %d.</source>
+        <translation>Das Lebensmittel aus Zeile %d kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %1.</source>
+        <translation>%1 kann nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %1: the program "unzip" was not found. Unpack the download and choose its food.csv.</source>
+        <translation>%1 kann nicht entpackt werden: Das Programm „unzip“ wurde nicht gefunden. Entpacken Sie den Download und wählen Sie dessen food.csv.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %1 (unzip: %2).</source>
+        <translation>%1 kann nicht entpackt werden (unzip: %2).</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 has no column "%2": it is no FoodData Central table.</source>
+        <translation>%1 hat keine Spalte „%2“: Es ist keine FoodData-Central-Tabelle.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Invalid food in line %1 of food.csv. Skipped.</source>
+        <translation>Ungültiges Lebensmittel in Zeile %1 von food.csv. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid amount in line %1 of food_nutrient.csv. Skipped.</source>
+        <translation>Ungültige Menge in Zeile %1 von food_nutrient.csv. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid gram weight in line %1 of food_portion.csv. Skipped.</source>
+        <translation>Ungültiges Grammgewicht in Zeile %1 von food_portion.csv. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot add food from line %1 of food.csv.</source>
+        <translation>Das Lebensmittel aus Zeile %1 von food.csv kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>No food.csv found in %1.</source>
+        <translation>Keine food.csv in %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Importing USDA foods...</source>
+        <translation>USDA-Lebensmittel werden importiert...</translation>
+    </message>
+    <message>
+        <source>CSV file or USDA FoodData Central download (*.csv *.zip)</source>
+        <translation>CSV-Datei oder USDA-FoodData-Central-Download (*.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>There are no recipes found to export.</source>
+        <translation>Es wurden keine Rezepte zum Exportieren gefunden.</translation>
+    </message>
+    <message>
+        <source>Exporting recipes...</source>
+        <translation>Rezepte werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Importing recipes...</source>
+        <translation>Rezepte werden importiert...</translation>
+    </message>
+    <message>
+        <source>Exported %d recipes.</source>
+        <translation>%d Rezepte exportiert.</translation>
+    </message>
+    <message>
+        <source>Invalid recipe name in line %d. Skipped.</source>
+        <translation>Ungültiger Rezeptname in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot find recipe for food in line %d. Skipped.</source>
+        <translation>Kein Rezept zum Lebensmittel in Zeile %d gefunden. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot add recipe from line %d.</source>
+        <translation>Das Rezept aus Zeile %d kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>There are no menus found to export.</source>
+        <translation>Es wurden keine Menüs zum Exportieren gefunden.</translation>
+    </message>
+    <message>
+        <source>Exporting menus...</source>
+        <translation>Menüs werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Importing menus...</source>
+        <translation>Menüs werden importiert...</translation>
+    </message>
+    <message>
+        <source>Exported %d menus.</source>
+        <translation>%d Menüs exportiert.</translation>
+    </message>
+    <message>
+        <source>Invalid menu name in line %d. Skipped.</source>
+        <translation>Ungültiger Menüname in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot find menu for food in line %d. Skipped.</source>
+        <translation>Kein Menü zum Lebensmittel in Zeile %d gefunden. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Cannot add menu from line %d.</source>
+        <translation>Das Menü aus Zeile %d kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid item type in line %d. Skipped.</source>
+        <translation>Ungültige Eintragsart in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid category in line %d. Skipped.</source>
+        <translation>Ungültige Kategorie in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid serving size in line %d. Skipped.</source>
+        <translation>Ungültige Portionsgröße in Zeile %d. Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Invalid number of servings in line %d. Skipped.</source>
+        <translation>Ungültige Anzahl Portionen in Zeile %d. Übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -3412,6 +3802,25 @@ Trainings: %d
     </message>
 </context>
 <context>
+    <name>ReportWriter</name>
+    <message>
+        <source>Please select data type to export.</source>
+        <translation>Bitte wählen Sie aus, welche Daten Sie exportieren möchten.</translation>
+    </message>
+    <message>
+        <source>Please select correct From date and To date.</source>
+        <translation>Bitte wählen Sie ein gültiges Von- und Bis-Datum.</translation>
+    </message>
+    <message>
+        <source>Cannot create file.</source>
+        <translation>Die Datei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>StarterData</name>
     <message>
         <source>Load the starter foods (%1 foods from IFCT 2017)?</source>
@@ -3670,6 +4079,38 @@ Trainings: %d
     <message>
         <source>Weight change(%1)</source>
         <translation>Gewichtsänderung (%1)</translation>
+    </message>
+    <message>
+        <source>Chest (%1)</source>
+        <translation>Brust (%1)</translation>
+    </message>
+    <message>
+        <source>Waist (%1)</source>
+        <translation>Taille (%1)</translation>
+    </message>
+    <message>
+        <source>Hips (%1)</source>
+        <translation>Hüfte (%1)</translation>
+    </message>
+    <message>
+        <source>Bicep (%1)</source>
+        <translation>Bizeps (%1)</translation>
+    </message>
+    <message>
+        <source>Forearm (%1)</source>
+        <translation>Unterarm (%1)</translation>
+    </message>
+    <message>
+        <source>Thigh (%1)</source>
+        <translation>Oberschenkel (%1)</translation>
+    </message>
+    <message>
+        <source>Calf (%1)</source>
+        <translation>Wade (%1)</translation>
+    </message>
+    <message>
+        <source>Body fat(%)</source>
+        <translation>Körperfett (%)</translation>
     </message>
 </context>
 <context>

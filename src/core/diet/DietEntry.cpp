@@ -26,7 +26,11 @@ QString MealLabel(int meal) {
 
 QString MealTabText(int tab) {
     static const char* const tabs[MealCount + 1] = {
-        "B", "M", "L", "A", "D", "E", QT_TRANSLATE_NOOP("CDietEntry", "All")};
+        // The first letters of the meals' names, as short as the tabs are narrow.
+        QT_TRANSLATE_NOOP("CDietEntry", "B"),  QT_TRANSLATE_NOOP("CDietEntry", "M"),
+        QT_TRANSLATE_NOOP("CDietEntry", "L"),  QT_TRANSLATE_NOOP("CDietEntry", "A"),
+        QT_TRANSLATE_NOOP("CDietEntry", "D"),  QT_TRANSLATE_NOOP("CDietEntry", "E"),
+        QT_TRANSLATE_NOOP("CDietEntry", "All")};
     return tab >= 0 && tab <= AllMealsTab ? QCoreApplication::translate("CDietEntry", tabs[tab])
                                           : QString();
 }

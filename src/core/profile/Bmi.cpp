@@ -26,7 +26,8 @@ BmiColor HealthRiskColor(double bmi) {
 }
 
 QString BmiResultText(double bmi) {
-    return QString::asprintf("Your BMI is %6.2f", bmi);
+    return QCoreApplication::translate("Bmi", "Your BMI is %1")
+        .arg(QString::asprintf("%6.2f", bmi));
 }
 
 BmiTable BmiTableFor(const CUserProfile& profile, double weightKg) {

@@ -3,6 +3,7 @@
 #include "core/weight/WeightPeriod.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +16,30 @@ bool IsMeasurementColumn(int column) {
     return column >= WeightColumnFirstMeasurement && column < WeightColumnCount;
 }
 
+} // namespace
+
+namespace {
+// The edited measurements' column titles as the list shows them, slot by slot (the report
+// keeps the English names of MeasurementTitle()).
+const char* const kShownMeasurementTitles[] = {
+    QT_TRANSLATE_NOOP("WeightListText", "Chest (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Waist (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Hips (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Bicep (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Forearm (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Thigh (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Calf (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Body fat(%)"),
+};
+static_assert(std::size(kShownMeasurementTitles) == size_t(EditedMeasurementCount));
+
+QString ShownMeasurementTitle(int slot, const QString& lengthUnit) {
+    if (slot < 0 || slot >= EditedMeasurementCount)
+        return MeasurementTitle(slot, lengthUnit);
+    const QString title =
+        QCoreApplication::translate("WeightListText", kShownMeasurementTitles[slot]);
+    return Measurement(slot).unit == MeasurementUnit::Length ? title.arg(lengthUnit) : title;
+}
 } // namespace
 
 QString WeightColumnTitle(int column, int weightUnit, int heightUnit) {
@@ -32,8 +57,8 @@ QString WeightColumnTitle(int column, int weightUnit, int heightUnit) {
                                 true, false));
     default:
         if (IsMeasurementColumn(column))
-            return MeasurementTitle(column - WeightColumnFirstMeasurement,
-                                    LengthUnitName(heightUnit));
+            return ShownMeasurementTitle(column - WeightColumnFirstMeasurement,
+                                         LengthUnitName(heightUnit));
         return QString();
     }
 }

@@ -118,9 +118,9 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
     m_minutesCombo = MakeDurationCombo(Content(), QStringLiteral("minutesCombo"), minutes);
     auto* duration = new QHBoxLayout;
     duration->addWidget(m_hoursCombo);
-    duration->addWidget(new QLabel(QStringLiteral("hrs"), Content()));
+    duration->addWidget(new QLabel(tr("hrs"), Content()));
     duration->addWidget(m_minutesCombo);
-    duration->addWidget(new QLabel(QStringLiteral("mins"), Content()));
+    duration->addWidget(new QLabel(tr("mins"), Content()));
     duration->addStretch(1);
     addRow(4, tr("E&x. time:"), m_hoursCombo, duration);
 

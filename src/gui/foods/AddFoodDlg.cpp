@@ -238,7 +238,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     m_quantityCombo->lineEdit()->setValidator(new CNumberValidator(m_quantityCombo->lineEdit()));
     grid->addWidget(label(QT_TRANSLATE_NOOP("CAddFoodDlg", "Serving:")), 3, 0);
     grid->addWidget(m_servingCombo, 3, 1);
-    auto* times = new QLabel(QStringLiteral("X"), Content());
+    auto* times = new QLabel(tr("X"), Content());
     times->setAlignment(Qt::AlignCenter);
     grid->addWidget(times, 3, 2);
     grid->addWidget(m_quantityCombo, 3, 3);

@@ -87,13 +87,12 @@ bool RunCsvExport(QWidget* parent, CKelvraDietDoc* doc, const CsvExportParts& pa
         return false;
     const std::vector<int> positions = parts.positions(db, options.Result(), listed, selected);
     if (positions.empty()) {
-        Prompt().Message(QCoreApplication::translate("CsvCommands", parts.noneToExport));
+        Prompt().Message(CsvText(parts.noneToExport));
         return false;
     }
     QString path = Prompt().ChooseSaveFile(
-        QCoreApplication::translate("CsvCommands", "Export ") + CsvKindNoun(parts.kind),
-        QCoreApplication::translate("CsvCommands", CsvFileFilter),
-        LastFolders().value(int(parts.kind)));
+        QCoreApplication::translate("CsvCommands", "Export %1").arg(CsvKindNoun(parts.kind)),
+        CsvText(CsvFileFilter), LastFolders().value(int(parts.kind)));
     if (path.isEmpty())
         return false;
     path = WithDefaultExtension(path, CsvExtension);
@@ -112,8 +111,8 @@ bool RunCsvImport(QWidget* parent, CKelvraDietDoc* doc, CsvKind kind, const CsvI
         return false;
     const int option = options.Result();
     const QString path = Prompt().ChooseOpenFile(
-        QCoreApplication::translate("CsvCommands", "Import ") + CsvKindNoun(kind),
-        QCoreApplication::translate("CsvCommands", filter), LastFolders().value(int(kind)));
+        QCoreApplication::translate("CsvCommands", "Import %1").arg(CsvKindNoun(kind)),
+        CsvText(filter), LastFolders().value(int(kind)));
     if (path.isEmpty())
         return false;
     RememberFolder(kind, path);

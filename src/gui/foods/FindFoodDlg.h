@@ -16,6 +16,7 @@
 #include "core/foods/FindTerms.h"
 #include "gui/widgets/PocketDialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLineEdit;
@@ -37,7 +38,7 @@ public:
         QT_TRANSLATE_NOOP("CFindFoodDlg", "Please enter food name and/or type:");
 
     CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms,
-                 const QString& prompt = QString::fromLatin1(DefaultPrompt),
+                 const QString& prompt = QCoreApplication::translate("CFindFoodDlg", DefaultPrompt),
                  const FindDlgTexts& texts = FindDlgTexts());
 
     // The terms as typed (not trimmed: a blank is a part of a name like any other letter).

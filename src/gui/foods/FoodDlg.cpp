@@ -268,8 +268,8 @@ void CFoodDlg::OnTabChanged(int tab) {
 }
 
 void CFoodDlg::UpdateNutrientsLabel() {
-    m_nutrientsLabel->setText(QString::fromLatin1(
-        m_mode == ServingMode::WeightedServings ? kPerHundredGrams : kPerServing));
+    m_nutrientsLabel->setText(
+        tr(m_mode == ServingMode::WeightedServings ? kPerHundredGrams : kPerServing));
 }
 
 void CFoodDlg::OnWeightedClicked(bool checked) {

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,7 +53,8 @@ std::optional<double> TypedHeight(const QString& first, const QString& second, i
 QString AgeText(const QDate& birthDate, const QDate& today) {
     CUserProfile probe;
     probe.SetBirthDate(birthDate);
-    return FormatMessage("%d ys.", {QString::number(probe.AgeYears(today))});
+    return FormatMessage(QCoreApplication::translate("CUserInfoDlg", "%d ys."),
+                         {QString::number(probe.AgeYears(today))});
 }
 
 CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QStringList& takenNames)

@@ -10,11 +10,11 @@ namespace {
 const char* ButtonTip(CDateButton::Kind kind) {
     switch (kind) {
     case CDateButton::Previous:
-        return "Previous day";
+        return QT_TRANSLATE_NOOP("CDateRow", "Previous day");
     case CDateButton::Today:
-        return "Today";
+        return QT_TRANSLATE_NOOP("CDateRow", "Today");
     default:
-        return "Next day";
+        return QT_TRANSLATE_NOOP("CDateRow", "Next day");
     }
 }
 } // namespace
