@@ -28,7 +28,7 @@
 %s</translation>
     </message>
     <message>
-        <source>Replace all data by the backup '%s' of %s?
+        <source>Replace all data by the backup &apos;%s&apos; of %s?
 It holds %s records in %s databases (%s user profiles). Everything entered since the backup was made is replaced; the data as it is now is kept in %s.</source>
         <translation>Alle Daten durch die Sicherung „%s“ vom %s ersetzen?
 Sie enthält %s Datensätze in %s Datenbanken (%s Benutzerprofile). Alles, was seit der Sicherung eingegeben wurde, wird ersetzt; die jetzigen Daten werden in %s aufbewahrt.</translation>
@@ -162,15 +162,15 @@ Sie enthält %s Datensätze in %s Datenbanken (%s Benutzerprofile). Alles, was s
         <translation>Lebensmittel weitersuchen</translation>
     </message>
     <message>
-        <source>Nothing found for '%1'.</source>
+        <source>Nothing found for &apos;%1&apos;.</source>
         <translation>Nichts gefunden für „%1“.</translation>
     </message>
     <message>
-        <source>No %1 named '%2' in the category '%3' any more.</source>
+        <source>No %1 named &apos;%2&apos; in the category &apos;%3&apos; any more.</source>
         <translation>In der Kategorie „%3“ gibt es kein %1 namens „%2“ mehr.</translation>
     </message>
     <message>
-        <source>No %1 named '%2' in this category.</source>
+        <source>No %1 named &apos;%2&apos; in this category.</source>
         <translation>In dieser Kategorie gibt es kein %1 namens „%2“.</translation>
     </message>
     <message>
@@ -213,7 +213,7 @@ Möchten Sie es anlegen?</translation>
 <context>
     <name>CCategoryListView</name>
     <message>
-        <source>Are you sure you want to delete category '%s' and all menus associated with this category?</source>
+        <source>Are you sure you want to delete category &apos;%s&apos; and all menus associated with this category?</source>
         <translation>Möchten Sie die Kategorie „%s“ und alle Menüs darin wirklich löschen?</translation>
     </message>
     <message>
@@ -221,7 +221,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte legen Sie zuerst eine Kategorie an, bevor Sie ein Menü hinzufügen.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete category '%s' and all recipes associated with this category?</source>
+        <source>Are you sure you want to delete category &apos;%s&apos; and all recipes associated with this category?</source>
         <translation>Möchten Sie die Kategorie „%s“ und alle Rezepte darin wirklich löschen?</translation>
     </message>
     <message>
@@ -237,7 +237,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Neue Menükategorie</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete category '%s' and all exercises associated with this category?</source>
+        <source>Are you sure you want to delete category &apos;%s&apos; and all exercises associated with this category?</source>
         <translation>Möchten Sie die Kategorie „%s“ und alle Trainings darin wirklich löschen?</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie den Eintrag, den Sie löschen möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete entry '%s'?</source>
+        <source>Are you sure you want to delete entry &apos;%s&apos;?</source>
         <translation>Möchten Sie den Eintrag „%s“ wirklich löschen?</translation>
     </message>
     <message>
@@ -521,7 +521,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie zum Duplizieren nur einen Eintrag.</translation>
     </message>
     <message>
-        <source>Are you sure you want to duplicate entry '%s'?</source>
+        <source>Are you sure you want to duplicate entry &apos;%s&apos;?</source>
         <translation>Möchten Sie den Eintrag „%s“ wirklich duplizieren?</translation>
     </message>
     <message>
@@ -529,7 +529,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie den Eintrag, den Sie verschieben möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to move entry '%s'?</source>
+        <source>Are you sure you want to move entry &apos;%s&apos;?</source>
         <translation>Möchten Sie den Eintrag „%s“ wirklich verschieben?</translation>
     </message>
     <message>
@@ -739,7 +739,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie das Training, das Sie löschen möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete exercise '%s'?</source>
+        <source>Are you sure you want to delete exercise &apos;%s&apos;?</source>
         <translation>Möchten Sie das Training „%s“ wirklich löschen?</translation>
     </message>
     <message>
@@ -848,7 +848,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie das Training, das Sie löschen möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete exercise '%s, %s'?</source>
+        <source>Are you sure you want to delete exercise &apos;%s, %s&apos;?</source>
         <translation>Möchten Sie das Training „%s, %s“ wirklich löschen?</translation>
     </message>
     <message>
@@ -1061,7 +1061,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie das Lebensmittel, das Sie löschen möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete food '%s, %s'?</source>
+        <source>Are you sure you want to delete food &apos;%s, %s&apos;?</source>
         <translation>Möchten Sie das Lebensmittel „%s, %s“ wirklich löschen?</translation>
     </message>
     <message>
@@ -1081,11 +1081,11 @@ Möchten Sie es anlegen?</translation>
         <translation>Kategorie wählen, in die die Lebensmittel verschoben werden:</translation>
     </message>
     <message>
-        <source>Are you sure you want to move food '%s, %s' to category '%s'?</source>
+        <source>Are you sure you want to move food &apos;%s, %s&apos; to category &apos;%s&apos;?</source>
         <translation>Möchten Sie das Lebensmittel „%s, %s“ wirklich in die Kategorie „%s“ verschieben?</translation>
     </message>
     <message>
-        <source>Are you sure you want to move %d foods to category '%s'?</source>
+        <source>Are you sure you want to move %d foods to category &apos;%s&apos;?</source>
         <translation>Möchten Sie wirklich %d Lebensmittel in die Kategorie „%s“ verschieben?</translation>
     </message>
     <message>
@@ -1097,7 +1097,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie zum Duplizieren nur ein Lebensmittel.</translation>
     </message>
     <message>
-        <source>Do you want to create a copy of food '%s, %s'?</source>
+        <source>Do you want to create a copy of food &apos;%s, %s&apos;?</source>
         <translation>Möchten Sie eine Kopie des Lebensmittels „%s, %s“ anlegen?</translation>
     </message>
 </context>
@@ -1196,10 +1196,6 @@ Möchten Sie es anlegen?</translation>
         <translation>Das Lebensmittel kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>1 serving</source>
-        <translation>1 Portion</translation>
-    </message>
-    <message>
         <source>Nutrients per serving:</source>
         <translation>Nährwerte je Portion:</translation>
     </message>
@@ -1292,7 +1288,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Nährwerte des Rezepts aus den Lebensmitteln neu berechnen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete food '%s' from recipe?</source>
+        <source>Are you sure you want to delete food &apos;%s&apos; from recipe?</source>
         <translation>Möchten Sie das Lebensmittel „%s“ wirklich aus dem Rezept löschen?</translation>
     </message>
     <message>
@@ -1304,7 +1300,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte geben Sie den Namen des Rezepts ein.</translation>
     </message>
     <message>
-        <source>Recipe '%s' already exists in category '%s'.</source>
+        <source>Recipe &apos;%s&apos; already exists in category &apos;%s&apos;.</source>
         <translation>Das Rezept „%s“ gibt es in der Kategorie „%s“ schon.</translation>
     </message>
     <message>
@@ -1324,7 +1320,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Nährwerte des Menüs aus den Lebensmitteln neu berechnen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete food '%s' from menu?</source>
+        <source>Are you sure you want to delete food &apos;%s&apos; from menu?</source>
         <translation>Möchten Sie das Lebensmittel „%s“ wirklich aus dem Menü löschen?</translation>
     </message>
     <message>
@@ -1336,7 +1332,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte geben Sie den Namen des Menüs ein.</translation>
     </message>
     <message>
-        <source>Menu '%s' already exists in category '%s'.</source>
+        <source>Menu &apos;%s&apos; already exists in category &apos;%s&apos;.</source>
         <translation>Das Menü „%s“ gibt es in der Kategorie „%s“ schon.</translation>
     </message>
 </context>
@@ -1377,7 +1373,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie das Menü, das Sie löschen möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete menu '%s'?</source>
+        <source>Are you sure you want to delete menu &apos;%s&apos;?</source>
         <translation>Möchten Sie das Menü „%s“ wirklich löschen?</translation>
     </message>
     <message>
@@ -1401,15 +1397,15 @@ Möchten Sie es anlegen?</translation>
         <translation>Kategorie wählen, in die das Menü verschoben wird:</translation>
     </message>
     <message>
-        <source>Are you sure you want to move menu '%s' to category '%s'?</source>
+        <source>Are you sure you want to move menu &apos;%s&apos; to category &apos;%s&apos;?</source>
         <translation>Möchten Sie das Menü „%s“ wirklich in die Kategorie „%s“ verschieben?</translation>
     </message>
     <message>
-        <source>Are you sure you want to move %d menus to category '%s'?</source>
+        <source>Are you sure you want to move %d menus to category &apos;%s&apos;?</source>
         <translation>Möchten Sie wirklich %d Menüs in die Kategorie „%s“ verschieben?</translation>
     </message>
     <message>
-        <source>Cannot move menu '%s' to category '%s'.</source>
+        <source>Cannot move menu &apos;%s&apos; to category &apos;%s&apos;.</source>
         <translation>Das Menü „%s“ kann nicht in die Kategorie „%s“ verschoben werden.</translation>
     </message>
     <message>
@@ -1421,7 +1417,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie zum Duplizieren nur ein Menü.</translation>
     </message>
     <message>
-        <source>Do you want to create a copy of menu '%s'?</source>
+        <source>Do you want to create a copy of menu &apos;%s&apos;?</source>
         <translation>Möchten Sie eine Kopie des Menüs „%s“ anlegen?</translation>
     </message>
     <message>
@@ -1457,7 +1453,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie das Rezept, das Sie löschen möchten.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete recipe '%s'?</source>
+        <source>Are you sure you want to delete recipe &apos;%s&apos;?</source>
         <translation>Möchten Sie das Rezept „%s“ wirklich löschen?</translation>
     </message>
     <message>
@@ -1481,15 +1477,15 @@ Möchten Sie es anlegen?</translation>
         <translation>Kategorie wählen, in die das Rezept verschoben wird:</translation>
     </message>
     <message>
-        <source>Are you sure you want to move recipe '%s' to category '%s'?</source>
+        <source>Are you sure you want to move recipe &apos;%s&apos; to category &apos;%s&apos;?</source>
         <translation>Möchten Sie das Rezept „%s“ wirklich in die Kategorie „%s“ verschieben?</translation>
     </message>
     <message>
-        <source>Are you sure you want to move %d recipes to category '%s'?</source>
+        <source>Are you sure you want to move %d recipes to category &apos;%s&apos;?</source>
         <translation>Möchten Sie wirklich %d Rezepte in die Kategorie „%s“ verschieben?</translation>
     </message>
     <message>
-        <source>Cannot move recipe '%s' to category '%s'.</source>
+        <source>Cannot move recipe &apos;%s&apos; to category &apos;%s&apos;.</source>
         <translation>Das Rezept „%s“ kann nicht in die Kategorie „%s“ verschoben werden.</translation>
     </message>
     <message>
@@ -1501,7 +1497,7 @@ Möchten Sie es anlegen?</translation>
         <translation>Bitte wählen Sie zum Duplizieren nur ein Rezept.</translation>
     </message>
     <message>
-        <source>Do you want to create a copy of recipe '%s'?</source>
+        <source>Do you want to create a copy of recipe &apos;%s&apos;?</source>
         <translation>Möchten Sie eine Kopie des Rezepts „%s“ anlegen?</translation>
     </message>
     <message>
@@ -1670,7 +1666,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Das aktive Profil kann nicht gelöscht werden. Bitte wählen Sie zuerst ein anderes Profil.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete user profile '%s' and all diet, weight and exercise information associated with this profile?</source>
+        <source>Are you sure you want to delete user profile &apos;%s&apos; and all diet, weight and exercise information associated with this profile?</source>
         <translation>Möchten Sie das Benutzerprofil „%s“ mit allen Ernährungs-, Gewichts- und Trainingsdaten wirklich löschen?</translation>
     </message>
 </context>
@@ -1684,11 +1680,11 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
 <context>
     <name>CProfileStore</name>
     <message>
-        <source>The profile name '%s' is too long. A profile name holds at most 21 characters.</source>
+        <source>The profile name &apos;%s&apos; is too long. A profile name holds at most 21 characters.</source>
         <translation>Der Profilname „%s“ ist zu lang. Ein Profilname hat höchstens 21 Zeichen.</translation>
     </message>
     <message>
-        <source>The profile name '%s' cannot be used: the name of one of its databases is taken.</source>
+        <source>The profile name &apos;%s&apos; cannot be used: the name of one of its databases is taken.</source>
         <translation>Der Profilname „%s“ kann nicht verwendet werden: Der Name einer seiner Datenbanken ist schon vergeben.</translation>
     </message>
     <message>
@@ -2051,7 +2047,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Das entspricht %1 über die %2 erfassten Tage (7700 kcal pro kg).</translation>
     </message>
     <message>
-        <source>Measured: %1 (the weight's rate over the same days).</source>
+        <source>Measured: %1 (the weight&apos;s rate over the same days).</source>
         <translation>Gemessen: %1 (die Rate des Gewichts über dieselben Tage).</translation>
     </message>
     <message>
@@ -2075,7 +2071,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Für diesen Zeitraum gibt es keine Schätzung Ihres Energieverbrauchs.</translation>
     </message>
     <message>
-        <source>The profile's computed daily need (without its weekly rate): %1</source>
+        <source>The profile&apos;s computed daily need (without its weekly rate): %1</source>
         <translation>Berechneter Tagesbedarf des Profils (ohne seine Wochenrate): %1</translation>
     </message>
     <message>
@@ -2424,7 +2420,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
 <context>
     <name>CategoryOperations</name>
     <message>
-        <source>Category '%s' already exists.</source>
+        <source>Category &apos;%s&apos; already exists.</source>
         <translation>Die Kategorie „%s“ gibt es schon.</translation>
     </message>
     <message>
@@ -3068,7 +3064,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>%1 kann nicht entpackt werden.</translation>
     </message>
     <message>
-        <source>Cannot unpack %1: the program "unzip" was not found. Unpack the download and choose its food.csv.</source>
+        <source>Cannot unpack %1: the program &quot;unzip&quot; was not found. Unpack the download and choose its food.csv.</source>
         <translation>%1 kann nicht entpackt werden: Das Programm „unzip“ wurde nicht gefunden. Entpacken Sie den Download und wählen Sie dessen food.csv.</translation>
     </message>
     <message>
@@ -3080,7 +3076,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>%1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>%1 has no column "%2": it is no FoodData Central table.</source>
+        <source>%1 has no column &quot;%2&quot;: it is no FoodData Central table.</source>
         <translation>%1 hat keine Spalte „%2“: Es ist keine FoodData-Central-Tabelle.</translation>
     </message>
     <message>
@@ -3229,7 +3225,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Bitte geben Sie die Art des Trainings ein.</translation>
     </message>
     <message>
-        <source>Exercise '%s, %s' already exists in category '%s'.</source>
+        <source>Exercise &apos;%s, %s&apos; already exists in category &apos;%s&apos;.</source>
         <translation>Das Training „%s, %s“ gibt es in der Kategorie „%s“ schon.</translation>
     </message>
     <message>
@@ -3309,7 +3305,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>SQLite-Dateien (*.sqlite *.db);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>All data was exported to %s (%s rows). Any SQLite tool reads it; its tables are described in the program's documentation (plain-export.md).</source>
+        <source>All data was exported to %s (%s rows). Any SQLite tool reads it; its tables are described in the program&apos;s documentation (plain-export.md).</source>
         <translation>Alle Daten wurden nach %s exportiert (%s Zeilen). Jedes SQLite-Werkzeug kann sie lesen; die Tabellen sind in der Dokumentation des Programms beschrieben (plain-export.md).</translation>
     </message>
     <message>
@@ -3326,7 +3322,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
 <context>
     <name>FoodTwins</name>
     <message>
-        <source>Food '%s, %s' already exists in category '%s'.</source>
+        <source>Food &apos;%s, %s&apos; already exists in category &apos;%s&apos;.</source>
         <translation>Das Lebensmittel „%s, %s“ gibt es in der Kategorie „%s“ schon.</translation>
     </message>
 </context>
@@ -3357,7 +3353,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Das Lebensmittel kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>Cannot move food '%s, %s' to category '%s'.</source>
+        <source>Cannot move food &apos;%s, %s&apos; to category &apos;%s&apos;.</source>
         <translation>Das Lebensmittel „%s, %s“ kann nicht in die Kategorie „%s“ verschoben werden.</translation>
     </message>
     <message>
@@ -3727,7 +3723,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Der Benutzername darf höchstens %d Zeichen lang sein.</translation>
     </message>
     <message>
-        <source>The user name cannot contain the character '\'.</source>
+        <source>The user name cannot contain the character &apos;\&apos;.</source>
         <translation>Der Benutzername darf das Zeichen „\“ nicht enthalten.</translation>
     </message>
     <message>
@@ -3739,11 +3735,11 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Der Benutzername enthält ein ungültiges Zeichen.</translation>
     </message>
     <message>
-        <source>The name '%s' is used by the program itself. Please choose another user name.</source>
+        <source>The name &apos;%s&apos; is used by the program itself. Please choose another user name.</source>
         <translation>Den Namen „%s“ verwendet das Programm selbst. Bitte wählen Sie einen anderen Benutzernamen.</translation>
     </message>
     <message>
-        <source>The user name '%s' is already in use. Please choose another user name.</source>
+        <source>The user name &apos;%s&apos; is already in use. Please choose another user name.</source>
         <translation>Der Benutzername „%s“ ist schon vergeben. Bitte wählen Sie einen anderen.</translation>
     </message>
 </context>
@@ -3793,11 +3789,11 @@ Trainings: %d
 <context>
     <name>QuickEntry</name>
     <message>
-        <source>'%1' has no serving by weight: '%2' cannot be used for it.</source>
+        <source>&apos;%1&apos; has no serving by weight: &apos;%2&apos; cannot be used for it.</source>
         <translation>„%1“ hat keine Portion nach Gewicht: „%2“ kann dafür nicht verwendet werden.</translation>
     </message>
     <message>
-        <source>Unknown unit '%1' for '%2'.</source>
+        <source>Unknown unit &apos;%1&apos; for &apos;%2&apos;.</source>
         <translation>Unbekannte Einheit „%1“ für „%2“.</translation>
     </message>
 </context>
@@ -3886,7 +3882,7 @@ Trainings: %d
         <translation>%d Wo.</translation>
     </message>
     <message>
-        <source>per day to support your body's basic functions.</source>
+        <source>per day to support your body&apos;s basic functions.</source>
         <translation>pro Tag für die Grundfunktionen Ihres Körpers.</translation>
     </message>
 </context>

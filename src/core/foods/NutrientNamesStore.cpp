@@ -20,6 +20,18 @@ enum Prop { PropIndex, PropIndexCopy, PropName };
 QString ShownName(const QString& stored) {
     return FitText(stored, CNutrientNamesStore::NameBufferChars - 1, 60);
 }
+
+// A stored name the user has not changed is shown in the program's language; a name the
+// user gave stays as typed.
+QString Translated(int index, const QString& stored) {
+    if (index == NutrientIndex::Energy) {
+        for (int unit : {EnergyUnitKcal, EnergyUnitKj})
+            if (stored == StoredEnergyName(EnergyUnitWord(unit)))
+                return EnergyDisplayName(EnergyUnitWord(unit));
+        return stored;
+    }
+    return stored == StoredNutrientName(index) ? DefaultNutrientName(index) : stored;
+}
 } // namespace
 
 CNutrientNamesStore::CNutrientNamesStore(CDietDb& db) : m_db(db) {
@@ -73,12 +85,22 @@ bool CNutrientNamesStore::Rebuild() {
     }
     // A failed write says so itself.
     for (int i = 0; i < NutrientCount; ++i)
-        if (kept[size_t(i)] < 0 && !SetName(-1, i, DefaultNutrientName(i)))
+        if (kept[size_t(i)] < 0 && !SetName(-1, i, StoredNutrientName(i)))
             return false;
     return true;
 }
 
 QString CNutrientNamesStore::DisplayName(int index) {
+    if (!IsValidNutrientIndex(index))
+        return QString();
+    CPropertyArray props;
+    if (m_db.ReadChecked(DbId::NutrientNames, index, PropertyCount, props) !=
+        CDietDb::ReadResult::Ok)
+        return QString();
+    return ShownName(Translated(index, props.Text(PropName)));
+}
+
+QString CNutrientNamesStore::StoredName(int index) {
     if (!IsValidNutrientIndex(index))
         return QString();
     CPropertyArray props;
@@ -116,7 +138,7 @@ bool CNutrientNamesStore::SetName(int pos, int index, const QString& name) {
 }
 
 bool CNutrientNamesStore::EnergyNameUpdate(const QString& unitWord) {
-    return SetName(0, NutrientIndex::Energy, EnergyDisplayName(unitWord));
+    return SetName(0, NutrientIndex::Energy, StoredEnergyName(unitWord));
 }
 
 CNutrientNamesStore& CDietDb::NutrientNames() {

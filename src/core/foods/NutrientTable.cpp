@@ -83,6 +83,14 @@ QString DefaultNutrientName(int index) {
     return QString();
 }
 
+QString StoredNutrientName(int index) {
+    if (index >= 0 && index < StandardNutrientCount)
+        return QString::fromLatin1(kStandard[index].displayName);
+    if (IsUserDefinedNutrient(index))
+        return QStringLiteral("User defined %1").arg(index - StandardNutrientCount + 1);
+    return QString();
+}
+
 QString StandardShortName(int index) {
     if (index >= 0 && index < StandardNutrientCount)
         return QCoreApplication::translate("NutrientTable", kStandard[index].shortName);
@@ -91,6 +99,10 @@ QString StandardShortName(int index) {
 
 QString EnergyUnitWord(int energyUnit) {
     return energyUnit == EnergyUnitKj ? QStringLiteral("kJ") : QStringLiteral("kcal");
+}
+
+QString StoredEnergyName(const QString& unitWord) {
+    return QStringLiteral("Energy (") + unitWord + QLatin1Char(')');
 }
 
 QString EnergyDisplayName(const QString& unitWord) {

@@ -115,8 +115,8 @@ CReportWriter::CReportWriter(CDietDb& db, const QString& profileName, const CUse
         m_nutrients.push_back(i);
         // Energy is named after the profile's unit, whatever the names store holds.
         const QString name = i == NutrientIndex::Energy
-                                 ? EnergyDisplayName(EnergyUnitWord(profile.GetEnergyUnit()))
-                                 : m_db.NutrientNames().DisplayName(i);
+                                 ? StoredEnergyName(EnergyUnitWord(profile.GetEnergyUnit()))
+                                 : m_db.NutrientNames().StoredName(i);
         m_nutrientNames << ReportField(name);
     }
 }

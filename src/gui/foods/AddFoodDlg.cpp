@@ -1008,7 +1008,10 @@ void CAddFoodDlg::OnOK() {
     const double quantity = PortionQuantity(quantityText);
     const QString name = m_nameCombo->currentText().trimmed();
     const QString type = m_typeCombo->currentText().trimmed();
-    const QString serving = m_servingCombo->currentText().trimmed();
+    const QString shownServing = m_servingCombo->currentText().trimmed();
+    // The default serving is stored in English: files and the other languages read it.
+    const QString serving =
+        shownServing == tr(OneServing) ? QString::fromLatin1(OneServing) : shownServing;
     if (name.isEmpty()) {
         m_nameCombo->setFocus();
         Message(kEnterFoodName);

@@ -45,7 +45,8 @@ const char* const kSelectOneToEdit =
 const char* const kSelectToDelete =
     QT_TRANSLATE_NOOP("CItemRowDlg", "Please select food to delete.");
 const char* const kCannotDelete = QT_TRANSLATE_NOOP("CItemRowDlg", "Cannot delete food.");
-const char* const kOneServing = QT_TRANSLATE_NOOP("CItemRowDlg", "1 serving");
+// Stored as a new member's serving name, which files and other languages read: English.
+const char* const kOneServing = "1 serving";
 const char* const kPerServing = QT_TRANSLATE_NOOP("CItemRowDlg", "Nutrients per serving:");
 const char* const kSaveTextTip = QT_TRANSLATE_NOOP("CItemRowDlg", "Save recipe as text");
 
@@ -633,7 +634,7 @@ bool CItemRowDlg::Validate() {
     // Summed again from the stored members: the nutrients the list does not show must
     // follow them too, not only the ones it does.
     TakeMemberTotals(m_store, m_id, *row);
-    row->SetServingName(m_serving ? m_serving->text().trimmed() : tr(kOneServing));
+    row->SetServingName(m_serving ? m_serving->text().trimmed() : QString::fromLatin1(kOneServing));
     row->SetServingX(1.0);
     if (m_instructions)
         static_cast<CRecipeRecord&>(*row).SetInstructions(m_instructions->toPlainText());
