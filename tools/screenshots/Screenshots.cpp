@@ -62,6 +62,7 @@
 #include "gui/widgets/ColorDlg.h"
 #include "gui/widgets/FrameView.h"
 #include "gui/widgets/ProgressWnd.h"
+#include "gui/widgets/Translations.h"
 #include "support/ScriptedPrompt.h"
 
 #include <QApplication>
@@ -940,20 +941,24 @@ const std::vector<Shot>& Shots() {
     static const std::vector<Shot> shots = {
         {"main-window", ShowDietDay},
         {"main-window-dark", ShowDietDayDark},
-        {"menu-diet-file", MenuAfter({CmdDietTab}, QStringLiteral("&File"))},
-        {"menu-diet-tools", MenuAfter({CmdDietTab}, QStringLiteral("Tools"))},
+        {"menu-diet-file",
+         MenuAfter({CmdDietTab}, QCoreApplication::translate("CommandBars", "&File"))},
+        {"menu-diet-tools",
+         MenuAfter({CmdDietTab}, QCoreApplication::translate("CommandBars", "&Tools"))},
         {"tab-weight", FrameAfter({CmdWeightTab})},
         {"tab-exercises", FrameAfter({CmdExercisesTab})},
         {"tab-exlib", FrameAfter({CmdExercisesTab, CmdExlibOpen})},
         {"tab-foods", FrameAfter({CmdCloseExlib, CmdDietTab, CmdFoodsOpen})},
         {"tab-menus", FrameAfter({CmdMenusTab})},
         {"tab-recipes", FrameAfter({CmdRecipesTab})},
-        {"menu-recipes-edit", MenuAfter({CmdRecipesTab}, QStringLiteral("Edit"))},
+        {"menu-recipes-edit",
+         MenuAfter({CmdRecipesTab}, QCoreApplication::translate("CommandBars", "Edit"))},
         {"dialog-color",
          [](ShotContext& context) {
              context.frame->OnCommand(CmdCloseDatabases);
-             return ShowDialog<CColorDlg>(context, red, green, blue,
-                                          QStringLiteral("Select background color:"));
+             return ShowDialog<CColorDlg>(
+                 context, red, green, blue,
+                 QCoreApplication::translate("CDayMonitorView", "Select background color:"));
          }},
         {"dialog-user-prefs",
          [](ShotContext& context) {
@@ -1128,6 +1133,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvradiet"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The system's language, as the program follows it: LANGUAGE=de gives German pictures.
+    InstallTranslators(WantedLanguages(QString()));
 
     const QString output = QString::fromLocal8Bit(argv[1]);
     QStringList wanted;

@@ -3,6 +3,8 @@
 // The frame turns these tables into QActions; keeping them as data lets a test read them
 // without a window.
 
+#include <QtGlobal>
+
 #include <vector>
 
 // One menu item; id 0 stands for a separator.
@@ -28,7 +30,7 @@ struct CommandBarLayout {
     std::vector<ToolButton> toolButtons;
     // The Edit menu's title: the diet view keeps Alt+E for its meal E, so its Edit menu
     // is Alt+I there.
-    const char* editTitle = "&Edit";
+    const char* editTitle = QT_TRANSLATE_NOOP("CommandBars", "&Edit");
 };
 
 // The command bar of a tab command; nullptr for a command without a tab (65011).
@@ -54,8 +56,8 @@ const std::vector<TabEntry>& TabGroupTabs(int group);
 
 // The texts of the menu buttons. Every title and every item of a menu carries its own
 // underlined letter (&), unique in its menu, so that Alt and the letter reach any command.
-inline constexpr const char* FileMenuTitle = "&File";
-inline constexpr const char* ToolsMenuTitle = "&Tools";
-inline constexpr const char* FileMenuToolTip = "File";
-inline constexpr const char* EditMenuToolTip = "Edit";
-inline constexpr const char* ToolsMenuToolTip = "Tools";
+inline constexpr const char* FileMenuTitle = QT_TRANSLATE_NOOP("CommandBars", "&File");
+inline constexpr const char* ToolsMenuTitle = QT_TRANSLATE_NOOP("CommandBars", "&Tools");
+inline constexpr const char* FileMenuToolTip = QT_TRANSLATE_NOOP("CommandBars", "File");
+inline constexpr const char* EditMenuToolTip = QT_TRANSLATE_NOOP("CommandBars", "Edit");
+inline constexpr const char* ToolsMenuToolTip = QT_TRANSLATE_NOOP("CommandBars", "Tools");

@@ -1,9 +1,11 @@
 #include "core/app/FrameTitle.h"
 
+#include <QCoreApplication>
+
 QString FrameTitle(const QString& profileName) {
     if (profileName.isEmpty())
-        return QStringLiteral("KelvraDiet");
-    return QStringLiteral("KelvraDiet: ") + profileName;
+        return QCoreApplication::translate("FrameTitle", "KelvraDiet");
+    return QCoreApplication::translate("FrameTitle", "KelvraDiet: ") + profileName;
 }
 
 QString ShownProfileName(const QString& rememberedName, const QString& recordName) {

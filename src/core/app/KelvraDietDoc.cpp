@@ -16,24 +16,30 @@
 #include "core/storage/VolumePath.h"
 #include "core/weight/WeightViewSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
 namespace {
-const char* const kVolumeMoved =
+const char* const kVolumeMoved = QT_TRANSLATE_NOOP(
+    "CKelvraDietDoc",
     "KelvraDiet now keeps your data in %s.\nIt was moved there from %s: copied, checked, and "
-    "the old file removed.";
-const char* const kVolumeCopiedOldKept =
+    "the old file removed.");
+const char* const kVolumeCopiedOldKept = QT_TRANSLATE_NOOP(
+    "CKelvraDietDoc",
     "KelvraDiet now keeps your data in %s.\nIt was copied there from %s and checked. The old "
-    "file could not be removed (%s); it is no longer used, and you may delete it.";
-const char* const kVolumeMoveFailed =
+    "file could not be removed (%s); it is no longer used, and you may delete it.");
+const char* const kVolumeMoveFailed = QT_TRANSLATE_NOOP(
+    "CKelvraDietDoc",
     "Your data in %s could not be moved to %s, where KelvraDiet now keeps it.\n%s\nNothing was "
-    "changed; KelvraDiet ends.";
-const char* const kSettingsNotSaved = "Cannot save %s of profile %s (error# %d).";
-const char* const kNoProfileMessage =
+    "changed; KelvraDiet ends.");
+const char* const kSettingsNotSaved =
+    QT_TRANSLATE_NOOP("CKelvraDietDoc", "Cannot save %s of profile %s (error# %d).");
+const char* const kNoProfileMessage = QT_TRANSLATE_NOOP(
+    "CKelvraDietDoc",
     "You have to enter user related information before using KelvraDiet. Please run the "
-    "application again and enter this information. Thank you.";
+    "application again and enter this information. Thank you.");
 } // namespace
 
 CKelvraDietDoc::CKelvraDietDoc()
@@ -63,7 +69,8 @@ bool CKelvraDietDoc::OnOpenDocument() {
         return false;
     m_db = std::make_unique<CDietDb>(where.path);
     if (!m_db->OpenSharedDatabases()) {
-        Prompt().Message(QStringLiteral("Cannot open database."), PromptIcon::Stop);
+        Prompt().Message(QCoreApplication::translate("CKelvraDietDoc", "Cannot open database."),
+                         PromptIcon::Stop);
         m_db.reset();
         return false;
     }
@@ -83,15 +90,21 @@ bool CKelvraDietDoc::MoveEarlierVolume(const QString& earlier, const QString& pa
         result = MoveVolumeChecked(earlier, path);
     }
     if (!result.moved) {
-        Prompt().Message(FormatMessage(kVolumeMoveFailed, {from, to, result.cause}),
-                         PromptIcon::Stop);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("CKelvraDietDoc", kVolumeMoveFailed),
+                          {from, to, result.cause}),
+            PromptIcon::Stop);
         return false;
     }
     if (result.earlierRemoved)
-        Prompt().Message(FormatMessage(kVolumeMoved, {to, from}), PromptIcon::Information);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("CKelvraDietDoc", kVolumeMoved), {to, from}),
+            PromptIcon::Information);
     else
-        Prompt().Message(FormatMessage(kVolumeCopiedOldKept, {to, from, result.cause}),
-                         PromptIcon::Information);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("CKelvraDietDoc", kVolumeCopiedOldKept),
+                          {to, from, result.cause}),
+            PromptIcon::Information);
     return true;
 }
 
@@ -118,7 +131,7 @@ bool CKelvraDietDoc::ActivateProfile() {
             open = NewProfileWizard(name);
     }
     if (!open) {
-        Prompt().Message(QString::fromLatin1(kNoProfileMessage));
+        Prompt().Message(QCoreApplication::translate("CKelvraDietDoc", kNoProfileMessage));
         return false;
     }
     UpdateEnergyName();
@@ -261,7 +274,7 @@ void CKelvraDietDoc::SaveBlock(bool saved, const char* block, UnsavedSettings& u
         unsaved.error = m_db->LastError();
         unsaved.cause = m_db->Volume().LastErrorCause();
     }
-    unsaved.blocks << QString::fromLatin1(block);
+    unsaved.blocks << QCoreApplication::translate("CKelvraDietDoc", block);
 }
 
 void CKelvraDietDoc::ReportUnsaved(const UnsavedSettings& unsaved) const {
@@ -270,11 +283,13 @@ void CKelvraDietDoc::ReportUnsaved(const UnsavedSettings& unsaved) const {
     QString blocks = unsaved.blocks.first();
     for (qsizetype i = 1; i < unsaved.blocks.size(); ++i)
         blocks +=
-            (i + 1 == unsaved.blocks.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) +
+            (i + 1 == unsaved.blocks.size() ? QCoreApplication::translate("CKelvraDietDoc", " and ")
+                                            : QStringLiteral(", ")) +
             unsaved.blocks[i];
-    QString text = FormatMessage(
-        kSettingsNotSaved, {blocks, unsaved.profile.isEmpty() ? ProfileName() : unsaved.profile,
-                            QString::number(unsaved.error)});
+    QString text =
+        FormatMessage(QCoreApplication::translate("CKelvraDietDoc", kSettingsNotSaved),
+                      {blocks, unsaved.profile.isEmpty() ? ProfileName() : unsaved.profile,
+                       QString::number(unsaved.error)});
     if (!unsaved.cause.isEmpty())
         text += QLatin1Char('\n') + unsaved.cause;
     Prompt().Message(text, PromptIcon::Stop);

@@ -265,7 +265,7 @@ private:
         });
         Insert insert(m_target, QStringLiteral("nutrients"), 3);
         for (int i = 0; i < kNutrients; ++i) {
-            insert.Int(i).Text(PlainNutrientColumn(i)).Text(names.value(i, DefaultNutrientName(i)));
+            insert.Int(i).Text(PlainNutrientColumn(i)).Text(names.value(i, StoredNutrientName(i)));
             if (!Done(insert))
                 return false;
         }
@@ -443,7 +443,7 @@ QString SqliteCause(sqlite3* db, const QString& path) {
 QString PlainNutrientColumn(int index) {
     if (index == NutrientIndex::Energy)
         return QStringLiteral("energy_kcal"); // the volume keeps energy in kcal
-    return ColumnWord(DefaultNutrientName(index));
+    return ColumnWord(StoredNutrientName(index));
 }
 
 bool ExportAllData(const QString& volumePath, const QString& path, QString* cause,

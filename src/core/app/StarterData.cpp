@@ -55,7 +55,8 @@ void SetStarterFolder(const QString& folder) {
 
 QString StarterOfferText(StarterSet set) {
     if (set == StarterSet::Foods)
-        return QStringLiteral("Load the starter foods (%1 foods from IFCT 2017)?")
+        return QCoreApplication::translate("StarterData",
+                                           "Load the starter foods (%1 foods from IFCT 2017)?")
             .arg(StarterFoodCount);
     return QStringLiteral("Load the starter exercise library (%1 activities with their MET "
                           "values from the Compendium of Physical Activities)?")

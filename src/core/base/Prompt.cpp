@@ -1,5 +1,7 @@
 #include "core/base/Prompt.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class CSilentPrompt : public IPrompt {
@@ -28,22 +30,29 @@ IPrompt* SetPrompt(IPrompt* prompt) {
 }
 
 QString FormatMessage(const char* format, std::initializer_list<QString> args) {
+    // The texts are ASCII; any other byte is taken as Latin-1.
+    return FormatMessage(QCoreApplication::translate("Prompt", format), args);
+}
+
+QString FormatMessage(const QString& format, std::initializer_list<QString> args) {
     QString out;
     auto arg = args.begin();
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') {
-            // The texts are ASCII; any other byte is taken as Latin-1.
-            out += QChar::fromLatin1(*p);
+    const qsizetype size = format.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (format.at(i) != QLatin1Char('%')) {
+            out += format.at(i);
             continue;
         }
-        ++p;
-        if (*p == '%') {
+        ++i;
+        if (i < size && format.at(i) == QLatin1Char('%')) {
             out += QLatin1Char('%');
             continue;
         }
-        while (*p == 'l' || *p == 'h' || *p == '-' || *p == '.' || (*p >= '0' && *p <= '9'))
-            ++p;
-        if (!*p)
+        while (i < size && (format.at(i) == QLatin1Char('l') || format.at(i) == QLatin1Char('h') ||
+                            format.at(i) == QLatin1Char('-') || format.at(i) == QLatin1Char('.') ||
+                            format.at(i).isDigit()))
+            ++i;
+        if (i >= size)
             break;
         if (arg != args.end())
             out += *arg++;

@@ -51,3 +51,5 @@ public:
 // Formats a message with printf-style %d, %ld, %s and %% (the program's message texts are
 // given in that form). Arguments are taken in order.
 QString FormatMessage(const char* format, std::initializer_list<QString> args);
+// The same for a translated format.
+QString FormatMessage(const QString& format, std::initializer_list<QString> args);

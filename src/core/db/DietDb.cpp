@@ -2,19 +2,24 @@
 
 #include "core/base/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstring>
 
 namespace {
-const char* const kWrongCount =
-    "Database error. Wrong number of properties, record #%d, props = %d (%d)";
-const char* const kWrongProperty = "Database error. Damaged record #%d: property %d is not a "
-                                   "property of its kind.";
-const char* const kDamagedFile = "Database error. A record could not be read (error# %d).";
-const char* const kOpenFailed = "ERROR: CeOpenDatabaseEx failed (%ld)";
-const char* const kWrongSort = "The file is damaged: its database %s is not sorted as KelvraDiet "
-                               "sorts it:";
+const char* const kWrongCount = QT_TRANSLATE_NOOP(
+    "CDietDb", "Database error. Wrong number of properties, record #%d, props = %d (%d)");
+const char* const kWrongProperty =
+    QT_TRANSLATE_NOOP("CDietDb", "Database error. Damaged record #%d: property %d is not a "
+                                 "property of its kind.");
+const char* const kDamagedFile =
+    QT_TRANSLATE_NOOP("CDietDb", "Database error. A record could not be read (error# %d).");
+const char* const kOpenFailed =
+    QT_TRANSLATE_NOOP("CDietDb", "ERROR: CeOpenDatabaseEx failed (%ld)");
+const char* const kWrongSort =
+    QT_TRANSLATE_NOOP("CDietDb", "The file is damaged: its database %s is not sorted as KelvraDiet "
+                                 "sorts it:");
 
 // The index of the first property of `props` (property first + k at k) that is not the one
 // `shape` has there, or -1 when all are.
@@ -73,7 +78,8 @@ bool CDietDb::MountVolume(const QString& path) {
 }
 
 QString CDietDb::ErrorMessage(const char* format) const {
-    QString text = FormatMessage(format, {QString::number(m_volume.LastError())});
+    QString text = FormatMessage(QCoreApplication::translate("CDietDb", format),
+                                 {QString::number(m_volume.LastError())});
     const QString cause = m_volume.LastErrorCause();
     // Only a message that shows a number gets the words for it.
     if (!cause.isEmpty() && std::strstr(format, "%") != nullptr)
@@ -85,7 +91,8 @@ void CDietDb::ReportDamageOnce() {
     if (m_damageReported || !m_volume.DamageSeen())
         return;
     m_damageReported = true;
-    Prompt().Message(FormatMessage(kDamagedFile, {QString::number(m_volume.DamageError())}) +
+    Prompt().Message(FormatMessage(QCoreApplication::translate("CDietDb", kDamagedFile),
+                                   {QString::number(m_volume.DamageError())}) +
                          QLatin1Char('\n') + m_volume.DamageCause(),
                      PromptIcon::Stop);
 }
@@ -105,7 +112,8 @@ const std::vector<PropType>& CDietDb::RecordShape(DbId id) {
 bool CDietDb::UnmountVolume() {
     if (m_volume.Unmount())
         return true;
-    Prompt().Message(QStringLiteral("Failed unmounting the database."), PromptIcon::Stop);
+    Prompt().Message(QCoreApplication::translate("CDietDb", "Failed unmounting the database."),
+                     PromptIcon::Stop);
     return false;
 }
 
@@ -124,7 +132,8 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, P
             return handle;
         }
         if (m_volume.LastError() == CVolume::ErrorNoMemory) {
-            Prompt().Message(QStringLiteral("Not enough memory"), PromptIcon::Stop);
+            Prompt().Message(QCoreApplication::translate("CDietDb", "Not enough memory"),
+                             PromptIcon::Stop);
             return handle;
         }
         if (!missing) {
@@ -142,10 +151,13 @@ CDatabase CDietDb::OpenOrCreateDatabase(const QString& name, quint16 sortProp, P
     // program sorts it would fail each read of its records, one message for each. (One of
     // another type is not the database asked for, which the caller tells.)
     if (handle.Type() == type && (handle.SortProp() != sortProp || handle.SortType() != sortType)) {
-        Prompt().Message(FormatMessage(kOpenFailed, {QString::number(CVolume::ErrorDamaged)}) +
-                             QLatin1Char('\n') + FormatMessage(kWrongSort, {name}) +
-                             QLatin1Char(' ') + QDir::toNativeSeparators(m_volumePath),
-                         PromptIcon::Stop);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("CDietDb", kOpenFailed),
+                          {QString::number(CVolume::ErrorDamaged)}) +
+                QLatin1Char('\n') +
+                FormatMessage(QCoreApplication::translate("CDietDb", kWrongSort), {name}) +
+                QLatin1Char(' ') + QDir::toNativeSeparators(m_volumePath),
+            PromptIcon::Stop);
         return CDatabase();
     }
     if (oid)
@@ -262,8 +274,8 @@ CDietDb::ReadResult CDietDb::ReadChecked(DbId id, int pos, int expected, CProper
     const int wrong = FirstWrongProperty(out, 0, int(shape.size()) == expected ? shape : NoShape());
     if (wrong >= 0) {
         if (report)
-            Prompt().Message(
-                FormatMessage(kWrongProperty, {QString::number(pos), QString::number(wrong)}));
+            Prompt().Message(FormatMessage(QCoreApplication::translate("CDietDb", kWrongProperty),
+                                           {QString::number(pos), QString::number(wrong)}));
         return ReadResult::WrongCount;
     }
     return ReadResult::Ok;
@@ -292,12 +304,14 @@ CDietDb::ReadResult CDietDb::ReadShaped(DbId id, int pos, const std::vector<Prop
 QString CDietDb::WrongShapeMessage(int pos, const CPropertyArray& props,
                                    const std::vector<PropType>& shape) {
     if (props.Count() != int(shape.size()))
-        return FormatMessage(kWrongCount, {QString::number(pos), QString::number(props.Count()),
-                                           QString::number(shape.size())});
+        return FormatMessage(
+            QCoreApplication::translate("CDietDb", kWrongCount),
+            {QString::number(pos), QString::number(props.Count()), QString::number(shape.size())});
     int wrong = FirstWrongProperty(props, 0, shape);
     if (wrong < 0)
         wrong = 1; // every property in place: the layout version (property 1) is not ours
-    return FormatMessage(kWrongProperty, {QString::number(pos), QString::number(wrong)});
+    return FormatMessage(QCoreApplication::translate("CDietDb", kWrongProperty),
+                         {QString::number(pos), QString::number(wrong)});
 }
 
 CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, int first, int last,
@@ -323,7 +337,7 @@ CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, in
     if (out.Count() != std::max(0, end - first + 1) || wrong >= 0) {
         if (report)
             Prompt().Message(FormatMessage(
-                kWrongProperty,
+                QCoreApplication::translate("CDietDb", kWrongProperty),
                 {QString::number(pos), QString::number(wrong >= 0 ? wrong : first + out.Count())}));
         return ReadResult::WrongCount;
     }
@@ -332,7 +346,7 @@ CDietDb::ReadResult CDietDb::ReadCheckedRange(DbId id, int pos, int expected, in
 
 void CDietDb::ReportWrongCount(int pos, int found, int expected, const char* format) {
     Prompt().Message(
-        FormatMessage(format ? format : kWrongCount,
+        FormatMessage(QCoreApplication::translate("CDietDb", format ? format : kWrongCount),
                       {QString::number(pos), QString::number(found), QString::number(expected)}));
 }
 

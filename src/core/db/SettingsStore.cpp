@@ -3,12 +3,15 @@
 #include "core/base/Prompt.h"
 #include "core/db/DietDb.h"
 
+#include <QCoreApplication>
+
 namespace {
 enum Index { IdxKey = 0, IdxVersion };
 
-const char* const kKeptAsItIs =
+const char* const kKeptAsItIs = QT_TRANSLATE_NOOP(
+    "CSettingsStore",
     "The damaged record is kept as it is and is not written over; default values are used "
-    "in its place.";
+    "in its place.");
 } // namespace
 
 CSettingsStore::RecordForm CSettingsStore::FormOf(const CPropertyArray& props,
@@ -79,7 +82,8 @@ int CSettingsStore::FindCurrent(qint32 key, const RecordForm& form, CPropertyArr
     // the first save after the damage wrote: the user was told then, and its values load.
     if (report)
         for (const QString& message : damaged)
-            Prompt().Message(message + QLatin1Char('\n') + QString::fromLatin1(kKeptAsItIs));
+            Prompt().Message(message + QLatin1Char('\n') +
+                             QCoreApplication::translate("CSettingsStore", kKeptAsItIs));
     return -1;
 }
 

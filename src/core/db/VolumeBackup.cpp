@@ -3,6 +3,7 @@
 #include "core/base/Prompt.h"
 #include "core/db/DietDb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,14 +40,16 @@ void RemoveUnfinished(const QString& folder, const QStringList& patterns) {
 }
 
 QString AutomaticPartPattern() {
-    return QString::fromLatin1(kAutomaticPrefix) + QStringLiteral("*.db.part");
+    return QCoreApplication::translate("VolumeBackup", kAutomaticPrefix) +
+           QStringLiteral("*.db.part");
 }
 
 void PruneAutomaticBackups(const QString& folder) {
     RemoveUnfinished(folder, {AutomaticPartPattern()});
     // The names hold the date and time, so their order is the order they were made in.
     QStringList copies = QDir(folder).entryList(
-        {QString::fromLatin1(kAutomaticPrefix) + QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+        {QCoreApplication::translate("VolumeBackup", kAutomaticPrefix) + QStringLiteral("*.db")},
+        QDir::Files, QDir::Name);
     while (copies.size() > AutomaticBackupsKept)
         QFile::remove(QDir(folder).filePath(copies.takeFirst()));
 }
@@ -86,12 +89,14 @@ bool MakeAutomaticBackup(const QString& volumePath, const QString& folder, const
         return false;
     }
     const QString stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString path = QDir(folder).filePath(QString::fromLatin1(kAutomaticPrefix) + stamp +
-                                         QStringLiteral(".db"));
+    QString path =
+        QDir(folder).filePath(QCoreApplication::translate("VolumeBackup", kAutomaticPrefix) +
+                              stamp + QStringLiteral(".db"));
     // Two copies in one millisecond keep both, in order.
     for (int n = 1; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(QString::fromLatin1(kAutomaticPrefix) + stamp +
-                                     QStringLiteral("-%1.db").arg(n, 3, 10, QLatin1Char('0')));
+        path =
+            QDir(folder).filePath(QCoreApplication::translate("VolumeBackup", kAutomaticPrefix) +
+                                  stamp + QStringLiteral("-%1.db").arg(n, 3, 10, QLatin1Char('0')));
     if (!CopyVolumeChecked(volumePath, path, cause))
         return false;
     PruneAutomaticBackups(folder);
@@ -132,7 +137,8 @@ bool RestoreVolume(CDietDb& db, const QString& backup, const QString& before, QS
     if (QFileInfo::exists(volume + QStringLiteral("-wal"))) {
         QFile::remove(incoming);
         if (cause)
-            *cause = QStringLiteral("The volume could not be closed cleanly: %1")
+            *cause = QCoreApplication::translate("VolumeBackup",
+                                                 "The volume could not be closed cleanly: %1")
                          .arg(QDir::toNativeSeparators(volume));
         db.OpenSharedDatabases();
         return false;
@@ -160,9 +166,10 @@ bool RestoreVolume(CDietDb& db, const QString& backup, const QString& before, QS
 }
 
 namespace {
-constexpr const char* kCopyBeforeChangeFailedText =
+constexpr const char* kCopyBeforeChangeFailedText = QT_TRANSLATE_NOOP(
+    "VolumeBackup",
     "The copy of your data that is kept before this command could not be made, so nothing "
-    "was changed.\n";
+    "was changed.\n");
 } // namespace
 
 bool MakeCopyBeforeChange(const QString& volumePath) {
@@ -173,7 +180,8 @@ bool MakeCopyBeforeChange(const QString& volumePath) {
         made = MakeAutomaticBackup(volumePath, &cause);
     }
     if (!made)
-        Prompt().Message(QString::fromLatin1(kCopyBeforeChangeFailedText) + cause,
+        Prompt().Message(QCoreApplication::translate("VolumeBackup", kCopyBeforeChangeFailedText) +
+                             cause,
                          PromptIcon::Stop);
     return made;
 }

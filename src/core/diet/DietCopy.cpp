@@ -5,11 +5,14 @@
 #include "core/diet/DietEntry.h"
 #include "core/diet/DietLog.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 int CopyDietEntries(CDietDb& db, const QDate& from, int meal, const QDate& to, int toMeal) {
     const auto fail = [] {
-        Prompt().Message(QStringLiteral("Cannot copy entries."), PromptIcon::None);
+        Prompt().Message(QCoreApplication::translate("DietCopy", "Cannot copy entries."),
+                         PromptIcon::None);
         return -1;
     };
     if (!to.isValid() || (IsValidMeal(meal) && !IsValidMeal(toMeal)))

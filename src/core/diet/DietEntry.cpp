@@ -1,5 +1,7 @@
 #include "core/diet/DietEntry.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -13,13 +15,24 @@ const int kTextProps[] = {CDietEntry::CategoryNameProp, CDietEntry::NameProp, CD
 
 QString MealLabel(int meal) {
     static const char* const labels[MealCount] = {
-        "Breakfast", "Morning snack", "Lunch", "Afternoon snack", "Dinner", "Evening snack"};
-    return IsValidMeal(meal) ? QString::fromLatin1(labels[meal]) : QString();
+        QT_TRANSLATE_NOOP("CDietEntry", "Breakfast"),
+        QT_TRANSLATE_NOOP("CDietEntry", "Morning snack"),
+        QT_TRANSLATE_NOOP("CDietEntry", "Lunch"),
+        QT_TRANSLATE_NOOP("CDietEntry", "Afternoon snack"),
+        QT_TRANSLATE_NOOP("CDietEntry", "Dinner"),
+        QT_TRANSLATE_NOOP("CDietEntry", "Evening snack")};
+    return IsValidMeal(meal) ? QCoreApplication::translate("CDietEntry", labels[meal]) : QString();
 }
 
 QString MealTabText(int tab) {
-    static const char* const tabs[MealCount + 1] = {"B", "M", "L", "A", "D", "E", "All"};
-    return tab >= 0 && tab <= AllMealsTab ? QString::fromLatin1(tabs[tab]) : QString();
+    static const char* const tabs[MealCount + 1] = {
+        // The first letters of the meals' names, as short as the tabs are narrow.
+        QT_TRANSLATE_NOOP("CDietEntry", "B"),  QT_TRANSLATE_NOOP("CDietEntry", "M"),
+        QT_TRANSLATE_NOOP("CDietEntry", "L"),  QT_TRANSLATE_NOOP("CDietEntry", "A"),
+        QT_TRANSLATE_NOOP("CDietEntry", "D"),  QT_TRANSLATE_NOOP("CDietEntry", "E"),
+        QT_TRANSLATE_NOOP("CDietEntry", "All")};
+    return tab >= 0 && tab <= AllMealsTab ? QCoreApplication::translate("CDietEntry", tabs[tab])
+                                          : QString();
 }
 
 CDietEntry::CDietEntry() : m_props(RecordLayout(DbId::Diet)) {}

@@ -3,7 +3,8 @@
 namespace {
 using ReadResult = CDietDb::ReadResult;
 
-const char* const kDietWriteFailure = "Cannot add to diet (error# %d).";
+const char* const kDietWriteFailure =
+    QT_TRANSLATE_NOOP("CDietLog", "Cannot add to diet (error# %d).");
 } // namespace
 
 bool CDietLog::ReadDietEntry(int pos, CDietEntry& entry) {

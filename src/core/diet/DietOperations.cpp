@@ -9,14 +9,16 @@
 #include "core/foods/FoodRecord.h"
 #include "core/profile/LogRows.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kCannotAdd = "Cannot add entry.";
-const char* const kCannotDelete = "Cannot delete entry.";
-const char* const kCannotDuplicate = "Cannot duplicate entry.";
-const char* const kCannotMove = "Cannot move entry.";
+const char* const kCannotAdd = QT_TRANSLATE_NOOP("DietOperations", "Cannot add entry.");
+const char* const kCannotDelete = QT_TRANSLATE_NOOP("DietOperations", "Cannot delete entry.");
+const char* const kCannotDuplicate = QT_TRANSLATE_NOOP("DietOperations", "Cannot duplicate entry.");
+const char* const kCannotMove = QT_TRANSLATE_NOOP("DietOperations", "Cannot move entry.");
 
 void Message(const char* text) {
-    Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
+    Prompt().Message(QCoreApplication::translate("DietOperations", text), PromptIcon::None);
 }
 } // namespace
 

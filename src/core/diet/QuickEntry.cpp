@@ -2,6 +2,7 @@
 
 #include "core/foods/FoodRecord.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <utility>
@@ -143,10 +144,12 @@ QuickPortion QuickPortionOf(const CFoodRecord& item, bool isFood, std::optional<
             return portion;
         }
         portion.refusal =
-            QStringLiteral("'%1' has no serving by weight: '%2' cannot be used for it.")
+            QCoreApplication::translate(
+                "QuickEntry", "'%1' has no serving by weight: '%2' cannot be used for it.")
                 .arg(item.GetName(), unit);
         return portion;
     }
-    portion.refusal = QStringLiteral("Unknown unit '%1' for '%2'.").arg(unit, item.GetName());
+    portion.refusal = QCoreApplication::translate("QuickEntry", "Unknown unit '%1' for '%2'.")
+                          .arg(unit, item.GetName());
     return portion;
 }

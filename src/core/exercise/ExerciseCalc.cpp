@@ -3,18 +3,23 @@
 #include "core/base/Prompt.h"
 #include "core/exercise/ExlibStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
 namespace {
-const char* const kNoCategorySelected = "There is no category selected.";
-const char* const kEnterName = "Please enter exercise name";
-const char* const kEnterType = "Please enter exercise type";
-const char* const kAlreadyExists = "Exercise '%s, %s' already exists in category '%s'.";
-const char* const kEnterEnergy = "Please enter exercise energy value";
+const char* const kNoCategorySelected =
+    QT_TRANSLATE_NOOP("ExerciseCalc", "There is no category selected.");
+const char* const kEnterName = QT_TRANSLATE_NOOP("ExerciseCalc", "Please enter exercise name");
+const char* const kEnterType = QT_TRANSLATE_NOOP("ExerciseCalc", "Please enter exercise type");
+const char* const kAlreadyExists =
+    QT_TRANSLATE_NOOP("ExerciseCalc", "Exercise '%s, %s' already exists in category '%s'.");
+const char* const kEnterEnergy =
+    QT_TRANSLATE_NOOP("ExerciseCalc", "Please enter exercise energy value");
 
 QString Text(const char* text) {
-    return QString::fromLatin1(text);
+    return QCoreApplication::translate("ExerciseCalc", text);
 }
 } // namespace
 
@@ -81,7 +86,8 @@ QString ExerciseEnergyText(double kcal, int energyUnit) {
 }
 
 QString ExerciseEnergyTitle(int energyUnit) {
-    return QStringLiteral("Energy burned(%1)").arg(EnergyUnitName(energyUnit));
+    return QCoreApplication::translate("ExerciseCalc", "Energy burned(%1)")
+        .arg(EnergyUnitName(energyUnit));
 }
 
 // --- The library list and dialog ----------------------------------------------------------
@@ -151,7 +157,7 @@ QString ApplyExlibFields(CExlibStore& library, int ownPosition, const ExlibDlgFi
         library.FindExlibRecord(exercise.GetCategoryId(), exercise.GetName(), exercise.GetType());
     if (found >= 0 && found != ownPosition)
         return refuse(ExerciseField::Name,
-                      FormatMessage(kAlreadyExists,
+                      FormatMessage(QCoreApplication::translate("ExerciseCalc", kAlreadyExists),
                                     {exercise.GetName(), exercise.GetType(), fields.categoryName}));
     const QString energy = fields.energy.trimmed();
     if (energy.isEmpty())

@@ -3,7 +3,8 @@
 namespace {
 using ReadResult = CDietDb::ReadResult;
 
-const char* const kExerciseWriteFailure = "Cannot add exercise (error# %d).";
+const char* const kExerciseWriteFailure =
+    QT_TRANSLATE_NOOP("CExerciseLog", "Cannot add exercise (error# %d).");
 } // namespace
 
 bool CExerciseLog::ReadExerciseEntry(int pos, CExerciseEntry& entry) {

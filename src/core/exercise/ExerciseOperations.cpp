@@ -6,15 +6,18 @@
 #include "core/exercise/ExerciseLog.h"
 #include "core/profile/LogRows.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kCannotDelete = "Cannot delete exercise.";
+const char* const kCannotDelete =
+    QT_TRANSLATE_NOOP("ExerciseOperations", "Cannot delete exercise.");
 } // namespace
 
 int DeleteExerciseRows(CDietDb& db, const ExerciseList& list, const std::vector<int>& rows) {
     CExerciseLog& store = db.ExerciseLog();
     const std::optional<std::vector<int>> positions = PositionsOfRows(list, rows);
     if (!positions) {
-        Prompt().Message(QString::fromLatin1(kCannotDelete));
+        Prompt().Message(QCoreApplication::translate("ExerciseOperations", kCannotDelete));
         return 0;
     }
     bool failed = false;
@@ -29,6 +32,6 @@ int DeleteExerciseRows(CDietDb& db, const ExerciseList& list, const std::vector<
         },
         failed);
     if (failed)
-        Prompt().Message(QString::fromLatin1(kCannotDelete));
+        Prompt().Message(QCoreApplication::translate("ExerciseOperations", kCannotDelete));
     return deleted;
 }

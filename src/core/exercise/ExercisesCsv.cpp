@@ -16,8 +16,10 @@ double ReadEnergy(const QString& field) {
 class CExercisesImporter : public CCsvImporter {
 public:
     CExercisesImporter(CDietDb& db, const QString& path, int option, ICsvProgress* progress)
-        : CCsvImporter(db, {ExercisesCsv::Marker, "exercises", CategoryKind::Exercises, true}, path,
-                       option, progress) {}
+        : CCsvImporter(db,
+                       {ExercisesCsv::Marker, QT_TRANSLATE_NOOP("CsvFields", "exercises"),
+                        CategoryKind::Exercises, true},
+                       path, option, progress) {}
 
 private:
     CsvLineOutcome ImportLine(const QString& text, int n) override;

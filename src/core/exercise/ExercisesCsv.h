@@ -17,13 +17,19 @@ namespace ExercisesCsv {
 inline constexpr const char* Marker = "<Exercises>";
 inline constexpr const char* EndMarker = CsvEndMarker;
 inline constexpr int FieldCount = 6;
-inline constexpr const char* NoExercises = "There are no exercises found to export.";
-inline constexpr const char* ExportingText = "Exporting exercises...";
-inline constexpr const char* ImportingText = "Importing exercises...";
-inline constexpr const char* Exported = "Exported %d exercises.";
-inline constexpr const char* InvalidName = "Invalid exercise name in line %d. Skipped.";
-inline constexpr const char* InvalidType = "Invalid exercise type in line %d. Skipped.";
-inline constexpr const char* CannotAdd = "Cannot add exercise from line %d.";
+inline constexpr const char* NoExercises =
+    QT_TRANSLATE_NOOP("CsvFields", "There are no exercises found to export.");
+inline constexpr const char* ExportingText =
+    QT_TRANSLATE_NOOP("CsvFields", "Exporting exercises...");
+inline constexpr const char* ImportingText =
+    QT_TRANSLATE_NOOP("CsvFields", "Importing exercises...");
+inline constexpr const char* Exported = QT_TRANSLATE_NOOP("CsvFields", "Exported %d exercises.");
+inline constexpr const char* InvalidName =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid exercise name in line %d. Skipped.");
+inline constexpr const char* InvalidType =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid exercise type in line %d. Skipped.");
+inline constexpr const char* CannotAdd =
+    QT_TRANSLATE_NOOP("CsvFields", "Cannot add exercise from line %d.");
 inline constexpr const char* Undefined = "Undefined";
 } // namespace ExercisesCsv
 

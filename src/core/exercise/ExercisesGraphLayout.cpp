@@ -3,6 +3,8 @@
 #include "core/exercise/ExerciseLog.h"
 #include "core/foods/Units.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -39,7 +41,7 @@ QString ExercisesGraphTitle(double burnedKcal, double surplusKcal, int energyUni
     int percent = surplus != 0.0 ? TruncateToInt(burned / surplus * 100.0) : 0;
     if (percent < 0)
         percent = 0;
-    return QStringLiteral("Total energy burned: %1/%2/%3%")
+    return QCoreApplication::translate("ExercisesGraphLayout", "Total energy burned: %1/%2/%3%")
         .arg(TruncateToInt(burned))
         .arg(TruncateToInt(surplus))
         .arg(percent);
@@ -61,9 +63,17 @@ double ExercisesScaleMax(const ExercisesWeek& week, double dailyTargetKcal, int 
 }
 
 QString GraphWeekdayName(const QDate& date) {
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Mon"),
+                                        QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Tue"),
+                                        QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Wed"),
+                                        QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Thu"),
+                                        QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Fri"),
+                                        QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Sat"),
+                                        QT_TRANSLATE_NOOP("ExercisesGraphLayout", "Sun")};
     const int day = date.dayOfWeek();
-    return day >= 1 && day <= 7 ? QString::fromLatin1(names[day - 1]) : QString();
+    return day >= 1 && day <= 7
+               ? QCoreApplication::translate("ExercisesGraphLayout", names[day - 1])
+               : QString();
 }
 
 ExercisesGraphGeometry ComputeExercisesGraph(const ExercisesWeek& week, double dailyTargetKcal,

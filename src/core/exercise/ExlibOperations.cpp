@@ -5,14 +5,18 @@
 #include "core/db/ShownRecords.h"
 #include "core/foods/CategoryOperations.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kEnterExerciseName = "Please enter exercise name.";
-const char* const kCannotRename = "Cannot rename exercise.";
-const char* const kCannotDelete = "Cannot delete exercise.";
-const char* const kCannotDeleteExercisesOfCategory = "Cannot delete exercises from category.";
+const char* const kEnterExerciseName =
+    QT_TRANSLATE_NOOP("ExlibOperations", "Please enter exercise name.");
+const char* const kCannotRename = QT_TRANSLATE_NOOP("ExlibOperations", "Cannot rename exercise.");
+const char* const kCannotDelete = QT_TRANSLATE_NOOP("ExlibOperations", "Cannot delete exercise.");
+const char* const kCannotDeleteExercisesOfCategory =
+    QT_TRANSLATE_NOOP("ExlibOperations", "Cannot delete exercises from category.");
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("ExlibOperations", text));
 }
 } // namespace
 

@@ -9,10 +9,12 @@
 
 namespace {
 
-const char* const kWriteFailed = "Cannot add exercise (error# %d).";
-const char* const kUniqueWrongCount =
+const char* const kWriteFailed =
+    QT_TRANSLATE_NOOP("CExlibStore", "Cannot add exercise (error# %d).");
+const char* const kUniqueWrongCount = QT_TRANSLATE_NOOP(
+    "CExlibStore",
     "FillArrayWithUniqueExlibNames --> Database error. Wrong number of properties, record #%d, "
-    "props = %d (%d)";
+    "props = %d (%d)");
 
 bool NameTypeLess(const ExlibListEntry& a, const ExlibListEntry& b) {
     const int byName = CompareNamesIgnoringCase(a.name, b.name);

@@ -4,6 +4,8 @@
 #include "core/base/Prompt.h"
 #include "core/db/DietDb.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -11,9 +13,9 @@ namespace {
 
 enum Index { IdxKind = 0, IdxId, IdxName, IdxLargeImage, IdxSmallImage };
 
-const char* const kCategoriesFull =
-    "Cannot add category. Maximum number of categories has been reached.";
-const char* const kErrName = "Err";
+const char* const kCategoriesFull = QT_TRANSLATE_NOOP(
+    "CCategoriesStore", "Cannot add category. Maximum number of categories has been reached.");
+const char* const kErrName = QT_TRANSLATE_NOOP("CCategoriesStore", "Err");
 
 CCategoryRecord RecordFrom(int pos, const CPropertyArray& props) {
     CCategoryRecord record;
@@ -39,7 +41,8 @@ qint32 CategoryList::IdAt(int i) const {
 }
 
 QString CategoryList::NameAt(int i) const {
-    return Contains(i) ? m_entries[size_t(i)].GetName() : QString::fromLatin1(kErrName);
+    return Contains(i) ? m_entries[size_t(i)].GetName()
+                       : QCoreApplication::translate("CCategoriesStore", kErrName);
 }
 
 QByteArray CategoryList::LargeImageAt(int i) const {
@@ -149,7 +152,7 @@ bool CCategoriesStore::AddOrUpdateCategory(CategoryKind kind, CCategoryRecord& r
             return false;
         id = largest + 1;
         if (RecordCount() >= MaxCategories) {
-            Prompt().Message(QString::fromLatin1(kCategoriesFull));
+            Prompt().Message(QCoreApplication::translate("CCategoriesStore", kCategoriesFull));
             return false;
         }
     } else {

@@ -2,20 +2,27 @@
 
 #include "core/base/Prompt.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kCategoryExists = "Category '%s' already exists.";
-const char* const kCannotCreateCategory = "Cannot create new category";
-const char* const kEnterCategoryName = "Please enter category name.";
-const char* const kCannotDeleteCategory = "Cannot delete category.";
+const char* const kCategoryExists =
+    QT_TRANSLATE_NOOP("CategoryOperations", "Category '%s' already exists.");
+const char* const kCannotCreateCategory =
+    QT_TRANSLATE_NOOP("CategoryOperations", "Cannot create new category");
+const char* const kEnterCategoryName =
+    QT_TRANSLATE_NOOP("CategoryOperations", "Please enter category name.");
+const char* const kCannotDeleteCategory =
+    QT_TRANSLATE_NOOP("CategoryOperations", "Cannot delete category.");
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CategoryOperations", text));
 }
 } // namespace
 
 bool AddCategory(CCategoriesStore& categories, CategoryKind kind, const QString& name) {
     if (categories.PositionByName(kind, name) >= 0) {
-        Prompt().Message(FormatMessage(kCategoryExists, {name}));
+        Prompt().Message(FormatMessage(
+            QCoreApplication::translate("CategoryOperations", kCategoryExists), {name}));
         return false;
     }
     CCategoryRecord record;
@@ -37,7 +44,8 @@ bool RenameCategory(CCategoriesStore& categories, CategoryKind kind, qint32 cate
     if (text == oldText)
         return false;
     if (categories.PositionByName(kind, text) >= 0) {
-        Prompt().Message(FormatMessage(kCategoryExists, {text}));
+        Prompt().Message(FormatMessage(
+            QCoreApplication::translate("CategoryOperations", kCategoryExists), {text}));
         return false;
     }
     // By its id: the list's positions may have moved since the caller looked.

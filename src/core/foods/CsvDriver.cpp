@@ -8,8 +8,7 @@ bool StartCsvImport(CTextFile& file, const QString& path, const char* importingT
     if (!OpenCsvForImport(file, path, &size))
         return false;
     if (progress)
-        progress->Start(QString::fromLatin1(CsvMsg::ImportTitle),
-                        QString::fromLatin1(importingText), size);
+        progress->Start(CsvText(CsvMsg::ImportTitle), CsvText(importingText), size);
     return true;
 }
 
@@ -96,7 +95,7 @@ void CCsvImporter::Finish(CTextFile& file) {
     file.Close();
     Commit();
     if (readError)
-        CsvSay(m_progress, QString::fromLatin1(CsvMsg::CannotReadFile));
+        CsvSay(m_progress, CsvText(CsvMsg::CannotReadFile));
     m_result.imported = m_batch.Imported();
     m_result.existing = m_batch.Replaced() + m_skippedExisting;
     CsvSay(m_progress, ImportReport(m_form.noun, m_option, m_result.imported, m_result.existing));
@@ -163,8 +162,8 @@ int ExportCsv(CDietDb& db, const CsvExportForm& form, const std::vector<int>& po
     if (!out.Open(path))
         return -1;
     if (progress)
-        progress->Start(QString::fromLatin1(CsvMsg::ExportTitle),
-                        QString::fromLatin1(form.exportingText), qint64(positions.size()));
+        progress->Start(CsvText(CsvMsg::ExportTitle), CsvText(form.exportingText),
+                        qint64(positions.size()));
     out.Line(QString::fromLatin1(form.marker));
     out.Line(form.header);
     // Read after the file is begun: a damaged category is reported only for an export
@@ -177,7 +176,7 @@ int ExportCsv(CDietDb& db, const CsvExportForm& form, const std::vector<int>& po
         if (progress) {
             progress->SetPos(qint64(i) + 1);
             if (progress->Cancelled()) {
-                CsvSay(progress, QString::fromLatin1(CsvMsg::ExportCancelled));
+                CsvSay(progress, CsvText(CsvMsg::ExportCancelled));
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include "core/db/DietDb.h"
 #include "core/foods/NutrientTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -213,27 +214,29 @@ const QStringList& CsvNutrientHeaders() {
 QString CsvKindNoun(CsvKind kind) {
     switch (kind) {
     case CsvKind::Foods:
-        return QStringLiteral("foods");
+        return CsvText(QT_TRANSLATE_NOOP("CsvFields", "foods"));
     case CsvKind::Menus:
-        return QStringLiteral("menus");
+        return CsvText(QT_TRANSLATE_NOOP("CsvFields", "menus"));
     case CsvKind::Recipes:
-        return QStringLiteral("recipes");
+        return CsvText(QT_TRANSLATE_NOOP("CsvFields", "recipes"));
     case CsvKind::Exercises:
-        return QStringLiteral("exercises");
+        return CsvText(QT_TRANSLATE_NOOP("CsvFields", "exercises"));
     }
-    return QStringLiteral("foods");
+    return CsvText("foods");
 }
 
 QStringList ExportOptionTexts(CsvKind kind) {
     const QString noun = CsvKindNoun(kind);
-    return {QStringLiteral("Export all ") + noun, QStringLiteral("Export current category"),
-            QStringLiteral("Export selected ") + noun};
+    return {CsvText(QT_TRANSLATE_NOOP("CsvFields", "Export all %1")).arg(noun),
+            CsvText(QT_TRANSLATE_NOOP("CsvFields", "Export current category")),
+            CsvText(QT_TRANSLATE_NOOP("CsvFields", "Export selected %1")).arg(noun)};
 }
 
 QStringList ImportOptionTexts(CsvKind kind) {
     const QString noun = CsvKindNoun(kind);
-    return {QStringLiteral("Overwrite existing ") + noun, QStringLiteral("Skip existing ") + noun,
-            QStringLiteral("Do not check")};
+    return {CsvText(QT_TRANSLATE_NOOP("CsvFields", "Overwrite existing %1")).arg(noun),
+            CsvText(QT_TRANSLATE_NOOP("CsvFields", "Skip existing %1")).arg(noun),
+            CsvText(QT_TRANSLATE_NOOP("CsvFields", "Do not check"))};
 }
 
 QString WithDefaultExtension(const QString& path, const char* extension) {
@@ -252,8 +255,12 @@ void CsvSay(ICsvProgress* progress, const QString& text) {
         progress->Show();
 }
 
+QString CsvText(const char* text) {
+    return QCoreApplication::translate("CsvFields", text);
+}
+
 void CsvSay(ICsvProgress* progress, const char* format, std::initializer_list<QString> args) {
-    CsvSay(progress, FormatMessage(format, args));
+    CsvSay(progress, FormatMessage(CsvText(format), args));
 }
 
 // --- Files --------------------------------------------------------------------------------
@@ -261,7 +268,7 @@ void CsvSay(ICsvProgress* progress, const char* format, std::initializer_list<QS
 bool OpenCsvForImport(CTextFile& file, const QString& path, qint64* size) {
     const QFileInfo info(path);
     if (!info.isFile() || !file.Open(path, CTextFile::Mode::Read)) {
-        Prompt().Message(QString::fromLatin1(CsvMsg::CannotOpenFile));
+        Prompt().Message(CsvText(CsvMsg::CannotOpenFile));
         return false;
     }
     if (size)
@@ -287,7 +294,7 @@ bool CCsvExportFile::Close(ICsvProgress* progress) {
     if (!m_file.Close())
         m_failed = true;
     if (m_failed)
-        CsvSay(progress, QString::fromLatin1(CsvMsg::CannotWriteFile));
+        CsvSay(progress, CsvText(CsvMsg::CannotWriteFile));
     return !m_failed;
 }
 
@@ -426,12 +433,17 @@ QString CExportCategories::NameOf(qint32 id, int* index) const {
 }
 
 QString ImportReport(const char* noun, int option, int imported, int existing) {
-    const QString kind = QString::fromLatin1(noun);
-    QString text = QStringLiteral("Imported %1 %2.").arg(imported).arg(kind);
+    const QString kind = CsvText(noun);
+    QString text =
+        CsvText(QT_TRANSLATE_NOOP("CsvFields", "Imported %1 %2.")).arg(imported).arg(kind);
     if (option == ImportOverwrite && existing > 0)
-        text += QStringLiteral(" Replaced %1 existing %2.").arg(existing).arg(kind);
+        text += CsvText(QT_TRANSLATE_NOOP("CsvFields", " Replaced %1 existing %2."))
+                    .arg(existing)
+                    .arg(kind);
     else if (option == ImportSkip && existing > 0)
-        text += QStringLiteral(" Skipped %1 existing %2.").arg(existing).arg(kind);
+        text += CsvText(QT_TRANSLATE_NOOP("CsvFields", " Skipped %1 existing %2."))
+                    .arg(existing)
+                    .arg(kind);
     return text;
 }
 

@@ -97,7 +97,7 @@ QStringList ExportOptionTexts(CsvKind kind);
 QStringList ImportOptionTexts(CsvKind kind);
 
 // The file dialogs' filter and the extension a file name gets when it has none.
-inline constexpr const char* CsvFileFilter = "CSV file (*.csv)";
+inline constexpr const char* CsvFileFilter = QT_TRANSLATE_NOOP("CsvFields", "CSV file (*.csv)");
 inline constexpr const char* CsvExtension = ".csv";
 // The chosen name with `extension` added when it has no extension of its own.
 QString WithDefaultExtension(const QString& path, const char* extension);
@@ -119,29 +119,38 @@ public:
     virtual void Show() = 0;
 };
 
+// A text of the exchanges (CsvMsg, the kinds' messages) as the user reads it: translated.
+QString CsvText(const char* text);
+
 // Shows a message with the progress display hidden meanwhile (`progress` may be null).
 void CsvSay(ICsvProgress* progress, const QString& text);
 void CsvSay(ICsvProgress* progress, const char* format, std::initializer_list<QString> args);
 
 // The texts shared by all exchanges.
 namespace CsvMsg {
-inline constexpr const char* CannotCreateFile = "Cannot create file.";
-inline constexpr const char* CannotWriteFile = "Cannot write file.";
-inline constexpr const char* CannotOpenFile = "Cannot open file.";
-inline constexpr const char* CannotReadFile = "Cannot read file.";
-inline constexpr const char* ExportCancelled = "Export cancelled.";
-inline constexpr const char* ImportCancelled = "Import cancelled.";
-inline constexpr const char* ImportStopped = "Import stopped.";
-inline constexpr const char* TooManyErrors = "Too many errors. Import stopped.";
-inline constexpr const char* CannotCommit = "Cannot save imported records (error# %d).";
-inline constexpr const char* LineTooLong = "Line %d is too long. Skipped.";
-inline constexpr const char* NumberOutOfRange = "Number out of range in line %d. Skipped.";
-inline constexpr const char* ImagesOverLimit =
-    "The category pictures of an import may take at most 64 MB; the rest are not imported.";
+inline constexpr const char* CannotCreateFile =
+    QT_TRANSLATE_NOOP("CsvFields", "Cannot create file.");
+inline constexpr const char* CannotWriteFile = QT_TRANSLATE_NOOP("CsvFields", "Cannot write file.");
+inline constexpr const char* CannotOpenFile = QT_TRANSLATE_NOOP("CsvFields", "Cannot open file.");
+inline constexpr const char* CannotReadFile = QT_TRANSLATE_NOOP("CsvFields", "Cannot read file.");
+inline constexpr const char* ExportCancelled = QT_TRANSLATE_NOOP("CsvFields", "Export cancelled.");
+inline constexpr const char* ImportCancelled = QT_TRANSLATE_NOOP("CsvFields", "Import cancelled.");
+inline constexpr const char* ImportStopped = QT_TRANSLATE_NOOP("CsvFields", "Import stopped.");
+inline constexpr const char* TooManyErrors =
+    QT_TRANSLATE_NOOP("CsvFields", "Too many errors. Import stopped.");
+inline constexpr const char* CannotCommit =
+    QT_TRANSLATE_NOOP("CsvFields", "Cannot save imported records (error# %d).");
+inline constexpr const char* LineTooLong =
+    QT_TRANSLATE_NOOP("CsvFields", "Line %d is too long. Skipped.");
+inline constexpr const char* NumberOutOfRange =
+    QT_TRANSLATE_NOOP("CsvFields", "Number out of range in line %d. Skipped.");
+inline constexpr const char* ImagesOverLimit = QT_TRANSLATE_NOOP(
+    "CsvFields",
+    "The category pictures of an import may take at most 64 MB; the rest are not imported.");
 inline constexpr const char* InvalidFieldCount =
-    "Invalid number of fields (%d) in line %d. Skipped.";
-inline constexpr const char* ExportTitle = "KelvraDiet: Export";
-inline constexpr const char* ImportTitle = "KelvraDiet: Import";
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid number of fields (%d) in line %d. Skipped.");
+inline constexpr const char* ExportTitle = QT_TRANSLATE_NOOP("CsvFields", "KelvraDiet: Export");
+inline constexpr const char* ImportTitle = QT_TRANSLATE_NOOP("CsvFields", "KelvraDiet: Import");
 } // namespace CsvMsg
 
 // An import stops once more errors than this were counted.

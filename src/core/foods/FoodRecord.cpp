@@ -1,5 +1,7 @@
 #include "core/foods/FoodRecord.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -19,7 +21,7 @@ bool Checked(bool valid, bool* ok) {
 }
 
 const QString& IndexErrorText() {
-    static const QString text = QStringLiteral("Index error.");
+    static const QString text = QCoreApplication::translate("CFoodRecord", "Index error.");
     return text;
 }
 } // namespace

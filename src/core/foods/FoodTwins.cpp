@@ -4,9 +4,12 @@
 #include "core/db/DietDb.h"
 #include "core/foods/FoodsStore.h"
 
+#include <QCoreApplication>
+
 QString FoodExistsMessage(const QString& name, const QString& type, const QString& categoryName) {
-    return FormatMessage("Food '%s, %s' already exists in category '%s'.",
-                         {name, type, categoryName});
+    return FormatMessage(
+        QCoreApplication::translate("FoodTwins", "Food '%s, %s' already exists in category '%s'."),
+        {name, type, categoryName});
 }
 
 std::optional<QString> RenameTwinType(CDietDb& db, qint32 categoryId, const QString& oldName,

@@ -144,8 +144,10 @@ private:
 class CFoodsImporter : public CCsvImporter {
 public:
     CFoodsImporter(CDietDb& db, const QString& path, int option, ICsvProgress* progress)
-        : CCsvImporter(db, {FoodsCsv::Marker, "foods", CategoryKind::Foods, true}, path, option,
-                       progress),
+        : CCsvImporter(db,
+                       {FoodsCsv::Marker, QT_TRANSLATE_NOOP("CsvFields", "foods"),
+                        CategoryKind::Foods, true},
+                       path, option, progress),
           m_positions(db) {}
 
 private:

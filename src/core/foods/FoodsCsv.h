@@ -25,13 +25,17 @@ inline constexpr const char* EndMarker = CsvEndMarker;
 inline constexpr int FieldCount = 78;
 // A line needs the fields up to the first serving's name.
 inline constexpr int MinFieldCount = 59;
-inline constexpr const char* NoFoods = "There are no foods found to export.";
-inline constexpr const char* ExportingText = "Exporting foods...";
-inline constexpr const char* ImportingText = "Importing foods...";
-inline constexpr const char* Exported = "Exported %d foods.";
-inline constexpr const char* InvalidName = "Invalid food name in line %d. Skipped.";
-inline constexpr const char* InvalidType = "Invalid food type in line %d. Skipped.";
-inline constexpr const char* CannotAdd = "Cannot add food from line %d.";
+inline constexpr const char* NoFoods =
+    QT_TRANSLATE_NOOP("CsvFields", "There are no foods found to export.");
+inline constexpr const char* ExportingText = QT_TRANSLATE_NOOP("CsvFields", "Exporting foods...");
+inline constexpr const char* ImportingText = QT_TRANSLATE_NOOP("CsvFields", "Importing foods...");
+inline constexpr const char* Exported = QT_TRANSLATE_NOOP("CsvFields", "Exported %d foods.");
+inline constexpr const char* InvalidName =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid food name in line %d. Skipped.");
+inline constexpr const char* InvalidType =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid food type in line %d. Skipped.");
+inline constexpr const char* CannotAdd =
+    QT_TRANSLATE_NOOP("CsvFields", "Cannot add food from line %d.");
 inline constexpr const char* DefaultServingName = "one serving";
 } // namespace FoodsCsv
 

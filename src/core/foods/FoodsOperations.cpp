@@ -8,27 +8,34 @@
 #include "core/foods/FoodRecord.h"
 #include "core/foods/FoodTwins.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
-const char* const kCannotAddFood = "Cannot add new food.";
-const char* const kCannotUpdateFood = "Cannot update food.";
-const char* const kEnterFoodsName = "Please enter foods name.";
-const char* const kCannotRenameFoods = "Cannot rename foods.";
-const char* const kCannotDeleteFoodsOfCategory = "Cannot delete foods from category.";
-const char* const kCannotDeleteFood = "Cannot delete food.";
-const char* const kCannotMoveFood = "Cannot move food '%s, %s' to category '%s'.";
-const char* const kCannotLoadToDuplicate = "Cannot load food to duplicate.";
-const char* const kNoUniqueCopyName = "Cannot create unique name to duplicate food.";
-const char* const kCannotDuplicate = "Cannot duplicate food.";
-const char* const kFoodNotFound = "Food not found.";
-const char* const kCannotLoadFood = "Cannot load food.";
+const char* const kCannotAddFood = QT_TRANSLATE_NOOP("FoodsOperations", "Cannot add new food.");
+const char* const kCannotUpdateFood = QT_TRANSLATE_NOOP("FoodsOperations", "Cannot update food.");
+const char* const kEnterFoodsName =
+    QT_TRANSLATE_NOOP("FoodsOperations", "Please enter foods name.");
+const char* const kCannotRenameFoods = QT_TRANSLATE_NOOP("FoodsOperations", "Cannot rename foods.");
+const char* const kCannotDeleteFoodsOfCategory =
+    QT_TRANSLATE_NOOP("FoodsOperations", "Cannot delete foods from category.");
+const char* const kCannotDeleteFood = QT_TRANSLATE_NOOP("FoodsOperations", "Cannot delete food.");
+const char* const kCannotMoveFood =
+    QT_TRANSLATE_NOOP("FoodsOperations", "Cannot move food '%s, %s' to category '%s'.");
+const char* const kCannotLoadToDuplicate =
+    QT_TRANSLATE_NOOP("FoodsOperations", "Cannot load food to duplicate.");
+const char* const kNoUniqueCopyName =
+    QT_TRANSLATE_NOOP("FoodsOperations", "Cannot create unique name to duplicate food.");
+const char* const kCannotDuplicate = QT_TRANSLATE_NOOP("FoodsOperations", "Cannot duplicate food.");
+const char* const kFoodNotFound = QT_TRANSLATE_NOOP("FoodsOperations", "Food not found.");
+const char* const kCannotLoadFood = QT_TRANSLATE_NOOP("FoodsOperations", "Cannot load food.");
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("FoodsOperations", text));
 }
 void Say(const char* format, std::initializer_list<QString> args) {
-    Prompt().Message(FormatMessage(format, args));
+    Prompt().Message(FormatMessage(QCoreApplication::translate("FoodsOperations", format), args));
 }
 } // namespace
 

@@ -10,10 +10,11 @@
 #include <utility>
 
 namespace {
-const char* const kWriteFailure = "Cannot add food (error# %d).";
-const char* const kUniqueNamesWrongCount =
+const char* const kWriteFailure = QT_TRANSLATE_NOOP("CFoodsStore", "Cannot add food (error# %d).");
+const char* const kUniqueNamesWrongCount = QT_TRANSLATE_NOOP(
+    "CFoodsStore",
     "FillArrayWithUniqueFoodNames --> Database error. Wrong number of properties, record #%d, "
-    "props = %d (%d)";
+    "props = %d (%d)");
 
 using ReadResult = CDietDb::ReadResult;
 

@@ -1,8 +1,13 @@
 #include "core/foods/ItemKind.h"
 
+#include <QCoreApplication>
+
 QString ItemKindLabel(int kind) {
-    static const char* const labels[ItemKindCount] = {"Food", "Menu", "Recipe"};
-    return kind >= 0 && kind < ItemKindCount ? QString::fromLatin1(labels[kind]) : QString();
+    static const char* const labels[ItemKindCount] = {QT_TRANSLATE_NOOP("ItemKind", "Food"),
+                                                      QT_TRANSLATE_NOOP("ItemKind", "Menu"),
+                                                      QT_TRANSLATE_NOOP("ItemKind", "Recipe")};
+    return kind >= 0 && kind < ItemKindCount ? QCoreApplication::translate("ItemKind", labels[kind])
+                                             : QString();
 }
 
 int ItemFlagsFromKind(int kind) {

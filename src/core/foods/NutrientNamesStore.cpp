@@ -5,9 +5,13 @@
 #include "core/foods/NutrientTable.h"
 #include "core/storage/Property.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kSaveFailure = "Cannot save nutrient name.";
-const char* const kRebuildFailure = "Cannot rebuild the nutrient names (error# %d).";
+const char* const kSaveFailure =
+    QT_TRANSLATE_NOOP("CNutrientNamesStore", "Cannot save nutrient name.");
+const char* const kRebuildFailure =
+    QT_TRANSLATE_NOOP("CNutrientNamesStore", "Cannot rebuild the nutrient names (error# %d).");
 
 enum Prop { PropIndex, PropIndexCopy, PropName };
 
@@ -15,6 +19,18 @@ enum Prop { PropIndex, PropIndexCopy, PropName };
 // record text is.
 QString ShownName(const QString& stored) {
     return FitText(stored, CNutrientNamesStore::NameBufferChars - 1, 60);
+}
+
+// A stored name the user has not changed is shown in the program's language; a name the
+// user gave stays as typed.
+QString Translated(int index, const QString& stored) {
+    if (index == NutrientIndex::Energy) {
+        for (int unit : {EnergyUnitKcal, EnergyUnitKj})
+            if (stored == StoredEnergyName(EnergyUnitWord(unit)))
+                return EnergyDisplayName(EnergyUnitWord(unit));
+        return stored;
+    }
+    return stored == StoredNutrientName(index) ? DefaultNutrientName(index) : stored;
 }
 } // namespace
 
@@ -69,12 +85,22 @@ bool CNutrientNamesStore::Rebuild() {
     }
     // A failed write says so itself.
     for (int i = 0; i < NutrientCount; ++i)
-        if (kept[size_t(i)] < 0 && !SetName(-1, i, DefaultNutrientName(i)))
+        if (kept[size_t(i)] < 0 && !SetName(-1, i, StoredNutrientName(i)))
             return false;
     return true;
 }
 
 QString CNutrientNamesStore::DisplayName(int index) {
+    if (!IsValidNutrientIndex(index))
+        return QString();
+    CPropertyArray props;
+    if (m_db.ReadChecked(DbId::NutrientNames, index, PropertyCount, props) !=
+        CDietDb::ReadResult::Ok)
+        return QString();
+    return ShownName(Translated(index, props.Text(PropName)));
+}
+
+QString CNutrientNamesStore::StoredName(int index) {
     if (!IsValidNutrientIndex(index))
         return QString();
     CPropertyArray props;
@@ -94,7 +120,7 @@ QString CNutrientNamesStore::ShortName(int index) {
         return StandardShortName(index);
     if (IsUserDefinedNutrient(index))
         return DisplayName(index);
-    return QString::fromLatin1(InvalidNutrientIndexText);
+    return QCoreApplication::translate("CNutrientNamesStore", InvalidNutrientIndexText);
 }
 
 bool CNutrientNamesStore::SetName(int pos, int index, const QString& name) {
@@ -106,13 +132,13 @@ bool CNutrientNamesStore::SetName(int pos, int index, const QString& name) {
         return true;
     // The message shows no number, so its cause is added here, on a line of its own.
     const QString cause = m_db.Volume().LastErrorCause();
-    Prompt().Message(QString::fromLatin1(kSaveFailure) +
+    Prompt().Message(QCoreApplication::translate("CNutrientNamesStore", kSaveFailure) +
                      (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
     return false;
 }
 
 bool CNutrientNamesStore::EnergyNameUpdate(const QString& unitWord) {
-    return SetName(0, NutrientIndex::Energy, EnergyDisplayName(unitWord));
+    return SetName(0, NutrientIndex::Energy, StoredEnergyName(unitWord));
 }
 
 CNutrientNamesStore& CDietDb::NutrientNames() {

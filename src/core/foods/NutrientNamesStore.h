@@ -22,8 +22,11 @@ public:
     // and every other record goes. False (and the database as it was) when that failed.
     bool CheckAndRebuild();
 
-    // The stored display name of nutrient `index`; an empty text when it cannot be read.
+    // The display name of nutrient `index`: the stored one, in the program's language while
+    // it is the default; an empty text when it cannot be read.
     QString DisplayName(int index);
+    // The name as stored, for files (the report): a default name stays English.
+    QString StoredName(int index);
     // The same, kept in the name buffer until the next call; gives the buffer.
     const QString& DisplayNameToBuffer(int index);
     const QString& NameBuffer() const { return m_nameBuffer; }

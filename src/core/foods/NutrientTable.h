@@ -88,11 +88,15 @@ inline constexpr bool IsUserDefinedNutrient(int index) {
 // Slot 0 is "Energy "; its stored name gets the unit word appended (EnergyDisplayName).
 // An empty text outside 0..53.
 QString DefaultNutrientName(int index);
+// The same name in English, as a volume stores it and files name it: the volume and its
+// files read the same whatever language the program spoke when they were written.
+QString StoredNutrientName(int index);
 // The fixed short name of slots 0..33; an empty text for any other index (the short name
 // of a user-defined slot is its current display name, which the names store knows).
 QString StandardShortName(int index);
 // What a short name lookup gives for an index outside 0..53.
-inline constexpr const char* InvalidNutrientIndexText = "Invalid index";
+inline constexpr const char* InvalidNutrientIndexText =
+    QT_TRANSLATE_NOOP("CNutrientNamesStore", "Invalid index");
 
 // Energy units of the profile.
 inline constexpr int EnergyUnitKcal = 0;
@@ -105,6 +109,8 @@ inline constexpr double KcalPerKj = 0.23923444976076558;
 QString EnergyUnitWord(int energyUnit);
 // The display name of slot 0 for a unit word: "Energy (kcal)", "Energy (kJ)".
 QString EnergyDisplayName(const QString& unitWord);
+// The same in English, as stored and written to files.
+QString StoredEnergyName(const QString& unitWord);
 
 // A stored value of slot `index` as shown in `energyUnit`: energy in kJ is x 4.18, every
 // other slot as stored.

@@ -474,7 +474,8 @@ bool IsZip(const QString& path) {
 QString Unpack(const QString& zip, const QString& into) {
     const QString link = QDir(into).filePath(QStringLiteral("download.zip"));
     if (!QFile::link(QFileInfo(zip).absoluteFilePath(), link))
-        return QStringLiteral("Cannot unpack %1.").arg(QFileInfo(zip).fileName());
+        return CsvText(QT_TRANSLATE_NOOP("CsvFields", "Cannot unpack %1."))
+            .arg(QFileInfo(zip).fileName());
     QStringList args = {QStringLiteral("-qq"), QStringLiteral("-o"), link};
     for (const QString& name : TableNames())
         args << name << QStringLiteral("*/") + name;
@@ -483,8 +484,10 @@ QString Unpack(const QString& zip, const QString& into) {
     unzip.setStandardInputFile(QProcess::nullDevice());
     unzip.start(QStringLiteral("unzip"), args);
     if (!unzip.waitForStarted())
-        return QStringLiteral("Cannot unpack %1: the program \"unzip\" was not found. Unpack "
-                              "the download and choose its food.csv.")
+        return CsvText(QT_TRANSLATE_NOOP(
+                           "CsvFields",
+                           "Cannot unpack %1: the program \"unzip\" was not found. Unpack "
+                           "the download and choose its food.csv."))
             .arg(QFileInfo(zip).fileName());
     unzip.waitForFinished(-1);
     // unzip ends with 1 after warnings (a member name it made safe, for one) and with 11
@@ -492,7 +495,7 @@ QString Unpack(const QString& zip, const QString& into) {
     // and each table is looked for at the top and one folder down.
     const int code = unzip.exitCode();
     if (unzip.exitStatus() != QProcess::NormalExit || (code != 0 && code != 1 && code != 11))
-        return QStringLiteral("Cannot unpack %1 (unzip: %2).")
+        return CsvText(QT_TRANSLATE_NOOP("CsvFields", "Cannot unpack %1 (unzip: %2)."))
             .arg(QFileInfo(zip).fileName(),
                  QString::fromLocal8Bit(unzip.readAllStandardError()).trimmed());
     return QString();
@@ -566,7 +569,7 @@ bool CUsdaImporter::OpenTable(CUsdaTable& table, const QString& name, bool requi
     if (table.Open(PathOf(name)))
         return true;
     if (required)
-        Fail(QStringLiteral("Cannot open %1.").arg(name));
+        Fail(CsvText(QT_TRANSLATE_NOOP("CsvFields", "Cannot open %1.")).arg(name));
     return false;
 }
 
@@ -574,7 +577,9 @@ bool CUsdaImporter::NeedColumns(const CUsdaTable& table, const QString& name,
                                 std::initializer_list<const char*> columns) {
     for (const char* column : columns)
         if (table.Column(column) < 0) {
-            Fail(QStringLiteral("%1 has no column \"%2\": it is no FoodData Central table.")
+            Fail(CsvText(
+                     QT_TRANSLATE_NOOP("CsvFields",
+                                       "%1 has no column \"%2\": it is no FoodData Central table."))
                      .arg(name, QLatin1String(column)));
             return false;
         }
@@ -593,7 +598,7 @@ bool CUsdaImporter::RowError(const QString& text) {
 
 bool CUsdaImporter::ReadThrough(const CUsdaTable& table, const QString& name) {
     if (table.HadReadError()) {
-        Fail(QStringLiteral("Cannot read %1.").arg(name));
+        Fail(CsvText(QT_TRANSLATE_NOOP("CsvFields", "Cannot read %1.")).arg(name));
         return false;
     }
     m_readBytes += table.Size();
@@ -679,7 +684,8 @@ bool CUsdaImporter::ReadFoods() {
         const std::optional<qint64> id = ReadId(table.Field(fdcId));
         Food food{CsvCut(table.Text(description)), QString(), type, table.Line(), {}, {}};
         if (!id || food.name.isEmpty()) {
-            if (!RowError(QStringLiteral("Invalid food in line %1 of food.csv. Skipped.")
+            if (!RowError(CsvText(QT_TRANSLATE_NOOP(
+                                      "CsvFields", "Invalid food in line %1 of food.csv. Skipped."))
                               .arg(table.Line())))
                 return false;
             continue;
@@ -721,9 +727,11 @@ bool CUsdaImporter::ReadFoodNutrients() {
         bool bad = false;
         const std::optional<double> amount = ReadAmount(table.Field(amountColumn), bad);
         if (bad) {
-            if (!RowError(QStringLiteral("Invalid amount in line %1 of food_nutrient.csv. "
-                                         "Skipped.")
-                              .arg(table.Line())))
+            if (!RowError(
+                    CsvText(QT_TRANSLATE_NOOP("CsvFields",
+                                              "Invalid amount in line %1 of food_nutrient.csv. "
+                                              "Skipped."))
+                        .arg(table.Line())))
                 return false;
             continue;
         }
@@ -759,9 +767,11 @@ bool CUsdaImporter::ReadPortions() {
         bool bad = false;
         const std::optional<double> weight = ReadAmount(table.Field(grams), bad);
         if (bad) {
-            if (!RowError(QStringLiteral("Invalid gram weight in line %1 of food_portion.csv. "
-                                         "Skipped.")
-                              .arg(table.Line())))
+            if (!RowError(
+                    CsvText(QT_TRANSLATE_NOOP("CsvFields",
+                                              "Invalid gram weight in line %1 of food_portion.csv. "
+                                              "Skipped."))
+                        .arg(table.Line())))
                 return false;
             continue;
         }
@@ -815,7 +825,9 @@ void CUsdaImporter::WriteFoods() {
                 continue;
             }
         }
-        m_writer.Say(QStringLiteral("Cannot add food from line %1 of food.csv.").arg(source.line));
+        m_writer.Say(
+            CsvText(QT_TRANSLATE_NOOP("CsvFields", "Cannot add food from line %1 of food.csv."))
+                .arg(source.line));
         m_writer.Say(QString::fromLatin1(CsvMsg::ImportStopped));
         m_result.stopped = true;
         return;
@@ -829,8 +841,8 @@ CsvImportResult CUsdaImporter::Run() {
     for (const QString& name : {kFoodFile, kFoodNutrientFile, QStringLiteral("food_portion.csv")})
         m_totalBytes += QFileInfo(PathOf(name)).size();
     if (m_progress)
-        m_progress->Start(QString::fromLatin1(CsvMsg::ImportTitle),
-                          QString::fromLatin1(UsdaMsg::ImportingText), 2 * m_totalBytes);
+        m_progress->Start(CsvText(CsvMsg::ImportTitle), CsvText(UsdaMsg::ImportingText),
+                          2 * m_totalBytes);
     if (ReadNutrients() && ReadFoods() && ReadFoodNutrients() && ReadPortions())
         WriteFoods();
     // Every failure of a table comes before the first write: nothing was imported.
@@ -886,7 +898,8 @@ CsvImportResult ImportUsdaFoods(CDietDb& db, const QString& path, int option,
     if (IsZip(path)) {
         QString failure = unpacked.isValid()
                               ? Unpack(path, unpacked.path())
-                              : QStringLiteral("Cannot unpack %1.").arg(QFileInfo(path).fileName());
+                              : CsvText(QT_TRANSLATE_NOOP("CsvFields", "Cannot unpack %1."))
+                                    .arg(QFileInfo(path).fileName());
         if (!failure.isEmpty()) {
             CsvSay(progress, failure);
             return {};
@@ -897,8 +910,8 @@ CsvImportResult ImportUsdaFoods(CDietDb& db, const QString& path, int option,
     }
     const QString folder = FolderWithFoods(root, 3);
     if (folder.isEmpty()) {
-        CsvSay(progress,
-               QStringLiteral("No food.csv found in %1.").arg(QFileInfo(path).fileName()));
+        CsvSay(progress, CsvText(QT_TRANSLATE_NOOP("CsvFields", "No food.csv found in %1."))
+                             .arg(QFileInfo(path).fileName()));
         return {};
     }
     CUsdaImporter importer(db, folder, option, progress);

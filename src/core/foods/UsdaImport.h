@@ -33,10 +33,11 @@
 class CDietDb;
 
 namespace UsdaMsg {
-inline constexpr const char* ImportingText = "Importing USDA foods...";
+inline constexpr const char* ImportingText =
+    QT_TRANSLATE_NOOP("CsvFields", "Importing USDA foods...");
 // What File > Import... of the foods lets the user choose.
 inline constexpr const char* FileFilter =
-    "CSV file or USDA FoodData Central download (*.csv *.zip)";
+    QT_TRANSLATE_NOOP("CsvFields", "CSV file or USDA FoodData Central download (*.csv *.zip)");
 } // namespace UsdaMsg
 
 // The types the imported foods get, by USDA data type.

@@ -9,6 +9,8 @@
 #include "core/menus/ItemRowStore.h"
 #include "core/menus/RecipeRecord.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -304,7 +306,7 @@ int DeleteItems(CItemRowStore& store, const std::vector<ItemRowEntry>& chosen,
         // Found again by its id each time: deleting the members before it has moved it.
         const int pos = ItemRowPosition(store, entry);
         if (pos < 0 || !DeleteItemAt(store, pos)) {
-            Prompt().Message(QString::fromLatin1(cannotDelete));
+            Prompt().Message(QCoreApplication::translate("ItemRowCommands", cannotDelete));
             break;
         }
         ++deleted;
@@ -320,7 +322,9 @@ int MoveItems(CItemRowStore& store, const std::vector<ItemRowEntry>& chosen, qin
         if (pos >= 0 && store.MoveAt(pos, targetId))
             ++moved;
         else
-            Prompt().Message(FormatMessage(cannotMove, {entry.name, targetName}));
+            Prompt().Message(
+                FormatMessage(QCoreApplication::translate("ItemRowCommands", cannotMove),
+                              {entry.name, targetName}));
     }
     return moved;
 }
@@ -336,12 +340,13 @@ int FindNextMenu(CItemRowStore& store, int start, const FindFoodTerms& terms, bo
                  CMenuRecord& found) {
     const int pos = store.FindMenu(start, terms.name, terms.type1, terms.type2, terms.type3);
     if (pos < 0) {
-        Prompt().Message(QStringLiteral("Menu not found."));
+        Prompt().Message(QCoreApplication::translate("ItemRowCommands", "Menu not found."));
         return -1;
     }
     if (!store.ReadRow(pos, found)) {
-        Prompt().Message(findNext ? QStringLiteral("Cannot load menu.")
-                                  : QStringLiteral("Cannot load food."));
+        Prompt().Message(findNext
+                             ? QCoreApplication::translate("ItemRowCommands", "Cannot load menu.")
+                             : QCoreApplication::translate("ItemRowCommands", "Cannot load food."));
         return -1;
     }
     return pos;

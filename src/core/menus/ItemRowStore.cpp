@@ -5,11 +5,15 @@
 #include "core/db/DietDb.h"
 #include "core/foods/FoodRecord.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
-const char* const kMenuWriteFailure = "Cannot add menu (error# %d).";
-const char* const kRecipeWriteFailure = "Cannot add recipe (error# %d).";
+const char* const kMenuWriteFailure =
+    QT_TRANSLATE_NOOP("CItemRowStore", "Cannot add menu (error# %d).");
+const char* const kRecipeWriteFailure =
+    QT_TRANSLATE_NOOP("CItemRowStore", "Cannot add recipe (error# %d).");
 // errno's EINVAL: a row of the other database's shape was handed to a write.
 constexpr int kWrongRowKind = 22;
 
@@ -73,7 +77,9 @@ bool CItemRowStore::WriteRow(int pos, const CItemRowRecord& row, int* newPos) {
     // A menu row written to Recipes (or the other way round) would leave a record that no
     // read accepts any more; refuse it as a failed write.
     if (row.RowPropertyCount() != PropertyCount()) {
-        Prompt().Message(FormatMessage(WriteFailureFormat(), {QString::number(kWrongRowKind)}));
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("CItemRowStore", WriteFailureFormat()),
+                          {QString::number(kWrongRowKind)}));
         return false;
     }
     return m_db.WriteRecord(m_id, pos, row.Properties(), WriteFailureFormat(), newPos);

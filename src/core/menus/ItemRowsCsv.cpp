@@ -388,15 +388,16 @@ const CItemRowsCsvKind& RecipesCsvKind() {
         k.recipes = true;
         k.marker = "<Recipes>";
         k.ownerWord = "Recipe";
-        k.nounPlural = "recipes";
+        k.nounPlural = QT_TRANSLATE_NOOP("CsvFields", "recipes");
         k.nameHeader = "Recipe name";
-        k.noneToExport = "There are no recipes found to export.";
-        k.exportingText = "Exporting recipes...";
-        k.importingText = "Importing recipes...";
-        k.exported = "Exported %d recipes.";
-        k.invalidName = "Invalid recipe name in line %d. Skipped.";
-        k.ownerNotFound = "Cannot find recipe for food in line %d. Skipped.";
-        k.cannotAdd = "Cannot add recipe from line %d.";
+        k.noneToExport = QT_TRANSLATE_NOOP("CsvFields", "There are no recipes found to export.");
+        k.exportingText = QT_TRANSLATE_NOOP("CsvFields", "Exporting recipes...");
+        k.importingText = QT_TRANSLATE_NOOP("CsvFields", "Importing recipes...");
+        k.exported = QT_TRANSLATE_NOOP("CsvFields", "Exported %d recipes.");
+        k.invalidName = QT_TRANSLATE_NOOP("CsvFields", "Invalid recipe name in line %d. Skipped.");
+        k.ownerNotFound =
+            QT_TRANSLATE_NOOP("CsvFields", "Cannot find recipe for food in line %d. Skipped.");
+        k.cannotAdd = QT_TRANSLATE_NOOP("CsvFields", "Cannot add recipe from line %d.");
         return k;
     }();
     return kind;

@@ -38,15 +38,18 @@ struct CItemRowsCsvKind {
     bool recipes = false;
     const char* marker = "<Menus>";
     const char* ownerWord = "Menu"; // the item type word of a menu or recipe line
-    const char* nounPlural = "menus";
+    const char* nounPlural = QT_TRANSLATE_NOOP("CsvFields", "menus");
     const char* nameHeader = "Menu name";
-    const char* noneToExport = "There are no menus found to export.";
-    const char* exportingText = "Exporting menus...";
-    const char* importingText = "Importing menus...";
-    const char* exported = "Exported %d menus.";
-    const char* invalidName = "Invalid menu name in line %d. Skipped.";
-    const char* ownerNotFound = "Cannot find menu for food in line %d. Skipped.";
-    const char* cannotAdd = "Cannot add menu from line %d.";
+    const char* noneToExport =
+        QT_TRANSLATE_NOOP("CsvFields", "There are no menus found to export.");
+    const char* exportingText = QT_TRANSLATE_NOOP("CsvFields", "Exporting menus...");
+    const char* importingText = QT_TRANSLATE_NOOP("CsvFields", "Importing menus...");
+    const char* exported = QT_TRANSLATE_NOOP("CsvFields", "Exported %d menus.");
+    const char* invalidName =
+        QT_TRANSLATE_NOOP("CsvFields", "Invalid menu name in line %d. Skipped.");
+    const char* ownerNotFound =
+        QT_TRANSLATE_NOOP("CsvFields", "Cannot find menu for food in line %d. Skipped.");
+    const char* cannotAdd = QT_TRANSLATE_NOOP("CsvFields", "Cannot add menu from line %d.");
 
     int FieldCount() const { return recipes ? 62 : 61; }
     CItemRowStore& Store(CDietDb& db) const;
@@ -61,12 +64,18 @@ const CItemRowsCsvKind& RecipesCsvKind();
 namespace ItemRowsCsv {
 inline constexpr const char* EndMarker = CsvEndMarker;
 inline constexpr const char* Undefined = "Undefined";
-inline constexpr const char* InvalidItemType = "Invalid item type in line %d. Skipped.";
-inline constexpr const char* InvalidCategory = "Invalid category in line %d. Skipped.";
-inline constexpr const char* InvalidFoodName = "Invalid food type in line %d. Skipped.";
-inline constexpr const char* InvalidServingSize = "Invalid serving size in line %d. Skipped.";
-inline constexpr const char* InvalidServings = "Invalid number of servings in line %d. Skipped.";
-inline constexpr const char* InvalidServes = "Invalid number served in line %d. Skipped.";
+inline constexpr const char* InvalidItemType =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid item type in line %d. Skipped.");
+inline constexpr const char* InvalidCategory =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid category in line %d. Skipped.");
+inline constexpr const char* InvalidFoodName =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid food type in line %d. Skipped.");
+inline constexpr const char* InvalidServingSize =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid serving size in line %d. Skipped.");
+inline constexpr const char* InvalidServings =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid number of servings in line %d. Skipped.");
+inline constexpr const char* InvalidServes =
+    QT_TRANSLATE_NOOP("CsvFields", "Invalid number served in line %d. Skipped.");
 // The longest line a reader takes as one (CTextFile), its line end not counted.
 inline constexpr qsizetype MaxLineBytes = CTextFile::BufferSize - 1;
 // Menu and recipe ids are formed from category ids, which are always below this.

@@ -1,5 +1,7 @@
 #include "core/menus/RecipeRecord.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -33,7 +35,8 @@ const QString& CRecipeRecord::DefaultUserNutrientName(int k) {
     static const std::array<QString, UserNutrientCount> names = [] {
         std::array<QString, UserNutrientCount> out;
         for (int i = 0; i < UserNutrientCount; ++i)
-            out[size_t(i)] = QStringLiteral("User defined %1").arg(i + 1);
+            out[size_t(i)] =
+                QCoreApplication::translate("CRecipeRecord", "User defined %1").arg(i + 1);
         return out;
     }();
     static const QString none;

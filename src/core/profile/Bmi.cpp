@@ -1,5 +1,7 @@
 #include "core/profile/Bmi.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 double BodyMassIndex(double kg, double heightCm) {
@@ -9,10 +11,10 @@ double BodyMassIndex(double kg, double heightCm) {
 
 QString HealthRiskText(double bmi) {
     if (bmi < 20.0 || bmi > 27.0)
-        return QStringLiteral("High");
+        return QCoreApplication::translate("Bmi", "High");
     if (bmi <= 25.0)
-        return QStringLiteral("Low");
-    return QStringLiteral("Moderate");
+        return QCoreApplication::translate("Bmi", "Low");
+    return QCoreApplication::translate("Bmi", "Moderate");
 }
 
 BmiColor HealthRiskColor(double bmi) {
@@ -24,7 +26,8 @@ BmiColor HealthRiskColor(double bmi) {
 }
 
 QString BmiResultText(double bmi) {
-    return QString::asprintf("Your BMI is %6.2f", bmi);
+    return QCoreApplication::translate("Bmi", "Your BMI is %1")
+        .arg(QString::asprintf("%6.2f", bmi));
 }
 
 BmiTable BmiTableFor(const CUserProfile& profile, double weightKg) {
@@ -50,9 +53,9 @@ BmiTable BmiTableFor(const CUserProfile& profile, double weightKg) {
 BmiRow BmiTableRow(const BmiTable& table, int row, double heightCm) {
     BmiRow result;
     if (row <= 0) {
-        result.weight = QStringLiteral("Weight");
-        result.bmi = QStringLiteral("BMI");
-        result.risk = QStringLiteral("Health risk");
+        result.weight = QCoreApplication::translate("Bmi", "Weight");
+        result.bmi = QCoreApplication::translate("Bmi", "BMI");
+        result.risk = QCoreApplication::translate("Bmi", "Health risk");
         result.color = BmiHeadingColor;
         return result;
     }

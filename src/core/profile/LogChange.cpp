@@ -4,6 +4,8 @@
 #include "core/profile/ProfileLog.h"
 #include "core/storage/FileTime.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <set>
 
@@ -126,6 +128,9 @@ LogChangeResult ApplyLogChange(CDietDb& db, const LogChange& change, bool forwar
 }
 
 QString LogChangeRefusal(bool forward) {
-    return forward ? QStringLiteral("Cannot redo: the entries have been changed since.")
-                   : QStringLiteral("Cannot undo: the entries have been changed since.");
+    return forward
+               ? QCoreApplication::translate("LogChange",
+                                             "Cannot redo: the entries have been changed since.")
+               : QCoreApplication::translate("LogChange",
+                                             "Cannot undo: the entries have been changed since.");
 }

@@ -3,7 +3,8 @@
 #include "core/base/Prompt.h"
 
 namespace {
-const char* const kDeleteFailure = "Cannot delete record. Error=%d";
+const char* const kDeleteFailure =
+    QT_TRANSLATE_NOOP("CProfileLog", "Cannot delete record. Error=%d");
 
 // The half-open range of sort keys [begin, end) that covers the days from..to. False for an
 // invalid date. Day numbers are clamped far beyond any real date so that the tick products

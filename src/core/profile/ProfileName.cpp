@@ -2,6 +2,8 @@
 
 #include "core/base/Prompt.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char* const kSharedDatabaseNames[] = {
@@ -41,26 +43,32 @@ QStringList ProfileDatabaseNames(const QString& name) {
 
 QString ProfileNameError(const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("Please enter user name.");
+        return QCoreApplication::translate("ProfileName", "Please enter user name.");
     if (name.size() > MaxProfileNameLength)
-        return FormatMessage("The user name can have at most %d characters.",
+        return FormatMessage(QCoreApplication::translate(
+                                 "ProfileName", "The user name can have at most %d characters."),
                              {QString::number(MaxProfileNameLength)});
     // The list of profiles is one text with a backslash after each name.
     if (name.contains(QLatin1Char('\\')))
-        return QStringLiteral("The user name cannot contain the character '\\'.");
+        return QCoreApplication::translate("ProfileName",
+                                           "The user name cannot contain the character '\\'.");
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("The user name cannot contain control characters.");
+            return QCoreApplication::translate("ProfileName",
+                                               "The user name cannot contain control characters.");
     }
     // A lone surrogate cannot be stored as text and would come back as another name.
     if (HasBrokenSurrogate(name))
-        return QStringLiteral("The user name contains an invalid character.");
+        return QCoreApplication::translate("ProfileName",
+                                           "The user name contains an invalid character.");
     // The profile's own database would be one of the program's shared databases.
     const QString folded = AsciiFolded(name);
     for (const char* shared : kSharedDatabaseNames) {
         if (folded == AsciiFolded(QString::fromLatin1(shared)))
-            return FormatMessage("The name '%s' is used by the program itself. Please choose "
-                                 "another user name.",
+            return FormatMessage(QCoreApplication::translate(
+                                     "ProfileName",
+                                     "The name '%s' is used by the program itself. Please choose "
+                                     "another user name."),
                                  {name});
     }
     return QString();
@@ -73,8 +81,10 @@ QString ProfileNameClash(const QString& name, const QStringList& databaseNames) 
         existing.append(AsciiFolded(db));
     for (const QString& own : ProfileDatabaseNames(name)) {
         if (existing.contains(AsciiFolded(own)))
-            return FormatMessage("The user name '%s' is already in use. Please choose another "
-                                 "user name.",
+            return FormatMessage(QCoreApplication::translate(
+                                     "ProfileName",
+                                     "The user name '%s' is already in use. Please choose another "
+                                     "user name."),
                                  {name});
     }
     return QString();

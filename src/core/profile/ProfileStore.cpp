@@ -4,6 +4,8 @@
 #include "core/base/Prompt.h"
 #include "core/db/DietDb.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -27,9 +29,11 @@ const ProfileDatabase kProfileDatabases[] = {
 bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) {
     CloseProfileDatabases();
     if (!doNotCreate && name.size() > MaxProfileNameChars) {
-        Prompt().Message(FormatMessage("The profile name '%s' is too long. A profile name "
-                                       "holds at most 21 characters.",
-                                       {name}));
+        Prompt().Message(FormatMessage(
+            QCoreApplication::translate("CProfileStore",
+                                        "The profile name '%s' is too long. A profile name "
+                                        "holds at most 21 characters."),
+            {name}));
         return false;
     }
     // A name that belongs to a database of another kind (a shared database, or a log of
@@ -62,18 +66,22 @@ bool CProfileStore::OpenProfileDatabases(const QString& name, bool doNotCreate) 
 }
 
 void CProfileStore::ReportNameTaken(const QString& name) {
-    Prompt().Message(FormatMessage("The profile name '%s' cannot be used: the name of one "
-                                   "of its databases is taken.",
-                                   {name}));
+    Prompt().Message(FormatMessage(
+        QCoreApplication::translate("CProfileStore",
+                                    "The profile name '%s' cannot be used: the name of one "
+                                    "of its databases is taken."),
+        {name}));
 }
 
 bool CProfileStore::RenameProfileDatabases(const QString& newName) {
     if (!IsProfileOpen())
         return false;
     if (newName.size() > MaxProfileNameChars) {
-        Prompt().Message(FormatMessage("The profile name '%s' is too long. A profile name "
-                                       "holds at most 21 characters.",
-                                       {newName}));
+        Prompt().Message(FormatMessage(
+            QCoreApplication::translate("CProfileStore",
+                                        "The profile name '%s' is too long. A profile name "
+                                        "holds at most 21 characters."),
+            {newName}));
         return false;
     }
     std::vector<std::pair<DbId, QString>> renames;
@@ -116,8 +124,10 @@ int CProfileStore::GetNumberOfUserProfiles(QString& names) {
     if (!volume.IsMounted()) {
         const int error = volume.LastError();
         Prompt().Message(error == CVolume::ErrorNoMemory || error == SQLITE_NOMEM
-                             ? QStringLiteral("GetNumberOfUserProfiles:: Out of memory.")
-                             : QStringLiteral("GetNumberOfUserProfiles:: Unknown error."));
+                             ? QCoreApplication::translate(
+                                   "CProfileStore", "GetNumberOfUserProfiles:: Out of memory.")
+                             : QCoreApplication::translate(
+                                   "CProfileStore", "GetNumberOfUserProfiles:: Unknown error."));
         return 0;
     }
     const std::vector<DatabaseInfo> profiles = volume.Enumerate(ProfileSettingsType);
@@ -148,7 +158,8 @@ bool CProfileStore::DeleteProfileDatabases(const QString& name) {
         if (!found)
             return true;
         if (!m_db.DeleteDatabase(found->oid)) {
-            Prompt().Message(QStringLiteral("Cannot delete database."));
+            Prompt().Message(
+                QCoreApplication::translate("CProfileStore", "Cannot delete database."));
             return false;
         }
     }

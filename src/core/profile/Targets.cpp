@@ -2,6 +2,8 @@
 
 #include "core/foods/NutrientTable.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <iterator>
 
@@ -13,13 +15,13 @@ struct DietTypeRow {
 };
 
 const DietTypeRow kDietTypes[DietTypeCount] = {
-    {"80-10-10: vegetarian", {0.8, 0.1, 0.1}},
-    {"70-15-15: prudent", {0.7, 0.15, 0.15}},
-    {"60-20-20: diabetic", {0.6, 0.2, 0.2}},
-    {"55-20-25: pyramid", {0.55, 0.2, 0.25}},
-    {"50-25-25: low carbs", {0.5, 0.25, 0.25}},
-    {"40-30-30: zone diet", {0.4, 0.3, 0.3}},
-    {"00-00-00: custom", {}},
+    {QT_TRANSLATE_NOOP("Targets", "80-10-10: vegetarian"), {0.8, 0.1, 0.1}},
+    {QT_TRANSLATE_NOOP("Targets", "70-15-15: prudent"), {0.7, 0.15, 0.15}},
+    {QT_TRANSLATE_NOOP("Targets", "60-20-20: diabetic"), {0.6, 0.2, 0.2}},
+    {QT_TRANSLATE_NOOP("Targets", "55-20-25: pyramid"), {0.55, 0.2, 0.25}},
+    {QT_TRANSLATE_NOOP("Targets", "50-25-25: low carbs"), {0.5, 0.25, 0.25}},
+    {QT_TRANSLATE_NOOP("Targets", "40-30-30: zone diet"), {0.4, 0.3, 0.3}},
+    {QT_TRANSLATE_NOOP("Targets", "00-00-00: custom"), {}},
 };
 
 struct FixedTarget {
@@ -72,7 +74,7 @@ bool DifferenceInRange(double d) {
 QString DietTypeText(int type) {
     if (type < 0 || type >= DietTypeCount)
         return QString();
-    return QString::fromLatin1(kDietTypes[type].text);
+    return QCoreApplication::translate("Targets", kDietTypes[type].text);
 }
 
 bool GetDietShares(int type, DietShares& out) {
@@ -113,8 +115,8 @@ double RateChoiceValue(int index) {
 }
 
 QString RateLabelText(int weightUnit) {
-    return weightUnit == WeightKilograms ? QStringLiteral("kg per week:")
-                                         : QStringLiteral("lb per week:");
+    return weightUnit == WeightKilograms ? QCoreApplication::translate("Targets", "kg per week:")
+                                         : QCoreApplication::translate("Targets", "lb per week:");
 }
 
 WeightEditTexts WeightToEdits(double kg, int weightUnit, const CNumberFormatter& format) {
@@ -191,7 +193,7 @@ QString WeeksText(const CUserProfile& profile) {
     const qint64 days = profile.GetStartDate().daysTo(profile.GetGoalDate());
     if (days < 0)
         return QString();
-    return FormatMessage("%d wks", {QString::number(days / 7 + 1)});
+    return FormatMessage(QT_TRANSLATE_NOOP("Targets", "%d wks"), {QString::number(days / 7 + 1)});
 }
 
 TargetsTexts RefreshTargets(CUserProfile& profile, const QDate& today) {
@@ -274,8 +276,9 @@ void TargetsListColumnWidths(const CUserProfile& profile, int& nutrientWidth, in
 
 QString LowEnergyWarning(double dailyEnergyKcal) {
     if (dailyEnergyKcal < MinDailyEnergyKcal)
-        return QStringLiteral("Your daily energy intake is too low. You need at least 1200 kcal "
-                              "per day to support your body's basic functions.");
+        return QStringLiteral(
+            "Your daily energy intake is too low. You need at least 1200 kcal " QT_TRANSLATE_NOOP(
+                "Targets", "per day to support your body's basic functions."));
     return QString();
 }
 
@@ -283,15 +286,15 @@ TargetsAcceptResult AcceptTargets(CUserProfile& profile) {
     TargetsAcceptResult result;
     auto weightOk = [](double kg) { return kg >= MinTargetWeightKg && kg <= MaxTargetWeightKg; };
     if (!weightOk(profile.GetStartWeight())) {
-        result.message = QString::fromLatin1(StartWeightMessage);
+        result.message = QCoreApplication::translate("Targets", StartWeightMessage);
         return result;
     }
     if (!weightOk(profile.GetGoalWeight())) {
-        result.message = QString::fromLatin1(GoalWeightMessage);
+        result.message = QCoreApplication::translate("Targets", GoalWeightMessage);
         return result;
     }
     if (profile.GetStartDate() > profile.GetGoalDate()) {
-        result.message = QString::fromLatin1(DatesMessage);
+        result.message = QCoreApplication::translate("Targets", DatesMessage);
         return result;
     }
     if (profile.GetTarget(NutrientIndex::Energy) < 0.001)

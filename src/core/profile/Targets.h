@@ -78,10 +78,14 @@ inline constexpr double MaxTypedWeightKg = 1000.0;
 inline constexpr double MaxTypedRate = 50.0;
 std::optional<double> TypedWeight(const QString& first, const QString& second, int weightUnit);
 std::optional<double> TypedRate(const QString& text, int weightUnit);
-inline constexpr const char* StartWeightMessage = "Please enter correct start weight.";
-inline constexpr const char* GoalWeightMessage = "Please enter correct goal weight.";
-inline constexpr const char* RateMessage = "Please enter correct weekly rate.";
-inline constexpr const char* DatesMessage = "Please enter correct start/goal date.";
+inline constexpr const char* StartWeightMessage =
+    QT_TRANSLATE_NOOP("Targets", "Please enter correct start weight.");
+inline constexpr const char* GoalWeightMessage =
+    QT_TRANSLATE_NOOP("Targets", "Please enter correct goal weight.");
+inline constexpr const char* RateMessage =
+    QT_TRANSLATE_NOOP("Targets", "Please enter correct weekly rate.");
+inline constexpr const char* DatesMessage =
+    QT_TRANSLATE_NOOP("Targets", "Please enter correct start/goal date.");
 
 // --- Refresh and the changes of the targets tab -------------------------------------------
 

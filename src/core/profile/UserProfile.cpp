@@ -1,12 +1,17 @@
 #include "core/profile/UserProfile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QtGlobal>
 
 namespace {
 
 const char* const kActivityLevelTexts[ActivityLevelCount] = {
-    "Sedentary", "Light active", "Mod. active", "Very active", "Extra active",
+    QT_TRANSLATE_NOOP("CUserProfile", "Sedentary"),
+    QT_TRANSLATE_NOOP("CUserProfile", "Light active"),
+    QT_TRANSLATE_NOOP("CUserProfile", "Mod. active"),
+    QT_TRANSLATE_NOOP("CUserProfile", "Very active"),
+    QT_TRANSLATE_NOOP("CUserProfile", "Extra active"),
 };
 
 constexpr qint32 kLayoutVersion = 1;
@@ -47,7 +52,7 @@ static_assert(CUserProfile::PropFirstTarget + NutrientCount == CUserProfile::Pro
 QString ActivityLevelText(int level) {
     if (level < 0 || level >= ActivityLevelCount)
         return QString();
-    return QString::fromLatin1(kActivityLevelTexts[level]);
+    return QCoreApplication::translate("CUserProfile", kActivityLevelTexts[level]);
 }
 
 CUserProfile::CUserProfile() : CUserProfile(QDateTime::currentDateTime()) {}

@@ -6,6 +6,7 @@
 #include "core/exercise/ExerciseLog.h"
 #include "core/weight/WeightLog.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 PurgeOptions DefaultPurgeOptions(const QDate& today) {
@@ -37,8 +38,8 @@ QString PurgeQuestionText(const PurgeOptions& options, const PurgeCounts& counts
                           const QString& pickerFormat, const QLocale& locale) {
     const QString begin = DateText(options.begin, pickerFormat, locale);
     const QString days = options.begin == options.end
-                             ? QStringLiteral("on %1").arg(begin)
-                             : QStringLiteral("from %1 to %2")
+                             ? QCoreApplication::translate("Purge", "on %1").arg(begin)
+                             : QCoreApplication::translate("Purge", "from %1 to %2")
                                    .arg(begin, DateText(options.end, pickerFormat, locale));
     const struct {
         bool checked;
@@ -54,14 +55,16 @@ QString PurgeQuestionText(const PurgeOptions& options, const PurgeCounts& counts
         QString part = QStringLiteral("%1: %2").arg(QLatin1String(log.name)).arg(log.count);
         // The first names its unit and the days; the others read on from it.
         if (parts.isEmpty())
-            part +=
-                (log.count == 1 ? QStringLiteral(" entry ") : QStringLiteral(" entries ")) + days;
+            part += (log.count == 1 ? QCoreApplication::translate("Purge", " entry ")
+                                    : QCoreApplication::translate("Purge", " entries ")) +
+                    days;
         parts << part;
     }
-    const QString losses = parts.isEmpty()
-                               ? QStringLiteral("No log is chosen: nothing will be removed.")
-                               : parts.join(QStringLiteral("; "));
-    return QString::fromLatin1(PurgeConfirmText) + QStringLiteral("\n\n") + losses;
+    const QString losses =
+        parts.isEmpty()
+            ? QCoreApplication::translate("Purge", "No log is chosen: nothing will be removed.")
+            : parts.join(QStringLiteral("; "));
+    return QCoreApplication::translate("Purge", PurgeConfirmText) + QStringLiteral("\n\n") + losses;
 }
 
 PurgeCounts PurgeLogs(CDietDb& db, const PurgeOptions& options) {
@@ -76,7 +79,9 @@ PurgeCounts PurgeLogs(CDietDb& db, const PurgeOptions& options) {
 }
 
 QString PurgeCountsText(const PurgeCounts& counts) {
-    return FormatMessage("Total purged:\n\nDiet entries: %d\nWeight entries: %d\nExercises: %d\n\n",
-                         {QString::number(counts.diet), QString::number(counts.weights),
-                          QString::number(counts.exercises)});
+    return FormatMessage(
+        QCoreApplication::translate(
+            "Purge", "Total purged:\n\nDiet entries: %d\nWeight entries: %d\nExercises: %d\n\n"),
+        {QString::number(counts.diet), QString::number(counts.weights),
+         QString::number(counts.exercises)});
 }

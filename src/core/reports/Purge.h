@@ -33,7 +33,7 @@ struct PurgeCounts {
 };
 
 inline constexpr const char* PurgeConfirmText =
-    "You are about to remove data entries. Are you sure?";
+    QT_TRANSLATE_NOOP("Purge", "You are about to remove data entries. Are you sure?");
 
 // Purges the checked logs in the order diet, weights, exercises; an unchecked log counts 0.
 // A record that cannot be deleted is reported by storage ("Cannot delete record. Error=%d")

@@ -14,6 +14,7 @@
 #include "core/weight/WeightEntry.h"
 #include "core/weight/WeightLog.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -66,9 +67,9 @@ ReportOptions DefaultReportOptions(const QDate& today) {
 
 QString CheckReportOptions(const ReportOptions& options) {
     if ((options.dataTypes & ReportData::All) == 0)
-        return QString::fromLatin1(NoReportDataText);
+        return QCoreApplication::translate("ReportWriter", NoReportDataText);
     if (!options.from.isValid() || !options.to.isValid() || options.from.daysTo(options.to) < 0)
-        return QString::fromLatin1(ReportDatesText);
+        return QCoreApplication::translate("ReportWriter", ReportDatesText);
     return QString();
 }
 
@@ -114,8 +115,8 @@ CReportWriter::CReportWriter(CDietDb& db, const QString& profileName, const CUse
         m_nutrients.push_back(i);
         // Energy is named after the profile's unit, whatever the names store holds.
         const QString name = i == NutrientIndex::Energy
-                                 ? EnergyDisplayName(EnergyUnitWord(profile.GetEnergyUnit()))
-                                 : m_db.NutrientNames().DisplayName(i);
+                                 ? StoredEnergyName(EnergyUnitWord(profile.GetEnergyUnit()))
+                                 : m_db.NutrientNames().StoredName(i);
         m_nutrientNames << ReportField(name);
     }
 }
@@ -127,7 +128,7 @@ bool CReportWriter::Create(const QString& path) {
     if (m_file->Open(path, CTextFile::Mode::Write))
         return true;
     m_file.reset();
-    Prompt().Message(QString::fromLatin1(CannotCreateFileText));
+    Prompt().Message(QCoreApplication::translate("ReportWriter", CannotCreateFileText));
     return false;
 }
 
@@ -144,7 +145,7 @@ CReportWriter::Result CReportWriter::Write(const ReportOptions& options, const S
         return Result::Cancelled;
     }
     if (!file->Close()) {
-        Prompt().Message(QString::fromLatin1(CannotWriteFileText));
+        Prompt().Message(QCoreApplication::translate("ReportWriter", CannotWriteFileText));
         return Result::CannotWrite;
     }
     return Result::Written;

@@ -46,23 +46,28 @@ struct ReportOptions {
 ReportOptions DefaultReportOptions(const QDate& today);
 
 // The options dialog's check at OK: the message that keeps the dialog open, or the empty text.
-inline constexpr const char* NoReportDataText = "Please select data type to export.";
-inline constexpr const char* ReportDatesText = "Please select correct From date and To date.";
+inline constexpr const char* NoReportDataText =
+    QT_TRANSLATE_NOOP("ReportWriter", "Please select data type to export.");
+inline constexpr const char* ReportDatesText =
+    QT_TRANSLATE_NOOP("ReportWriter", "Please select correct From date and To date.");
 QString CheckReportOptions(const ReportOptions& options);
 
 // The proposed file name: the profile name with the to date as "%02d%02d%02d" of the year
 // modulo 100, month and day, and ".csv" (Anna060305.csv).
 QString ReportFileName(const QString& profileName, const QDate& to);
 // The save dialog's filter.
-inline constexpr const char* ReportFileFilter = "CSV file (*.csv)";
-inline constexpr const char* CannotCreateFileText = "Cannot create file.";
-inline constexpr const char* CannotWriteFileText = "Cannot write file.";
+inline constexpr const char* ReportFileFilter = QT_TRANSLATE_NOOP("CReportDlg", "CSV file (*.csv)");
+inline constexpr const char* CannotCreateFileText =
+    QT_TRANSLATE_NOOP("ReportWriter", "Cannot create file.");
+inline constexpr const char* CannotWriteFileText =
+    QT_TRANSLATE_NOOP("ReportWriter", "Cannot write file.");
 
 // The progress window's texts and the number of steps a report takes: one for the header and
 // one per day, per chosen type when grouped by type.
-inline constexpr const char* ReportProgressTitle = "KelvraDiet: Report";
-inline constexpr const char* ReportProgressCaption = "Progress";
-inline constexpr const char* ReportProgressText = "Saving data...";
+inline constexpr const char* ReportProgressTitle =
+    QT_TRANSLATE_NOOP("CReportDlg", "KelvraDiet: Report");
+inline constexpr const char* ReportProgressCaption = QT_TRANSLATE_NOOP("CReportDlg", "Progress");
+inline constexpr const char* ReportProgressText = QT_TRANSLATE_NOOP("CReportDlg", "Saving data...");
 int ReportStepCount(const ReportOptions& options);
 
 // The report's meal names: "Breakfast", "Morning", "Lunch", "Afternoon", "Dinner",

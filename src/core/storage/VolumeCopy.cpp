@@ -4,6 +4,7 @@
 
 #include "core/storage/Volume.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,7 +192,8 @@ bool IntegrityOk(sqlite3* db, const QString& path, QString* cause,
         indexSound == 1 && TextIndexOk(db))
         return true;
     if (cause)
-        *cause = QStringLiteral("The file is damaged: %1").arg(QDir::toNativeSeparators(path));
+        *cause = QCoreApplication::translate("VolumeCopy", "The file is damaged: %1")
+                     .arg(QDir::toNativeSeparators(path));
     return false;
 }
 
@@ -248,10 +250,11 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause,
         } while (rc == SQLITE_OK && !cancelled);
         sqlite3_backup_finish(backup);
         if (cancelled)
-            return fail(QStringLiteral("The copy was cancelled."));
+            return fail(QCoreApplication::translate("VolumeCopy", "The copy was cancelled."));
         if (rc != SQLITE_DONE)
-            return fail(rc == SQLITE_FULL ? QStringLiteral("The disk is full.")
-                                          : CauseOf(copy, rc, to));
+            return fail(rc == SQLITE_FULL
+                            ? QCoreApplication::translate("VolumeCopy", "The disk is full.")
+                            : CauseOf(copy, rc, to));
         // A copy is one file of its own, without a journal beside it (the program sets its
         // own journal mode when it opens a volume).
         if (sqlite3_exec(copy, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) !=
@@ -259,7 +262,7 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause,
             return fail(CauseOf(copy, SQLITE_ERROR, to));
     }
     if (progress && !progress(85))
-        return fail(QStringLiteral("The copy was cancelled."));
+        return fail(QCoreApplication::translate("VolumeCopy", "The copy was cancelled."));
     {
         // Checked as it will be read: through a connection of its own that only reads.
         CConnection check;
@@ -269,7 +272,8 @@ bool CopyVolumeChecked(const QString& from, const QString& to, QString* cause,
             !IntegrityOk(check, to, &why, CheckDepth::Copied) || !Counts(check, to, found, &why))
             return fail(why);
         if (!(found == expected))
-            return fail(QStringLiteral("The copy does not hold what the original holds: %1")
+            return fail(QCoreApplication::translate(
+                            "VolumeCopy", "The copy does not hold what the original holds: %1")
                             .arg(QDir::toNativeSeparators(to)));
     }
     // The check passed: the copy takes its place in one step.

@@ -1,5 +1,6 @@
 #include "core/storage/Volume.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -12,18 +13,22 @@ QString ErrnoCause(int error, const QString& path) {
         return QString();
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("VolumeErrors", "The disk is full.");
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("Permission denied: %1").arg(where);
+        return QCoreApplication::translate("VolumeErrors", "Permission denied: %1").arg(where);
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("The file or its folder does not exist: %1").arg(where);
+        return QCoreApplication::translate("VolumeErrors",
+                                           "The file or its folder does not exist: %1")
+            .arg(where);
     case ENOMEM:
-        return QStringLiteral("Not enough memory.");
+        return QCoreApplication::translate("VolumeErrors", "Not enough memory.");
     case EWOULDBLOCK:
-        return QStringLiteral("Another copy of KelvraDiet is using %1.").arg(where);
+        return QCoreApplication::translate("VolumeErrors",
+                                           "Another copy of KelvraDiet is using %1.")
+            .arg(where);
     default:
         return QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(std::strerror(error)), where);
     }
@@ -37,28 +42,35 @@ QString SqliteErrorCause(int sqliteCode, int systemErrno, const QString& path) {
         return ErrnoCause(systemErrno, path);
     switch (sqliteCode & 0xff) {
     case SQLITE_FULL:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("VolumeErrors", "The disk is full.");
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("Permission denied: %1").arg(where);
+        return QCoreApplication::translate("VolumeErrors", "Permission denied: %1").arg(where);
     case SQLITE_CORRUPT:
-        return QStringLiteral("The file is damaged: %1").arg(where);
+        return QCoreApplication::translate("VolumeErrors", "The file is damaged: %1").arg(where);
     case SQLITE_NOTADB:
-        return QStringLiteral("The file is damaged or is not a KelvraDiet data file: %1")
+        return QCoreApplication::translate(
+                   "VolumeErrors", "The file is damaged or is not a KelvraDiet data file: %1")
             .arg(where);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Another program is using %1.").arg(where);
+        return QCoreApplication::translate("VolumeErrors", "Another program is using %1.")
+            .arg(where);
     case SQLITE_NOMEM:
-        return QStringLiteral("Not enough memory.");
+        return QCoreApplication::translate("VolumeErrors", "Not enough memory.");
     case SQLITE_CANTOPEN:
-        return systemErrno ? ErrnoCause(systemErrno, path)
-                           : QStringLiteral("The file cannot be opened: %1").arg(where);
+        return systemErrno
+                   ? ErrnoCause(systemErrno, path)
+                   : QCoreApplication::translate("VolumeErrors", "The file cannot be opened: %1")
+                         .arg(where);
     case SQLITE_IOERR:
-        return systemErrno ? QStringLiteral("The file cannot be read or written (%1): %2")
+        return systemErrno ? QCoreApplication::translate(
+                                 "VolumeErrors", "The file cannot be read or written (%1): %2")
                                  .arg(QString::fromLocal8Bit(std::strerror(systemErrno)), where)
-                           : QStringLiteral("The file cannot be read or written: %1").arg(where);
+                           : QCoreApplication::translate("VolumeErrors",
+                                                         "The file cannot be read or written: %1")
+                                 .arg(where);
     default:
         return QString::fromUtf8(sqlite3_errstr(sqliteCode)) + QLatin1Char('.');
     }
@@ -68,7 +80,8 @@ void CVolume::SetError(int code) {
     m_lastError = code;
     m_lastCause.clear();
     if (code == ErrorNotFound)
-        m_lastCause = QStringLiteral("There is no such record or database.");
+        m_lastCause =
+            QCoreApplication::translate("VolumeErrors", "There is no such record or database.");
 }
 
 void CVolume::SetError(int code, const QString& cause) {

@@ -4,6 +4,7 @@
 #include "core/storage/VolumeCopy.h"
 #include "core/storage/VolumeLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +29,8 @@ VolumeMoveResult MoveVolumeChecked(const QString& from, const QString& to) {
     const QString lockPath = from + QStringLiteral(".lock");
     CVolumeLock lock;
     if (!lock.Acquire(lockPath) && errno == EWOULDBLOCK) {
-        result.cause =
-            QStringLiteral("Another program has %1 open.").arg(QDir::toNativeSeparators(from));
+        result.cause = QCoreApplication::translate("VolumeMove", "Another program has %1 open.")
+                           .arg(QDir::toNativeSeparators(from));
         return result;
     }
     // A lock that cannot be taken for another reason is a folder that cannot be written:

@@ -1,5 +1,6 @@
 #include "core/trends/ChartGeometry.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -274,7 +275,8 @@ ChartGeometry LayoutChart(const ChartInput& input) {
     geometry.empty = !any;
     if (geometry.empty) {
         geometry.plot = QRectF(QPointF(kPad, plotTop), QPointF(input.width - kPad, plotBottom));
-        geometry.emptyText = {geometry.plot, QStringLiteral("No entries in this range.")};
+        geometry.emptyText = {geometry.plot, QCoreApplication::translate(
+                                                 "ChartGeometry", "No entries in this range.")};
         return geometry;
     }
     for (const ChartReference& reference : input.references) {
@@ -327,7 +329,7 @@ QString ChartTooltip(const ChartInput& input, const ChartGeometry& geometry, con
         const bool has = size_t(day) < series.values.size() && series.values[size_t(day)];
         lines << series.name + QStringLiteral(": ") +
                      (has ? FormatTrendValue(*series.values[size_t(day)], input.decimals) + unit
-                          : QStringLiteral("no entry"));
+                          : QCoreApplication::translate("ChartGeometry", "no entry"));
     }
     for (const ChartReference& reference : input.references)
         lines << reference.name + QStringLiteral(": ") +
@@ -336,7 +338,7 @@ QString ChartTooltip(const ChartInput& input, const ChartGeometry& geometry, con
 }
 
 QString ChartCsv(const ChartInput& input) {
-    QStringList header{QStringLiteral("Date")};
+    QStringList header{QCoreApplication::translate("ChartGeometry", "Date")};
     for (const ChartSeries& series : input.series)
         header << CsvField(input.unit.isEmpty() ? series.name
                                                 : series.name + QStringLiteral(" (") + input.unit +

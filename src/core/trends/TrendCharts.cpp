@@ -3,6 +3,8 @@
 #include "core/diet/TargetComparison.h"
 #include "core/foods/Units.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 DaySeries Converted(const DaySeries& series, double factor) {
@@ -39,13 +41,14 @@ ChartInput NutrientChart(const TrendLog& log, int nutrient, const QString& displ
     input.unit = energy ? EnergyUnitWord(energyUnit) : UnitOfNutrientName(displayName);
     input.decimals = energy ? 0 : 1;
     const DaySeries daily = Converted(NutrientSeries(log, nutrient), factor);
+    input.series.push_back({QCoreApplication::translate("TrendCharts", "Daily"), SeriesStyle::Bars,
+                            ChartColor::Primary, daily, false});
     input.series.push_back(
-        {QStringLiteral("Daily"), SeriesStyle::Bars, ChartColor::Primary, daily, false});
-    input.series.push_back({QStringLiteral("%1-day mean").arg(NutrientMeanDays), SeriesStyle::Line,
-                            ChartColor::Mean, TrailingMean(daily, NutrientMeanDays), false});
+        {QCoreApplication::translate("TrendCharts", "%1-day mean").arg(NutrientMeanDays),
+         SeriesStyle::Line, ChartColor::Mean, TrailingMean(daily, NutrientMeanDays), false});
     if (target > NoTargetLimit)
-        input.references.push_back(
-            {QStringLiteral("Target"), target * factor, ChartColor::Target, true});
+        input.references.push_back({QCoreApplication::translate("TrendCharts", "Target"),
+                                    target * factor, ChartColor::Target, true});
     return input;
 }
 
@@ -72,17 +75,18 @@ ChartInput WeightChart(const TrendLog& log, const WeightTrend& trend, double goa
         weights[size_t(point.day)] = WeightInUnit(point.weight, weightUnit);
         trendLine[size_t(point.day)] = WeightInUnit(point.trend, weightUnit);
     }
+    input.series.push_back({QCoreApplication::translate("TrendCharts", "Weight"),
+                            SeriesStyle::Points, ChartColor::Primary, weights, false});
     input.series.push_back(
-        {QStringLiteral("Weight"), SeriesStyle::Points, ChartColor::Primary, weights, false});
-    input.series.push_back(
-        {QStringLiteral("Trend (smoothed %1 % a day)").arg(int(WeightTrendSmoothing * 100 + 0.5)),
+        {QCoreApplication::translate("TrendCharts", "Trend (smoothed %1 % a day)")
+             .arg(int(WeightTrendSmoothing * 100 + 0.5)),
          SeriesStyle::Line, ChartColor::Mean, trendLine, true});
     // The legend names the goal's weight: it is drawn only when it lies on the axis.
     if (goalKg > 0.0) {
         const double goal = WeightInUnit(goalKg, weightUnit);
-        input.references.push_back(
-            {QStringLiteral("Goal %1 %2").arg(FormatTrendValue(goal, 1), input.unit), goal,
-             ChartColor::Target, false});
+        input.references.push_back({QCoreApplication::translate("TrendCharts", "Goal %1 %2")
+                                        .arg(FormatTrendValue(goal, 1), input.unit),
+                                    goal, ChartColor::Target, false});
     }
     return input;
 }
@@ -96,15 +100,16 @@ ChartInput EnergyChart(const EnergyBalance& balance, const QDate& first, double 
     input.unit = EnergyUnitWord(energyUnit);
     input.decimals = 0;
     const double factor = EnergyFactor(energyUnit);
-    input.series.push_back({QStringLiteral("Eaten"), SeriesStyle::Bars, ChartColor::Primary,
-                            Converted(balance.eaten, factor), false});
-    input.series.push_back({QStringLiteral("Burned"), SeriesStyle::Bars, ChartColor::Secondary,
-                            Converted(balance.burned, factor), false});
-    input.series.push_back({QStringLiteral("Eaten - burned"), SeriesStyle::Line,
-                            ChartColor::Tertiary, Converted(balance.net, factor), false});
+    input.series.push_back({QCoreApplication::translate("TrendCharts", "Eaten"), SeriesStyle::Bars,
+                            ChartColor::Primary, Converted(balance.eaten, factor), false});
+    input.series.push_back({QCoreApplication::translate("TrendCharts", "Burned"), SeriesStyle::Bars,
+                            ChartColor::Secondary, Converted(balance.burned, factor), false});
+    input.series.push_back({QCoreApplication::translate("TrendCharts", "Eaten - burned"),
+                            SeriesStyle::Line, ChartColor::Tertiary, Converted(balance.net, factor),
+                            false});
     if (targetKcal > NoTargetLimit)
-        input.references.push_back(
-            {QStringLiteral("Energy target"), targetKcal * factor, ChartColor::Target, true});
+        input.references.push_back({QCoreApplication::translate("TrendCharts", "Energy target"),
+                                    targetKcal * factor, ChartColor::Target, true});
     return input;
 }
 
@@ -119,18 +124,19 @@ ChartInput ExpenditureChart(const EnergyBalance& balance, const QDate& first,
     input.decimals = 0;
     const double factor = EnergyFactor(energyUnit);
     const DaySeries eaten = Converted(balance.eaten, factor);
+    input.series.push_back({QCoreApplication::translate("TrendCharts", "Eaten"), SeriesStyle::Bars,
+                            ChartColor::Primary, eaten, false});
     input.series.push_back(
-        {QStringLiteral("Eaten"), SeriesStyle::Bars, ChartColor::Primary, eaten, false});
-    input.series.push_back({QStringLiteral("%1-day mean").arg(NutrientMeanDays), SeriesStyle::Line,
-                            ChartColor::Mean, TrailingMean(eaten, NutrientMeanDays), false});
+        {QCoreApplication::translate("TrendCharts", "%1-day mean").arg(NutrientMeanDays),
+         SeriesStyle::Line, ChartColor::Mean, TrailingMean(eaten, NutrientMeanDays), false});
     if (estimate.valid)
-        input.references.push_back({QStringLiteral("Spent (estimate)"),
+        input.references.push_back({QCoreApplication::translate("TrendCharts", "Spent (estimate)"),
                                     estimate.kcalPerDay * factor, ChartColor::Tertiary, true});
     if (needKcal > NoTargetLimit)
-        input.references.push_back(
-            {QStringLiteral("Computed need"), needKcal * factor, ChartColor::Secondary, true});
+        input.references.push_back({QCoreApplication::translate("TrendCharts", "Computed need"),
+                                    needKcal * factor, ChartColor::Secondary, true});
     if (targetKcal > NoTargetLimit)
-        input.references.push_back(
-            {QStringLiteral("Energy target"), targetKcal * factor, ChartColor::Target, true});
+        input.references.push_back({QCoreApplication::translate("TrendCharts", "Energy target"),
+                                    targetKcal * factor, ChartColor::Target, true});
     return input;
 }

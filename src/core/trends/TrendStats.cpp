@@ -3,6 +3,8 @@
 #include "core/diet/TargetComparison.h"
 #include "core/profile/UserProfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -154,11 +156,11 @@ QString ProjectionText(const GoalProjection& projection) {
     case GoalProjection::Kind::OnDate:
         return projection.date.toString(QStringLiteral("d MMM yyyy"));
     case GoalProjection::Kind::NotAtThisRate:
-        return QStringLiteral("not at this rate");
+        return QCoreApplication::translate("TrendStats", "not at this rate");
     case GoalProjection::Kind::NoGoal:
         break;
     }
-    return QStringLiteral("no goal set");
+    return QCoreApplication::translate("TrendStats", "no goal set");
 }
 
 double MaintenanceNeed(const CUserProfile& profile, const QDate& today) {
@@ -215,13 +217,17 @@ ExpenditureEstimate EstimateExpenditure(const TrendLog& log, const WeightTrend& 
     if (!trend.points.empty())
         estimate.weighedSpan = trend.points.back().day - trend.points.front().day;
     if (estimate.days < MinExpenditureDays) {
-        estimate.reason = QStringLiteral("It needs diet entries on %1 days of the range at least.")
-                              .arg(MinExpenditureDays);
+        estimate.reason =
+            QCoreApplication::translate("TrendStats",
+                                        "It needs diet entries on %1 days of the range at least.")
+                .arg(MinExpenditureDays);
         return estimate;
     }
     if (!trend.kgPerWeek || estimate.weighedSpan < MinExpenditureDays) {
-        estimate.reason = QStringLiteral("It needs weighings at least %1 days apart in the range.")
-                              .arg(MinExpenditureDays);
+        estimate.reason =
+            QCoreApplication::translate("TrendStats",
+                                        "It needs weighings at least %1 days apart in the range.")
+                .arg(MinExpenditureDays);
         return estimate;
     }
     estimate.kgPerWeek = *trend.kgPerWeek;

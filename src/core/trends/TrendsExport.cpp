@@ -1,5 +1,6 @@
 #include "core/trends/TrendsExport.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 bool SaveExportFile(const QString& path, const QByteArray& contents, QString* cause) {
@@ -12,5 +13,5 @@ bool SaveExportFile(const QString& path, const QByteArray& contents, QString* ca
 }
 
 QString ExportFailureMessage(const QString& path, const QString& cause) {
-    return QStringLiteral("Cannot write %1:\n%2").arg(path, cause);
+    return QCoreApplication::translate("TrendsExport", "Cannot write %1:\n%2").arg(path, cause);
 }

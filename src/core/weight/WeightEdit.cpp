@@ -2,6 +2,8 @@
 
 #include "core/profile/Targets.h"
 
+#include <QCoreApplication>
+
 WeightEditFields WeightEditFieldsFor(const CWeightEntry& entry, const CUserProfile& profile) {
     const CNumberFormatter format = profile.NumberFormatter();
     const bool inches = profile.GetHeightUnit() == HeightFeetInches;
@@ -30,7 +32,7 @@ bool ReadWeightEditFields(const WeightEditFields& fields, const CUserProfile& pr
     entry.SetWeight(kg);
     if (!(kg >= MinEntryWeightKg && kg <= MaxEntryWeightKg)) {
         if (message)
-            *message = QString::fromLatin1(WrongWeightMessage);
+            *message = QCoreApplication::translate("WeightEdit", WrongWeightMessage);
         return false;
     }
     const bool inches = profile.GetHeightUnit() == HeightFeetInches;

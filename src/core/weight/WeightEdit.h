@@ -17,7 +17,8 @@
 // The lightest and heaviest weight the dialog accepts, in kilograms.
 inline constexpr double MinEntryWeightKg = 1.0;
 inline constexpr double MaxEntryWeightKg = 1000.0;
-inline constexpr const char* WrongWeightMessage = "Please enter correct weight.";
+inline constexpr const char* WrongWeightMessage =
+    QT_TRANSLATE_NOOP("WeightEdit", "Please enter correct weight.");
 
 // The texts of the dialog's fields.
 struct WeightEditFields {

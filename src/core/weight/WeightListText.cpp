@@ -2,6 +2,9 @@
 
 #include "core/weight/WeightPeriod.h"
 
+#include <QCoreApplication>
+#include <iterator>
+
 namespace {
 
 QString LengthUnitName(int heightUnit) {
@@ -15,23 +18,47 @@ bool IsMeasurementColumn(int column) {
 
 } // namespace
 
+namespace {
+// The edited measurements' column titles as the list shows them, slot by slot (the report
+// keeps the English names of MeasurementTitle()).
+const char* const kShownMeasurementTitles[] = {
+    QT_TRANSLATE_NOOP("WeightListText", "Chest (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Waist (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Hips (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Bicep (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Forearm (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Thigh (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Calf (%1)"),
+    QT_TRANSLATE_NOOP("WeightListText", "Body fat(%)"),
+};
+static_assert(std::size(kShownMeasurementTitles) == size_t(EditedMeasurementCount));
+
+QString ShownMeasurementTitle(int slot, const QString& lengthUnit) {
+    if (slot < 0 || slot >= EditedMeasurementCount)
+        return MeasurementTitle(slot, lengthUnit);
+    const QString title =
+        QCoreApplication::translate("WeightListText", kShownMeasurementTitles[slot]);
+    return Measurement(slot).unit == MeasurementUnit::Length ? title.arg(lengthUnit) : title;
+}
+} // namespace
+
 QString WeightColumnTitle(int column, int weightUnit, int heightUnit) {
     switch (column) {
     case WeightColumnDate:
-        return QStringLiteral("Date");
+        return QCoreApplication::translate("WeightListText", "Date");
     case WeightColumnWeight:
-        return QStringLiteral("Weight(%1)")
+        return QCoreApplication::translate("WeightListText", "Weight(%1)")
             .arg(WeightUnitName(weightUnit == WeightStonesPounds ? WeightNameStonesPounds
                                                                  : weightUnit,
                                 true, false));
     case WeightColumnChange:
-        return QStringLiteral("Weight change(%1)")
+        return QCoreApplication::translate("WeightListText", "Weight change(%1)")
             .arg(WeightUnitName(weightUnit == WeightKilograms ? WeightKilograms : WeightPounds,
                                 true, false));
     default:
         if (IsMeasurementColumn(column))
-            return MeasurementTitle(column - WeightColumnFirstMeasurement,
-                                    LengthUnitName(heightUnit));
+            return ShownMeasurementTitle(column - WeightColumnFirstMeasurement,
+                                         LengthUnitName(heightUnit));
         return QString();
     }
 }

@@ -3,7 +3,8 @@
 namespace {
 using ReadResult = CDietDb::ReadResult;
 
-const char* const kWeightWriteFailure = "Cannot add weight (error# %d).";
+const char* const kWeightWriteFailure =
+    QT_TRANSLATE_NOOP("CWeightLog", "Cannot add weight (error# %d).");
 } // namespace
 
 bool CWeightLog::ReadWeightEntry(int pos, CWeightEntry& entry) {

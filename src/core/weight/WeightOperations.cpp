@@ -5,15 +5,17 @@
 #include "core/db/ShownRecords.h"
 #include "core/profile/LogRows.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char* const kCannotDelete = "Cannot delete weight.";
+const char* const kCannotDelete = QT_TRANSLATE_NOOP("WeightOperations", "Cannot delete weight.");
 } // namespace
 
 int DeleteWeightRows(CDietDb& db, const WeightList& list, const std::vector<int>& rows) {
     CWeightLog& store = db.WeightLog();
     const std::optional<std::vector<int>> positions = PositionsOfRows(list, rows);
     if (!positions) {
-        Prompt().Message(QString::fromLatin1(kCannotDelete));
+        Prompt().Message(QCoreApplication::translate("WeightOperations", kCannotDelete));
         return 0;
     }
     bool failed = false;
@@ -27,6 +29,6 @@ int DeleteWeightRows(CDietDb& db, const WeightList& list, const std::vector<int>
         },
         failed);
     if (failed)
-        Prompt().Message(QString::fromLatin1(kCannotDelete));
+        Prompt().Message(QCoreApplication::translate("WeightOperations", kCannotDelete));
     return deleted;
 }

@@ -2,15 +2,28 @@
 
 #include "core/base/DatePickerFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 QString WeightPeriodLabel(int period) {
     static const char* const labels[WeightPeriodCount] = {
-        "All",      "Target",   "This week", "One week", "Two weeks", "This month", "One month",
-        "2 months", "3 months", "4 months",  "5 months", "6 months",  "This year",  "One year"};
+        QT_TRANSLATE_NOOP("WeightPeriod", "All"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "Target"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "This week"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "One week"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "Two weeks"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "This month"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "One month"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "2 months"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "3 months"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "4 months"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "5 months"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "6 months"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "This year"),
+        QT_TRANSLATE_NOOP("WeightPeriod", "One year")};
     if (period < 0 || period >= WeightPeriodCount)
         return QString();
-    return QString::fromLatin1(labels[period]);
+    return QCoreApplication::translate("WeightPeriod", labels[period]);
 }
 
 int PeriodDaysInMonth(int month) {

@@ -35,7 +35,7 @@ void CDietEntryListModel::ReadDay() {
 
 void CDietEntryListModel::Rebuild() {
     beginResetModel();
-    m_titles = QStringList{QStringLiteral("Name"), QStringLiteral("Serving")};
+    m_titles = QStringList{tr("Name"), tr("Serving")};
     for (int nutrient : m_displayed) {
         QString title;
         if (m_doc && m_doc->Db())

@@ -20,6 +20,7 @@
 #include "gui/widgets/ColumnWidths.h"
 #include "gui/widgets/LogUndo.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,21 +36,33 @@
 
 namespace {
 
-const char* const kSelectToEdit = "Please select entry to edit.";
-const char* const kOnlyOneToEdit = "Please select only one entry to edit.";
-const char* const kSelectToDelete = "Please select entry to delete.";
-const char* const kAskDeleteOne = "Are you sure you want to delete entry '%s'?";
-const char* const kAskDeleteMany = "Are you sure you want to delete %d entries?";
-const char* const kSelectToDuplicate = "Please select entry to duplicate.";
-const char* const kOnlyOneToDuplicate = "Please select only one entry to duplicate.";
-const char* const kAskDuplicate = "Are you sure you want to duplicate entry '%s'?";
-const char* const kSelectToMove = "Please select entry to move.";
-const char* const kAskMoveOne = "Are you sure you want to move entry '%s'?";
-const char* const kAskMoveMany = "Are you sure you want to move %d entries?";
-const char* const kBackgroundPrompt = "Select background color:";
+const char* const kSelectToEdit =
+    QT_TRANSLATE_NOOP("CDietMainView", "Please select entry to edit.");
+const char* const kOnlyOneToEdit =
+    QT_TRANSLATE_NOOP("CDietMainView", "Please select only one entry to edit.");
+const char* const kSelectToDelete =
+    QT_TRANSLATE_NOOP("CDietMainView", "Please select entry to delete.");
+const char* const kAskDeleteOne =
+    QT_TRANSLATE_NOOP("CDietMainView", "Are you sure you want to delete entry '%s'?");
+const char* const kAskDeleteMany =
+    QT_TRANSLATE_NOOP("CDietMainView", "Are you sure you want to delete %d entries?");
+const char* const kSelectToDuplicate =
+    QT_TRANSLATE_NOOP("CDietMainView", "Please select entry to duplicate.");
+const char* const kOnlyOneToDuplicate =
+    QT_TRANSLATE_NOOP("CDietMainView", "Please select only one entry to duplicate.");
+const char* const kAskDuplicate =
+    QT_TRANSLATE_NOOP("CDietMainView", "Are you sure you want to duplicate entry '%s'?");
+const char* const kSelectToMove =
+    QT_TRANSLATE_NOOP("CDietMainView", "Please select entry to move.");
+const char* const kAskMoveOne =
+    QT_TRANSLATE_NOOP("CDietMainView", "Are you sure you want to move entry '%s'?");
+const char* const kAskMoveMany =
+    QT_TRANSLATE_NOOP("CDietMainView", "Are you sure you want to move %d entries?");
+const char* const kBackgroundPrompt =
+    QT_TRANSLATE_NOOP("CDietMainView", "Select background color:");
 
 void Message(const char* text) {
-    Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
+    Prompt().Message(QCoreApplication::translate("CDietMainView", text), PromptIcon::None);
 }
 
 std::function<QTime()>& Clock() {
@@ -62,7 +75,9 @@ QTime Now() {
 }
 
 bool Ask(const char* format, const QString& arg) {
-    return Prompt().AskYesNo(FormatMessage(format, {arg}), PromptIcon::Question);
+    return Prompt().AskYesNo(
+        FormatMessage(QCoreApplication::translate("CDietMainView", format), {arg}),
+        PromptIcon::Question);
 }
 
 // Column titles too long for their column end in "..." instead of losing their start (the
@@ -97,11 +112,13 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent)
         if (m_opened && IsDataReady())
             KeepDayInStep();
     });
-    m_entryMenu = BuildListMenu("entryListMenu", {{CmdAddEntry, "Add entry..."},
-                                                  {CmdEditEntry, "Edit entry..."},
-                                                  {CmdDeleteEntry, "Delete entry..."},
-                                                  {CmdMoveEntry, "Move entry..."},
-                                                  {CmdDuplicateEntry, "Duplicate entry..."}});
+    m_entryMenu = BuildListMenu(
+        "entryListMenu",
+        {{CmdAddEntry, QT_TRANSLATE_NOOP("CDayMonitorView", "Add entry...")},
+         {CmdEditEntry, QT_TRANSLATE_NOOP("CDayMonitorView", "Edit entry...")},
+         {CmdDeleteEntry, QT_TRANSLATE_NOOP("CDayMonitorView", "Delete entry...")},
+         {CmdMoveEntry, QT_TRANSLATE_NOOP("CDayMonitorView", "Move entry...")},
+         {CmdDuplicateEntry, QT_TRANSLATE_NOOP("CDayMonitorView", "Duplicate entry...")}});
 
     m_mealTabs = new QTabBar(this);
     m_mealTabs->setObjectName(QStringLiteral("mealTabs"));
@@ -111,8 +128,7 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent)
     m_mealTabs->setDrawBase(false);
     for (int tab = 0; tab <= AllMealsTab; ++tab) {
         const int index = m_mealTabs->addTab(MealTabText(tab));
-        m_mealTabs->setTabToolTip(index,
-                                  tab < MealCount ? MealLabel(tab) : QStringLiteral("All meals"));
+        m_mealTabs->setTabToolTip(index, tab < MealCount ? MealLabel(tab) : tr("All meals"));
     }
     connect(m_mealTabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (!m_opened)
@@ -361,8 +377,7 @@ void CDietMainView::AddEntry() {
         return;
     const AddFoodResult& chosen = dlg.Result();
     {
-        const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {m_current.date()},
-                                 QStringLiteral("Add entry"));
+        const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {m_current.date()}, tr("Add entry"));
         AddDietEntry(*m_doc->Db(), m_current.date(), *chosen.time, meal,
                      ItemKindFromFlags(chosen.kind), chosen.item);
     }
@@ -393,8 +408,7 @@ void CDietMainView::EditEntry() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     {
-        const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {entry.GetDate()},
-                                 QStringLiteral("Edit entry"));
+        const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {entry.GetDate()}, tr("Edit entry"));
         UpdateDietEntry(*m_doc->Db(), position, entry, *dlg.Result().time, dlg.Result().item);
     }
     ReloadDay();
@@ -410,8 +424,7 @@ void CDietMainView::DeleteEntry() {
     if (rows.back() >= int(list.size()))
         return; // the day was read again since the selection was taken
     int deleted = 0;
-    const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {m_current.date()},
-                             QStringLiteral("Delete entries"));
+    const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {m_current.date()}, tr("Delete entries"));
     if (rows.size() == 1) {
         if (!Ask(kAskDeleteOne, list[size_t(rows[0])].name))
             return;
@@ -444,8 +457,7 @@ void CDietMainView::DuplicateEntry() {
     if (!Ask(kAskDuplicate, summary.name))
         return;
     {
-        const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {summary.Date()},
-                                 QStringLiteral("Duplicate entry"));
+        const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {summary.Date()}, tr("Duplicate entry"));
         if (!DuplicateDietRow(*m_doc->Db(), m_entryModel->Entries(), rows[0]))
             return;
     }
@@ -477,7 +489,7 @@ void CDietMainView::MoveEntry() {
     int moved = 0;
     {
         const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {m_current.date(), when.date()},
-                                 QStringLiteral("Move entries"));
+                                 tr("Move entries"));
         CWaitCursor wait;
         moved = MoveDietRows(*m_doc->Db(), list, rows, when, meal);
     }
@@ -491,7 +503,7 @@ void CDietMainView::CopyToDay() {
     const int tab = SelectedMealTab();
     const int meal = IsValidMeal(tab) ? tab : AllMeals;
     if (m_entryModel->Entries().empty()) {
-        Message("There are no entries to copy.");
+        Message(QT_TRANSLATE_NOOP("CDietMainView", "There are no entries to copy."));
         return;
     }
     // The next day, same meal: the usual target of a repeated meal. Under "All" the copies
@@ -499,13 +511,12 @@ void CDietMainView::CopyToDay() {
     QDateTime when(m_current.date().addDays(1), QTime(12, 0));
     int toMeal = IsValidMeal(meal) ? meal : Meal::Breakfast;
     CDietMoveDlg dlg(this, when, toMeal);
-    dlg.setWindowTitle(QStringLiteral("Copy to day"));
+    dlg.setWindowTitle(tr("Copy to day"));
     if (dlg.exec() != QDialog::Accepted)
         return;
     {
         const CLogUndoScope undo(*m_doc->Db(), DbId::Diet, {when.date()},
-                                 IsValidMeal(meal) ? QStringLiteral("Copy meal")
-                                                   : QStringLiteral("Copy day"));
+                                 IsValidMeal(meal) ? tr("Copy meal") : tr("Copy day"));
         CopyDietEntries(*m_doc->Db(), m_current.date(), meal, when.date(), toMeal);
     }
     ReloadDay();

@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -101,10 +102,14 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         static const char* const titles[CDietNutrientList::ColumnCount] = {
-            "Nutrient", "Graph", "Data1", "Data2", "Data3"};
+            QT_TRANSLATE_NOOP("CDietNutrientList", "Nutrient"),
+            QT_TRANSLATE_NOOP("CDietNutrientList", "Graph"),
+            QT_TRANSLATE_NOOP("CDietNutrientList", "Data1"),
+            QT_TRANSLATE_NOOP("CDietNutrientList", "Data2"),
+            QT_TRANSLATE_NOOP("CDietNutrientList", "Data3")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
             section < CDietNutrientList::ColumnCount)
-            return QString::fromLatin1(titles[section]);
+            return QCoreApplication::translate("CDietNutrientList", titles[section]);
         return {};
     }
 
@@ -175,9 +180,9 @@ CDietNutrientList::CDietNutrientList(CKelvraDietDoc* doc, const std::vector<int>
     setWordWrap(false);
 
     m_menu->setObjectName(QStringLiteral("nutrientListMenu"));
-    QAction* nutrients = m_menu->addAction(QStringLiteral("Nutrients..."));
+    QAction* nutrients = m_menu->addAction(tr("Nutrients..."));
     nutrients->setData(int(CmdDietNutrients));
-    QAction* color = m_menu->addAction(QStringLiteral("Background color..."));
+    QAction* color = m_menu->addAction(tr("Background color..."));
     color->setData(int(CmdDietBackgroundColor));
     connect(m_menu, &QMenu::triggered, this,
             [this](QAction* action) { Q_EMIT CommandRequested(action->data().toInt()); });

@@ -23,8 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kNotFound = "Exercise not found.";
-const char* const kCannotLoad = "Cannot load exercise.";
+const char* const kNotFound = QT_TRANSLATE_NOOP("CExerciseDlg", "Exercise not found.");
+const char* const kCannotLoad = QT_TRANSLATE_NOOP("CExerciseDlg", "Cannot load exercise.");
 
 // The hours and minutes boxes accept typed numbers of up to 3 characters.
 constexpr int kDurationBoxChars = 3;
@@ -70,7 +70,7 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
                            CExerciseEntry& entry)
     : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_entry(entry),
       m_date(entry.GetDate()), m_rescale(EnergyRescale::ForEntry(entry)) {
-    setWindowTitle(QStringLiteral("Edit exercise"));
+    setWindowTitle(tr("Edit exercise"));
     setObjectName(QStringLiteral("CExerciseDlg"));
     if (m_doc)
         m_weight = m_doc->UserProfile().GetStartWeight();
@@ -78,7 +78,7 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("Edit exercise:"), Content()));
+    layout->addWidget(new QLabel(tr("Edit exercise:"), Content()));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setColumnStretch(1, 1);
@@ -97,16 +97,16 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
     m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_timeEdit->setTime(m_entry.GetTime());
-    addRow(0, QStringLiteral("T&ime:"), m_timeEdit, nullptr);
+    addRow(0, tr("T&ime:"), m_timeEdit, nullptr);
 
     m_categoryCombo = new QComboBox(Content());
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
     KeepComboWidthToItsField(m_categoryCombo);
-    addRow(1, QStringLiteral("&Category:"), m_categoryCombo, nullptr);
+    addRow(1, tr("&Category:"), m_categoryCombo, nullptr);
     m_nameCombo = MakePickCombo(Content(), QStringLiteral("nameCombo"));
-    addRow(2, QStringLiteral("&Name:"), m_nameCombo, nullptr);
+    addRow(2, tr("&Name:"), m_nameCombo, nullptr);
     m_typeCombo = MakePickCombo(Content(), QStringLiteral("typeCombo"));
-    addRow(3, QStringLiteral("T&ype:"), m_typeCombo, nullptr);
+    addRow(3, tr("T&ype:"), m_typeCombo, nullptr);
 
     QStringList hours;
     for (int h = 0; h <= 23; ++h)
@@ -118,11 +118,11 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
     m_minutesCombo = MakeDurationCombo(Content(), QStringLiteral("minutesCombo"), minutes);
     auto* duration = new QHBoxLayout;
     duration->addWidget(m_hoursCombo);
-    duration->addWidget(new QLabel(QStringLiteral("hrs"), Content()));
+    duration->addWidget(new QLabel(tr("hrs"), Content()));
     duration->addWidget(m_minutesCombo);
-    duration->addWidget(new QLabel(QStringLiteral("mins"), Content()));
+    duration->addWidget(new QLabel(tr("mins"), Content()));
     duration->addStretch(1);
-    addRow(4, QStringLiteral("E&x. time:"), m_hoursCombo, duration);
+    addRow(4, tr("E&x. time:"), m_hoursCombo, duration);
 
     m_energyEdit = new QLineEdit(Content());
     m_energyEdit->setObjectName(QStringLiteral("energyEdit"));
@@ -136,14 +136,13 @@ CExerciseDlg::CExerciseDlg(QWidget* parent, CKelvraDietDoc* doc, ExercisesViewSe
     auto* energy = new QHBoxLayout;
     energy->addWidget(m_energyEdit, 1);
     energy->addWidget(m_unitLabel);
-    addRow(5, QStringLiteral("Total &energy burned:"), m_energyEdit, energy);
+    addRow(5, tr("Total &energy burned:"), m_energyEdit, energy);
     layout->addStretch(1);
 
-    QPushButton* find = AddBarButton(QStringLiteral("Find..."), QStringLiteral("Find exercise"),
-                                     QStringLiteral("findButton"));
+    QPushButton* find =
+        AddBarButton(tr("Find..."), tr("Find exercise"), QStringLiteral("findButton"));
     QPushButton* findNext =
-        AddBarButton(QStringLiteral("Find next"), QStringLiteral("Find next exercise"),
-                     QStringLiteral("findNextButton"));
+        AddBarButton(tr("Find next"), tr("Find next exercise"), QStringLiteral("findNextButton"));
     connect(find, &QPushButton::clicked, this, &CExerciseDlg::FindExercise);
     connect(findNext, &QPushButton::clicked, this, &CExerciseDlg::FindNextExercise);
 
@@ -296,8 +295,8 @@ void CExerciseDlg::Recompute() {
 }
 
 void CExerciseDlg::FindExercise() {
-    CFindFoodDlg dlg(this, ExerciseFindTerms(m_settings), QString::fromLatin1(FindPrompt));
-    dlg.setWindowTitle(QStringLiteral("Find exercise"));
+    CFindFoodDlg dlg(this, ExerciseFindTerms(m_settings), tr(FindPrompt));
+    dlg.setWindowTitle(tr("Find exercise"));
     if (dlg.exec() != QDialog::Accepted)
         return;
     StoreExerciseFindTerms(dlg.Terms(), m_settings);
@@ -319,12 +318,12 @@ void CExerciseDlg::Search(int start) {
     const int pos = m_doc->Db()->Exlib().FindExlibNext(start, terms.name, terms.type1, terms.type2,
                                                        terms.type3);
     if (pos < 0) {
-        Prompt().Message(QString::fromLatin1(kNotFound));
+        Prompt().Message(tr(kNotFound));
         return;
     }
     CExlibRecord exercise;
     if (!m_doc->Db()->Exlib().ReadExlibRecord(pos, exercise)) {
-        Prompt().Message(QString::fromLatin1(kCannotLoad));
+        Prompt().Message(tr(kCannotLoad));
         return;
     }
     m_rescale = EnergyRescale();

@@ -31,7 +31,8 @@ void StoreExerciseFindTerms(const FindFoodTerms& terms, ExercisesViewSettings& s
 class CExerciseDlg : public CPocketDialog {
     Q_OBJECT
 public:
-    static constexpr const char* FindPrompt = "Please enter exercise name and/or type:";
+    static constexpr const char* FindPrompt =
+        QT_TRANSLATE_NOOP("CExerciseDlg", "Please enter exercise name and/or type:");
     // Minutes a freshly picked category or name starts with.
     static constexpr int PickedMinutes = 10;
 

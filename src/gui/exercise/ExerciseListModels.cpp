@@ -99,9 +99,10 @@ QVariant CExlibListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole) {
-        static const char* const titles[] = {"Name", "Type", "Energy"};
-        return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
-                                                     : QString();
+        static const char* const titles[] = {QT_TRANSLATE_NOOP("CExlibListModel", "Name"),
+                                             QT_TRANSLATE_NOOP("CExlibListModel", "Type"),
+                                             QT_TRANSLATE_NOOP("CExlibListModel", "Energy")};
+        return section >= 0 && section < ColumnCount ? tr(titles[section]) : QString();
     }
     if (role == Qt::TextAlignmentRole)
         return int((section == EnergyColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -192,9 +193,9 @@ QVariant CExercisesListModel::headerData(int section, Qt::Orientation orientatio
     if (role == Qt::DisplayRole) {
         switch (section) {
         case ExerciseColumn:
-            return QStringLiteral("Exercise");
+            return tr("Exercise");
         case TimeColumn:
-            return QStringLiteral("Ex. time");
+            return tr("Ex. time");
         case EnergyColumn:
             return ExerciseEnergyTitle(m_energyUnit);
         default:

@@ -15,21 +15,28 @@
 #include "gui/widgets/LogUndo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QMenu>
 #include <QTableView>
 #include <algorithm>
 
 namespace {
-const char* const kSelectToEdit = "Please select exercise to edit.";
-const char* const kOnlyOneToEdit = "Please select only one exercise to edit.";
-const char* const kSelectToDelete = "Please select exercise to delete.";
-const char* const kAskDeleteOne = "Are you sure you want to delete exercise '%s'?";
-const char* const kAskDeleteMany = "Are you sure you want to delete %d exercises?";
-const char* const kCannotDelete = "Cannot delete exercise.";
+const char* const kSelectToEdit =
+    QT_TRANSLATE_NOOP("CExercisesMainView", "Please select exercise to edit.");
+const char* const kOnlyOneToEdit =
+    QT_TRANSLATE_NOOP("CExercisesMainView", "Please select only one exercise to edit.");
+const char* const kSelectToDelete =
+    QT_TRANSLATE_NOOP("CExercisesMainView", "Please select exercise to delete.");
+const char* const kAskDeleteOne =
+    QT_TRANSLATE_NOOP("CExercisesMainView", "Are you sure you want to delete exercise '%s'?");
+const char* const kAskDeleteMany =
+    QT_TRANSLATE_NOOP("CExercisesMainView", "Are you sure you want to delete %d exercises?");
+const char* const kCannotDelete =
+    QT_TRANSLATE_NOOP("CExercisesMainView", "Cannot delete exercise.");
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CExercisesMainView", text));
 }
 
 bool IsViewCommand(int command) {
@@ -63,20 +70,23 @@ CExercisesMainView::CExercisesMainView(CKelvraDietDoc* doc, QWidget* parent)
         if (IFrameHost* frame = FrameHostOf(this))
             frame->UpdateCommands();
     });
-    m_listMenu = BuildListMenu("exercisesListMenu", {{CmdAddExercise, "Add exercise..."},
-                                                     {CmdEditExercise, "Edit exercise..."},
-                                                     {CmdDeleteExercise, "Delete exercise..."}});
+    m_listMenu = BuildListMenu(
+        "exercisesListMenu",
+        {{CmdAddExercise, QT_TRANSLATE_NOOP("CDayMonitorView", "Add exercise...")},
+         {CmdEditExercise, QT_TRANSLATE_NOOP("CDayMonitorView", "Edit exercise...")},
+         {CmdDeleteExercise, QT_TRANSLATE_NOOP("CDayMonitorView", "Delete exercise...")}});
     m_graph = new CExercisesGraph(this);
     m_graphMenu = new QMenu(this);
     m_graphMenu->setObjectName(QStringLiteral("exercisesGraphMenu"));
     const std::pair<int, const char*> graphItems[] = {
-        {CmdTargetsExercises, "Targets..."},
-        {CmdExercisesTextColor, "Text color..."},
-        {CmdExercisesLineColor, "Line color..."},
-        {CmdExercisesBarColor, "Bar color..."},
-        {CmdExercisesBackgroundColor, "Background color..."}};
+        {CmdTargetsExercises, QT_TRANSLATE_NOOP("CExercisesMainView", "Targets...")},
+        {CmdExercisesTextColor, QT_TRANSLATE_NOOP("CExercisesMainView", "Text color...")},
+        {CmdExercisesLineColor, QT_TRANSLATE_NOOP("CExercisesMainView", "Line color...")},
+        {CmdExercisesBarColor, QT_TRANSLATE_NOOP("CExercisesMainView", "Bar color...")},
+        {CmdExercisesBackgroundColor,
+         QT_TRANSLATE_NOOP("CExercisesMainView", "Background color...")}};
     for (const auto& [id, text] : graphItems)
-        m_graphMenu->addAction(QString::fromLatin1(text))->setData(id);
+        m_graphMenu->addAction(tr(text))->setData(id);
     connect(m_graphMenu, &QMenu::triggered, this,
             [this](QAction* action) { RunCommand(action->data().toInt()); });
     connect(m_graph, &CExercisesGraph::ContextMenuAt, this,
@@ -186,7 +196,7 @@ void CExercisesMainView::AddExercise() {
     entry.SetDateTime(m_current.date(), entry.GetTime());
     {
         const CLogUndoScope undo(*m_doc->Db(), DbId::Exercises, {entry.GetDate()},
-                                 QStringLiteral("Add exercise"));
+                                 tr("Add exercise"));
         m_doc->Db()->ExerciseLog().WriteExerciseEntry(-1, entry);
     }
     Reload();
@@ -216,7 +226,7 @@ void CExercisesMainView::EditExercise() {
         return;
     {
         const CLogUndoScope undo(*m_doc->Db(), DbId::Exercises, {before, entry.GetDate()},
-                                 QStringLiteral("Edit exercise"));
+                                 tr("Edit exercise"));
         store.WriteExerciseEntry(position, entry);
     }
     Reload();
@@ -233,13 +243,13 @@ void CExercisesMainView::DeleteExercise() {
     if (rows.back() >= int(list.size()))
         return; // the list was read again since the selection was taken
     const CLogUndoScope undo(*m_doc->Db(), DbId::Exercises, {m_current.date()},
-                             QStringLiteral("Delete exercises"));
+                             tr("Delete exercises"));
     if (rows.size() == 1) {
-        if (!Prompt().AskYesNo(FormatMessage(kAskDeleteOne, {list[size_t(rows[0])].name})))
+        if (!Prompt().AskYesNo(FormatMessage(tr(kAskDeleteOne), {list[size_t(rows[0])].name})))
             return;
         DeleteExerciseRows(*m_doc->Db(), list, rows);
     } else {
-        if (!Prompt().AskYesNo(FormatMessage(kAskDeleteMany, {QString::number(rows.size())})))
+        if (!Prompt().AskYesNo(FormatMessage(tr(kAskDeleteMany), {QString::number(rows.size())})))
             return;
         CWaitCursor wait;
         DeleteExerciseRows(*m_doc->Db(), list, rows);
@@ -256,19 +266,19 @@ void CExercisesMainView::ChooseGraphColor(int command) {
     switch (command) {
     case CmdExercisesTextColor:
         color = &settings.m_textColor;
-        prompt = "Select text color:";
+        prompt = QT_TRANSLATE_NOOP("CDayMonitorView", "Select text color:");
         break;
     case CmdExercisesLineColor:
         color = &settings.m_lineColor;
-        prompt = "Select line color:";
+        prompt = QT_TRANSLATE_NOOP("CDayMonitorView", "Select line color:");
         break;
     case CmdExercisesBarColor:
         color = &settings.m_barColor;
-        prompt = "Select bar graph color:";
+        prompt = QT_TRANSLATE_NOOP("CDayMonitorView", "Select bar graph color:");
         break;
     case CmdExercisesBackgroundColor:
         color = &settings.m_backgroundColor;
-        prompt = "Select background color:";
+        prompt = QT_TRANSLATE_NOOP("CDayMonitorView", "Select background color:");
         break;
     default:
         return;

@@ -22,13 +22,13 @@
 CExlibDlg::CExlibDlg(QWidget* parent, CKelvraDietDoc* doc, ExlibViewSettings& settings,
                      CExlibRecord& exercise)
     : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_exercise(exercise) {
-    setWindowTitle(QStringLiteral("Edit exlib"));
+    setWindowTitle(tr("Edit exlib"));
     setObjectName(QStringLiteral("CExlibDlg"));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("Edit exercise:"), Content()));
+    layout->addWidget(new QLabel(tr("Edit exercise:"), Content()));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setColumnStretch(1, 1);
@@ -43,7 +43,7 @@ CExlibDlg::CExlibDlg(QWidget* parent, CKelvraDietDoc* doc, ExlibViewSettings& se
     m_categoryCombo = new QComboBox(Content());
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
     KeepComboWidthToItsField(m_categoryCombo);
-    addRow(0, QStringLiteral("&Category:"), m_categoryCombo);
+    addRow(0, tr("&Category:"), m_categoryCombo);
 
     m_nameCombo = new QComboBox(Content());
     m_nameCombo->setObjectName(QStringLiteral("nameCombo"));
@@ -53,12 +53,12 @@ CExlibDlg::CExlibDlg(QWidget* parent, CKelvraDietDoc* doc, ExlibViewSettings& se
     m_nameCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     m_nameCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_nameCombo->lineEdit()->setMaxLength(CExlibRecord::MaxTextLength);
-    addRow(1, QStringLiteral("&Name:"), m_nameCombo);
+    addRow(1, tr("&Name:"), m_nameCombo);
 
     m_typeEdit = new QLineEdit(Content());
     m_typeEdit->setObjectName(QStringLiteral("typeEdit"));
     m_typeEdit->setMaxLength(CExlibRecord::MaxTextLength);
-    addRow(2, QStringLiteral("&Type:"), m_typeEdit);
+    addRow(2, tr("&Type:"), m_typeEdit);
 
     auto* energyRow = new QHBoxLayout;
     m_energyEdit = new QLineEdit(Content());
@@ -70,12 +70,12 @@ CExlibDlg::CExlibDlg(QWidget* parent, CKelvraDietDoc* doc, ExlibViewSettings& se
     m_unitLabel = new QLabel(Content());
     m_unitLabel->setObjectName(QStringLiteral("unitLabel"));
     m_unitLabel->setMinimumWidth(60);
-    m_metCheck = new QCheckBox(QStringLiteral("&MET"), Content());
+    m_metCheck = new QCheckBox(tr("&MET"), Content());
     m_metCheck->setObjectName(QStringLiteral("metCheck"));
     energyRow->addWidget(m_energyEdit, 1);
     energyRow->addWidget(m_unitLabel);
     energyRow->addWidget(m_metCheck);
-    auto* energyCaption = new QLabel(QStringLiteral("&Energy:"), Content());
+    auto* energyCaption = new QLabel(tr("&Energy:"), Content());
     energyCaption->setBuddy(m_energyEdit);
     grid->addWidget(energyCaption, 3, 0);
     grid->addLayout(energyRow, 3, 1);

@@ -13,6 +13,7 @@
 #include "gui/widgets/CategoryTree.h"
 #include "gui/widgets/ColumnWidths.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -20,21 +21,28 @@
 #include <optional>
 
 namespace {
-const char* const kCannotAdd = "Cannot add new exercise.";
-const char* const kSelectToEdit = "Please select exercise to edit.";
-const char* const kOnlyOneToEdit = "Please select only one exercise to edit.";
-const char* const kSelectToDelete = "Please select exercise to delete.";
-const char* const kDeleteOneQuestion = "Are you sure you want to delete exercise '%s, %s'?";
-const char* const kDeleteManyQuestion = "Are you sure you want to delete %d exercises?";
+const char* const kCannotAdd = QT_TRANSLATE_NOOP("CExlibMainView", "Cannot add new exercise.");
+const char* const kSelectToEdit =
+    QT_TRANSLATE_NOOP("CExlibMainView", "Please select exercise to edit.");
+const char* const kOnlyOneToEdit =
+    QT_TRANSLATE_NOOP("CExlibMainView", "Please select only one exercise to edit.");
+const char* const kSelectToDelete =
+    QT_TRANSLATE_NOOP("CExlibMainView", "Please select exercise to delete.");
+const char* const kDeleteOneQuestion =
+    QT_TRANSLATE_NOOP("CExlibMainView", "Are you sure you want to delete exercise '%s, %s'?");
+const char* const kDeleteManyQuestion =
+    QT_TRANSLATE_NOOP("CExlibMainView", "Are you sure you want to delete %d exercises?");
 
 const CategoryListCommands kExlibCommands = {
     CategoryKind::Exercises,
     CExlibMainView::NewCategoryName,
-    "Are you sure you want to delete category '%s' and all exercises associated with this "
-    "category?",
-    "Please create a category before adding new exercise.",
-    "Please select exercise to rename.",
-    "There is no exercise selected.",
+    QT_TRANSLATE_NOOP(
+        "CCategoryListView",
+        "Are you sure you want to delete category '%s' and all exercises associated with this "
+        "category?"),
+    QT_TRANSLATE_NOOP("CCategoryListView", "Please create a category before adding new exercise."),
+    QT_TRANSLATE_NOOP("CCategoryListView", "Please select exercise to rename."),
+    QT_TRANSLATE_NOOP("CCategoryListView", "There is no exercise selected."),
     CmdNewExlibCategory,
     CmdRenameExlibCategory,
     CmdDeleteExlibCategory,
@@ -56,7 +64,8 @@ const CategoryListCommands kExlibCommands = {
 };
 
 bool Ask(const char* format, std::initializer_list<QString> args) {
-    return Prompt().AskYesNo(FormatMessage(format, args));
+    return Prompt().AskYesNo(
+        FormatMessage(QCoreApplication::translate("CExlibMainView", format), args));
 }
 } // namespace
 
@@ -180,16 +189,16 @@ int CExlibMainView::RowPosition(int row) const {
 }
 
 std::vector<CCategoryListView::CommandText> CExlibMainView::TreeMenu(bool) const {
-    return {{CmdNewExlibCategory, "New category"},
-            {CmdRenameExlibNames, "Rename exercises"},
-            {CmdRenameExlibCategory, "Rename category"},
-            {CmdDeleteExlibCategory, "Delete category"}};
+    return {{CmdNewExlibCategory, QT_TRANSLATE_NOOP("CCategoryListView", "New category")},
+            {CmdRenameExlibNames, QT_TRANSLATE_NOOP("CCategoryListView", "Rename exercises")},
+            {CmdRenameExlibCategory, QT_TRANSLATE_NOOP("CCategoryListView", "Rename category")},
+            {CmdDeleteExlibCategory, QT_TRANSLATE_NOOP("CCategoryListView", "Delete category")}};
 }
 
 std::vector<CCategoryListView::CommandText> CExlibMainView::ListMenu() const {
-    return {{CmdNewExlib, "New exercise..."},
-            {CmdEditExlib, "Edit exercise..."},
-            {CmdDeleteExlib, "Delete exercise..."}};
+    return {{CmdNewExlib, QT_TRANSLATE_NOOP("CCategoryListView", "New exercise...")},
+            {CmdEditExlib, QT_TRANSLATE_NOOP("CCategoryListView", "Edit exercise...")},
+            {CmdDeleteExlib, QT_TRANSLATE_NOOP("CCategoryListView", "Delete exercise...")}};
 }
 
 // --- Categories and names -----------------------------------------------------------------
@@ -210,7 +219,7 @@ void CExlibMainView::RenameNames(int categoryIndex, const QString& oldText,
 
 void CExlibMainView::WriteAndShow(int position, const CExlibRecord& exercise) {
     if (!m_doc->Db()->Exlib().WriteExlibRecord(position, exercise)) {
-        Prompt().Message(QString::fromLatin1(kCannotAdd));
+        Prompt().Message(tr(kCannotAdd));
         return;
     }
     RefreshView(CategoryNameOfId(exercise.GetCategoryId()), exercise.GetName(), exercise.GetType(),
@@ -251,7 +260,7 @@ void CExlibMainView::OnEditItem() {
 void CExlibMainView::OnDeleteItem() {
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty()) {
-        Prompt().Message(QString::fromLatin1(kSelectToDelete));
+        Prompt().Message(tr(kSelectToDelete));
         return;
     }
     CExlibStore& library = m_doc->Db()->Exlib();

@@ -15,7 +15,8 @@ class CExlibMainView : public CCategoryListView {
     Q_OBJECT
 public:
     // The name a new category gets before the user types its own.
-    static constexpr const char* NewCategoryName = "New exercise category";
+    static constexpr const char* NewCategoryName =
+        QT_TRANSLATE_NOOP("CCategoryListView", "New exercise category");
 
     explicit CExlibMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
     ~CExlibMainView() override;

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,13 +45,16 @@
 
 namespace {
 
-const char* const kFoodNotFound = "Food not found.";
-const char* const kCannotLoadFood = "Cannot load food.";
-const char* const kEnterFoodName = "Please enter food name";
-const char* const kChooseType = "Please choose a type of '%1'.";
-const char* const kNoSuchType = "'%1' has no type '%2' in this category.";
-const char* const kEnterServingName = "Please enter serving name.";
-const char* const kEnterQuantity = "Please enter correct quantity.";
+const char* const kFoodNotFound = QT_TRANSLATE_NOOP("CAddFoodDlg", "Food not found.");
+const char* const kCannotLoadFood = QT_TRANSLATE_NOOP("CAddFoodDlg", "Cannot load food.");
+const char* const kEnterFoodName = QT_TRANSLATE_NOOP("CAddFoodDlg", "Please enter food name");
+const char* const kChooseType = QT_TRANSLATE_NOOP("CAddFoodDlg", "Please choose a type of '%1'.");
+const char* const kNoSuchType =
+    QT_TRANSLATE_NOOP("CAddFoodDlg", "'%1' has no type '%2' in this category.");
+const char* const kEnterServingName =
+    QT_TRANSLATE_NOOP("CAddFoodDlg", "Please enter serving name.");
+const char* const kEnterQuantity =
+    QT_TRANSLATE_NOOP("CAddFoodDlg", "Please enter correct quantity.");
 
 const char* const kQuantities[] = {"0.125", "0.25", "0.50", "0.75", "1.00", "1.25",
                                    "1.50",  "1.75", "2.00", "2.50", "3.00", "4.00",
@@ -74,7 +78,7 @@ bool QuantityTooLarge(const QString& text) {
 }
 
 void Message(const char* text) {
-    Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
+    Prompt().Message(QCoreApplication::translate("CAddFoodDlg", text), PromptIcon::None);
 }
 
 // The entry of `texts` that names `typed`: the one spelled the same, else the first that
@@ -124,7 +128,7 @@ CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
 
     m_editing = start.itemPosition >= 0;
     m_chosen = m_editing ? Chosen::Item : Chosen::Nothing;
-    setWindowTitle(m_editing ? QStringLiteral("Edit food") : QStringLiteral("Add Food"));
+    setWindowTitle(m_editing ? tr("Edit food") : tr("Add Food"));
     if (!m_editing)
         m_item.Clear();
     m_previousQuantity = start.quantity;
@@ -144,7 +148,7 @@ CAddFoodDlg::CAddFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     SetComboText(m_nameCombo, m_item.GetName());
     SetComboText(m_typeCombo, m_item.GetType());
     const QString serving = m_item.GetServingNameW(0);
-    SetComboText(m_servingCombo, serving.isEmpty() ? QString::fromLatin1(OneServing) : serving);
+    SetComboText(m_servingCombo, serving.isEmpty() ? tr(OneServing) : serving);
     SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(start.quantity, false));
     const bool timed = start.time.has_value();
     m_timeEdit->setTime(timed && start.time->isValid() ? *start.time : QTime::currentTime());
@@ -166,7 +170,7 @@ CAddFoodDlg::~CAddFoodDlg() {
 }
 
 void CAddFoodDlg::ShowTarget(const QDate& day, int meal) {
-    const QString action = m_editing ? QStringLiteral("Edit food") : QStringLiteral("Add food");
+    const QString action = m_editing ? tr("Edit food") : tr("Add food");
     m_targetLabel->setText(
         QStringLiteral("%1: %2, %3").arg(action, MealLabel(meal), DateText(day)));
     m_targetLabel->setVisible(true);
@@ -211,28 +215,28 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     auto label = [this](const char* text) {
-        auto* l = new QLabel(QString::fromLatin1(text), Content());
+        auto* l = new QLabel(tr(text), Content());
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
 
     m_categoryCombo = new CTapPickCombo(Content(), false);
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
-    grid->addWidget(label("Category:"), 0, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("CAddFoodDlg", "Category:")), 0, 0);
     grid->addWidget(m_categoryCombo, 0, 1, 1, 3);
 
     m_nameCombo = new CTapPickCombo(Content(), true);
     m_nameCombo->setObjectName(QStringLiteral("nameCombo"));
     m_nameCombo->lineEdit()->setMaxLength(kNameChars);
     m_nameCombo->setInsertPolicy(QComboBox::NoInsert);
-    grid->addWidget(label("Name:"), 1, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("CAddFoodDlg", "Name:")), 1, 0);
     grid->addWidget(m_nameCombo, 1, 1, 1, 3);
 
     m_typeCombo = new CTapPickCombo(Content(), true);
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
     m_typeCombo->lineEdit()->setMaxLength(kNameChars);
     m_typeCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_typeLabel = label("Type:");
+    m_typeLabel = label(QT_TRANSLATE_NOOP("CAddFoodDlg", "Type:"));
     grid->addWidget(m_typeLabel, 2, 0);
     grid->addWidget(m_typeCombo, 2, 1, 1, 3);
 
@@ -249,17 +253,17 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     // the completion instead of pressing OK.
     m_quantityCombo->setCompleter(nullptr);
     for (const char* q : kQuantities)
-        m_quantityCombo->addItem(QString::fromLatin1(q));
+        m_quantityCombo->addItem(tr(q));
     m_quantityCombo->setMinimumContentsLength(6);
     m_quantityCombo->lineEdit()->setValidator(new CNumberValidator(m_quantityCombo->lineEdit()));
-    grid->addWidget(label("Serving:"), 3, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("CAddFoodDlg", "Serving:")), 3, 0);
     grid->addWidget(m_servingCombo, 3, 1);
-    auto* times = new QLabel(QStringLiteral("X"), Content());
+    auto* times = new QLabel(tr("X"), Content());
     times->setAlignment(Qt::AlignCenter);
     grid->addWidget(times, 3, 2);
     grid->addWidget(m_quantityCombo, 3, 3);
 
-    m_timeLabel = label("Time:");
+    m_timeLabel = label(QT_TRANSLATE_NOOP("CAddFoodDlg", "Time:"));
     m_timeEdit = new QTimeEdit(Content());
     m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
@@ -275,8 +279,8 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     headerFont.setPixelSize(12);
     headerFont.setBold(true);
     m_values->horizontalHeader()->setFont(headerFont);
-    m_values->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
-    m_values->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_values->AddColumn(tr("Nutrient (unit)"), 130);
+    m_values->AddColumn(tr("Value"), 80, Qt::AlignRight);
     m_values->SetNumberColumn(kValueColumn);
     m_values->SetKeptColumnWidths(KeptColumnWidths(m_settings.nutrientsListWidths,
                                                    FoodsSettings::AddFoodDialogNutrientSlots, 2));
@@ -320,11 +324,10 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
             PostRecalculate();
     });
 
-    QPushButton* find = AddBarButton(QStringLiteral("Find food"), QStringLiteral("Find food"),
-                                     QStringLiteral("findFoodButton"));
-    QPushButton* findNext =
-        AddBarButton(QStringLiteral("Find next food"), QStringLiteral("Find next food"),
-                     QStringLiteral("findNextFoodButton"));
+    QPushButton* find =
+        AddBarButton(tr("Find food"), tr("Find food"), QStringLiteral("findFoodButton"));
+    QPushButton* findNext = AddBarButton(tr("Find next food"), tr("Find next food"),
+                                         QStringLiteral("findNextFoodButton"));
     connect(find, &QPushButton::clicked, this, [this] {
         if (m_pick != PickList::None)
             ClosePickList();
@@ -352,7 +355,7 @@ void CAddFoodDlg::BuildControls(int offeredKinds) {
     QWidget::setTabOrder(m_quick->Line(), m_categoryCombo);
     connect(m_quick, &CQuickFindBox::Picked, this, &CAddFoodDlg::TakeQuickItem);
     connect(m_quick, &CQuickFindBox::NothingFound, this, [](const QString& line) {
-        Prompt().Message(QStringLiteral("Nothing found for '%1'.").arg(line), PromptIcon::None);
+        Prompt().Message(tr("Nothing found for '%1'.").arg(line), PromptIcon::None);
     });
 }
 
@@ -431,7 +434,7 @@ void CAddFoodDlg::ResetServingAndQuantity() {
         const QSignalBlocker block(m_servingCombo);
         m_servingCombo->clear();
     }
-    SetComboText(m_servingCombo, QString::fromLatin1(OneServing));
+    SetComboText(m_servingCombo, tr(OneServing));
     SetComboText(m_quantityCombo, m_doc->UserProfile().FormatNumber(1.0, false));
 }
 
@@ -717,7 +720,7 @@ void CAddFoodDlg::ChooseName(int data, bool openTypes) {
     if (rows.AsFood(data, m_item)) {
         m_chosen = Chosen::Item;
         const QString serving = m_item.GetServingNameW(0);
-        SetComboText(m_servingCombo, serving.isEmpty() ? QString::fromLatin1(OneServing) : serving);
+        SetComboText(m_servingCombo, serving.isEmpty() ? tr(OneServing) : serving);
     }
     Recalculate();
 }
@@ -813,7 +816,7 @@ void CAddFoodDlg::FillServings() {
     if (m_servingCombo->count() > 0)
         m_servingCombo->setCurrentIndex(0);
     else
-        m_servingCombo->setEditText(QString::fromLatin1(OneServing));
+        m_servingCombo->setEditText(tr(OneServing));
 }
 
 // --- Find food ----------------------------------------------------------------------------
@@ -823,7 +826,7 @@ void CAddFoodDlg::FindFood(bool next) {
     FindFoodTerms terms = FindFoodTerms::From(m_settings);
     int start = next ? m_lastFound + 1 : 0;
     if (!next || terms.IsEmpty()) {
-        CFindFoodDlg find(this, terms, QString::fromLatin1(CFindFoodDlg::DefaultPrompt));
+        CFindFoodDlg find(this, terms, tr(CFindFoodDlg::DefaultPrompt));
         if (find.exec() != QDialog::Accepted)
             return;
         terms = find.Terms();
@@ -846,7 +849,7 @@ void CAddFoodDlg::TakeQuickItem(QuickItem item) {
     ClosePickList();
     m_values->CloseEditor();
     if (!m_quick->Finder().Locate(item)) {
-        Prompt().Message(QStringLiteral("No %1 named '%2' in the category '%3' any more.")
+        Prompt().Message(tr("No %1 named '%2' in the category '%3' any more.")
                              .arg(ItemKindLabel(item.kind).toLower(), item.name, item.categoryName),
                          PromptIcon::None);
         return;
@@ -887,13 +890,13 @@ void CAddFoodDlg::TakeQuickItem(QuickItem item) {
 
 void CAddFoodDlg::RefuseUnknownName(const QString& name) {
     const QString kind = ItemKindLabel(ItemKindFromFlags(CurrentKind())).toLower();
-    const QString refusal = QStringLiteral("No %1 named '%2' in this category.").arg(kind, name);
+    const QString refusal = tr("No %1 named '%2' in this category.").arg(kind, name);
     m_nameCombo->setFocus();
     if (CurrentKind() != ItemFlags::Food) {
         Prompt().Message(refusal, PromptIcon::None);
         return;
     }
-    if (!Prompt().AskYesNo(refusal + QStringLiteral("\nCreate it?"), PromptIcon::Question))
+    if (!Prompt().AskYesNo(refusal + tr("\nCreate it?"), PromptIcon::Question))
         return;
     CFoodDlg dlg(this, m_doc, m_settings, m_categoryCombo->currentIndex(), -1, name);
     if (dlg.exec() != QDialog::Accepted)
@@ -1046,7 +1049,10 @@ void CAddFoodDlg::OnOK() {
     const double quantity = PortionQuantity(quantityText);
     const QString name = m_nameCombo->currentText().trimmed();
     const QString type = m_typeCombo->currentText().trimmed();
-    const QString serving = m_servingCombo->currentText().trimmed();
+    const QString shownServing = m_servingCombo->currentText().trimmed();
+    // The default serving is stored in English: files and the other languages read it.
+    const QString serving =
+        shownServing == tr(OneServing) ? QString::fromLatin1(OneServing) : shownServing;
     if (name.isEmpty()) {
         m_nameCombo->setFocus();
         Message(kEnterFoodName);
@@ -1063,8 +1069,8 @@ void CAddFoodDlg::OnOK() {
         // The name is a food's: what is missing is its type.
         if (nameTaken && CurrentKind() == ItemFlags::Food) {
             m_typeCombo->setFocus();
-            const QString text = type.isEmpty() ? QString::fromLatin1(kChooseType).arg(name)
-                                                : QString::fromLatin1(kNoSuchType).arg(name, type);
+            const QString text =
+                type.isEmpty() ? tr(kChooseType).arg(name) : tr(kNoSuchType).arg(name, type);
             Prompt().Message(text, PromptIcon::None);
             return;
         }

@@ -66,7 +66,7 @@ class CAddFoodDlg : public CPocketDialog {
     Q_OBJECT
 public:
     // The texts of the Serving field and of the quantity it starts with for a new item.
-    static constexpr const char* OneServing = "1 serving";
+    static constexpr const char* OneServing = QT_TRANSLATE_NOOP("CAddFoodDlg", "1 serving");
     // The largest quantity taken (a serving of 1 g may be eaten by the gram).
     static constexpr double MaxQuantity = 100000.0;
 

@@ -10,6 +10,7 @@
 #include "gui/foods/StarterCommands.h"
 #include "gui/widgets/ProgressWnd.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <climits>
@@ -37,7 +38,7 @@ CCsvProgressWnd::~CCsvProgressWnd() = default;
 
 void CCsvProgressWnd::Start(const QString& title, const QString& text, qint64 upper) {
     m_window = std::make_unique<CProgressWnd>(m_parent, title);
-    m_window->SetCaption(QStringLiteral("Progress"));
+    m_window->SetCaption(QCoreApplication::translate("CsvCommands", "Progress"));
     m_upper = qMax<qint64>(0, upper);
     m_scale = 1;
     while (m_upper / m_scale > INT_MAX)
@@ -86,12 +87,12 @@ bool RunCsvExport(QWidget* parent, CKelvraDietDoc* doc, const CsvExportParts& pa
         return false;
     const std::vector<int> positions = parts.positions(db, options.Result(), listed, selected);
     if (positions.empty()) {
-        Prompt().Message(QString::fromLatin1(parts.noneToExport));
+        Prompt().Message(CsvText(parts.noneToExport));
         return false;
     }
-    QString path = Prompt().ChooseSaveFile(QStringLiteral("Export ") + CsvKindNoun(parts.kind),
-                                           QString::fromLatin1(CsvFileFilter),
-                                           LastFolders().value(int(parts.kind)));
+    QString path = Prompt().ChooseSaveFile(
+        QCoreApplication::translate("CsvCommands", "Export %1").arg(CsvKindNoun(parts.kind)),
+        CsvText(CsvFileFilter), LastFolders().value(int(parts.kind)));
     if (path.isEmpty())
         return false;
     path = WithDefaultExtension(path, CsvExtension);
@@ -109,9 +110,9 @@ bool RunCsvImport(QWidget* parent, CKelvraDietDoc* doc, CsvKind kind, const CsvI
     if (options.exec() != QDialog::Accepted)
         return false;
     const int option = options.Result();
-    const QString path =
-        Prompt().ChooseOpenFile(QStringLiteral("Import ") + CsvKindNoun(kind),
-                                QString::fromLatin1(filter), LastFolders().value(int(kind)));
+    const QString path = Prompt().ChooseOpenFile(
+        QCoreApplication::translate("CsvCommands", "Import %1").arg(CsvKindNoun(kind)),
+        CsvText(filter), LastFolders().value(int(kind)));
     if (path.isEmpty())
         return false;
     RememberFolder(kind, path);

@@ -9,13 +9,14 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kNoTerms = "Please enter at least one item for find.";
+const char* const kNoTerms =
+    QT_TRANSLATE_NOOP("CFindFoodDlg", "Please enter at least one item for find.");
 } // namespace
 
 CFindFoodDlg::CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms, const QString& prompt,
                            const FindDlgTexts& texts)
     : CPocketDialog(parent) {
-    setWindowTitle(QString::fromLatin1(texts.title));
+    setWindowTitle(tr(texts.title));
     setObjectName(QString::fromLatin1(texts.objectName));
 
     auto* layout = new QVBoxLayout(Content());
@@ -45,15 +46,15 @@ CFindFoodDlg::CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms, const QS
         return box;
     };
     auto addAnd = [&](int row) {
-        auto* andLabel = new QLabel(QStringLiteral("AND"), Content());
+        auto* andLabel = new QLabel(tr("AND"), Content());
         andLabel->setAlignment(Qt::AlignCenter);
         QFont font = andLabel->font();
         font.setBold(true);
         andLabel->setFont(font);
         grid->addWidget(andLabel, row, 1);
     };
-    const QString nameLabel = QString::fromLatin1(texts.nameLabel);
-    const QString termLabel = QString::fromLatin1(texts.termLabel);
+    const QString nameLabel = tr(texts.nameLabel);
+    const QString termLabel = tr(texts.termLabel);
     m_name = addBox(0, nameLabel, QStringLiteral("nameEdit"), terms.name);
     addAnd(1);
     m_type1 = addBox(2, termLabel, QStringLiteral("type1Edit"), terms.type1);
@@ -75,7 +76,7 @@ FindFoodTerms CFindFoodDlg::Terms() const {
 void CFindFoodDlg::OnOK() {
     if (Terms().IsEmpty()) {
         m_name->setFocus();
-        Prompt().Message(QString::fromLatin1(kNoTerms));
+        Prompt().Message(tr(kNoTerms));
         return;
     }
     accept();

@@ -16,6 +16,7 @@
 #include "core/foods/FindTerms.h"
 #include "gui/widgets/PocketDialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLineEdit;
@@ -23,19 +24,21 @@ class QLineEdit;
 // The texts of the dialog: the menus view asks for a menu name and three food names in
 // the same form.
 struct FindDlgTexts {
-    const char* title = "Find food";
+    const char* title = QT_TRANSLATE_NOOP("CFindFoodDlg", "Find food");
     const char* objectName = "CFindFoodDlg";
-    const char* nameLabel = "Name:";
-    const char* termLabel = "Type:"; // the three boxes after the first
+    const char* nameLabel = QT_TRANSLATE_NOOP("CFindFoodDlg", "Name:");
+    const char* termLabel =
+        QT_TRANSLATE_NOOP("CFindFoodDlg", "Type:"); // the three boxes after the first
 };
 
 class CFindFoodDlg : public CPocketDialog {
     Q_OBJECT
 public:
-    static constexpr const char* DefaultPrompt = "Please enter food name and/or type:";
+    static constexpr const char* DefaultPrompt =
+        QT_TRANSLATE_NOOP("CFindFoodDlg", "Please enter food name and/or type:");
 
     CFindFoodDlg(QWidget* parent, const FindFoodTerms& terms,
-                 const QString& prompt = QString::fromLatin1(DefaultPrompt),
+                 const QString& prompt = QCoreApplication::translate("CFindFoodDlg", DefaultPrompt),
                  const FindDlgTexts& texts = FindDlgTexts());
 
     // The terms as typed (not trimmed: a blank is a part of a name like any other letter).

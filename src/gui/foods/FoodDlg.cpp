@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,27 +28,31 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kNoCategory = "There is no category selected.";
-const char* const kEnterName = "Please enter food name";
-const char* const kEnterType = "Please enter food type";
-const char* const kEnterWeight = "Please enter weight in gm for serving %s";
-const char* const kEnterServing = "Please enter at least one serving.";
-const char* const kNoCategories = "There are no categories to select.";
-const char* const kToWeighted =
+const char* const kNoCategory = QT_TRANSLATE_NOOP("CFoodDlg", "There is no category selected.");
+const char* const kEnterName = QT_TRANSLATE_NOOP("CFoodDlg", "Please enter food name");
+const char* const kEnterType = QT_TRANSLATE_NOOP("CFoodDlg", "Please enter food type");
+const char* const kEnterWeight =
+    QT_TRANSLATE_NOOP("CFoodDlg", "Please enter weight in gm for serving %s");
+const char* const kEnterServing =
+    QT_TRANSLATE_NOOP("CFoodDlg", "Please enter at least one serving.");
+const char* const kNoCategories =
+    QT_TRANSLATE_NOOP("CFoodDlg", "There are no categories to select.");
+const char* const kToWeighted = QT_TRANSLATE_NOOP(
+    "CFoodDlg",
     "Up to 10 servings available in this mode. You have to know weight in gm for each "
-    "serving and nutrient values per 100gm. Current servings will be deleted. Continue?";
-const char* const kToOneServing =
-    "Only one serving enabled in this mode. You have to know nutrient values for this "
-    "serving. All current servings will be deleted. Continue?";
-const char* const kPerHundredGrams = "Nutrients per 100 gm:";
-const char* const kPerServing = "Nutrients per serving:";
+    "serving and nutrient values per 100gm. Current servings will be deleted. Continue?");
+const char* const kToOneServing = QT_TRANSLATE_NOOP(
+    "CFoodDlg", "Only one serving enabled in this mode. You have to know nutrient values for this "
+                "serving. All current servings will be deleted. Continue?");
+const char* const kPerHundredGrams = QT_TRANSLATE_NOOP("CFoodDlg", "Nutrients per 100 gm:");
+const char* const kPerServing = QT_TRANSLATE_NOOP("CFoodDlg", "Nutrients per serving:");
 
 constexpr int WeightedRows = MaxServings;
 constexpr int MinPickListWidth = 145;
 constexpr int PickListPadding = 16;
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CFoodDlg", text));
 }
 } // namespace
 
@@ -64,7 +69,7 @@ const QStringList& CFoodDlg::ServingWords() {
 CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings, int categoryIndex,
                    int position, const QString& initialName)
     : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_position(position) {
-    setWindowTitle(QStringLiteral("Food"));
+    setWindowTitle(tr("Food"));
     setObjectName(QStringLiteral("CFoodDlg"));
 
     CDietDb& db = *m_doc->Db();
@@ -85,8 +90,8 @@ CFoodDlg::CFoodDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings
     m_tabs->setObjectName(QStringLiteral("foodTabs"));
     auto* foodPage = new QWidget(m_tabs);
     auto* nutrientsPage = new QWidget(m_tabs);
-    m_tabs->addTab(foodPage, QStringLiteral("Food"));
-    m_tabs->addTab(nutrientsPage, QStringLiteral("Nutrients"));
+    m_tabs->addTab(foodPage, tr("Food"));
+    m_tabs->addTab(nutrientsPage, tr("Nutrients"));
     layout->addWidget(m_tabs);
     BuildFoodTab(foodPage);
     BuildNutrientsTab(nutrientsPage);
@@ -162,14 +167,14 @@ void CFoodDlg::BuildFoodTab(QWidget* page) {
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
     };
-    addRow(0, QStringLiteral("Category:"), m_category);
-    addRow(1, QStringLiteral("Name:"), m_name);
-    addRow(2, QStringLiteral("Type:"), m_type);
+    addRow(0, tr("Category:"), m_category);
+    addRow(1, tr("Name:"), m_name);
+    addRow(2, tr("Type:"), m_type);
 
     auto* servingsLine = new QHBoxLayout;
-    servingsLine->addWidget(new QLabel(QStringLiteral("Servings:"), page));
+    servingsLine->addWidget(new QLabel(tr("Servings:"), page));
     servingsLine->addStretch(1);
-    m_weighted = new QCheckBox(QStringLiteral("Serving weight in gm"), page);
+    m_weighted = new QCheckBox(tr("Serving weight in gm"), page);
     m_weighted->setObjectName(QStringLiteral("weightedCheck"));
     servingsLine->addWidget(m_weighted);
     layout->addSpacing(4);
@@ -178,8 +183,8 @@ void CFoodDlg::BuildFoodTab(QWidget* page) {
     m_servings = new CServingsList(page);
     m_servings->setObjectName(QStringLiteral("servingsList"));
     m_servings->SetServingWords(ServingWords());
-    m_servings->AddColumn(QStringLiteral("Serving name"), 130);
-    m_servings->AddColumn(QStringLiteral("Weight (gm)"), 80, Qt::AlignRight);
+    m_servings->AddColumn(tr("Serving name"), 130);
+    m_servings->AddColumn(tr("Weight (gm)"), 80, Qt::AlignRight);
     m_servings->SetNumberColumn(1);
     m_servings->SetColumnWidths(
         {m_settings.servingsListWidths[0], m_settings.servingsListWidths[1]});
@@ -195,8 +200,8 @@ void CFoodDlg::BuildNutrientsTab(QWidget* page) {
     layout->addWidget(m_nutrientsLabel);
     m_nutrients = new CValuesList(page);
     m_nutrients->setObjectName(QStringLiteral("nutrientsList"));
-    m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
-    m_nutrients->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_nutrients->AddColumn(tr("Nutrient (unit)"), 130);
+    m_nutrients->AddColumn(tr("Value"), 80, Qt::AlignRight);
     m_nutrients->SetNumberColumn(1);
     m_nutrients->SetKeptColumnWidths(KeptColumnWidths(m_settings.nutrientsListWidths,
                                                       FoodsSettings::FoodDialogNutrientSlots, 2));
@@ -263,13 +268,13 @@ void CFoodDlg::OnTabChanged(int tab) {
 }
 
 void CFoodDlg::UpdateNutrientsLabel() {
-    m_nutrientsLabel->setText(QString::fromLatin1(
-        m_mode == ServingMode::WeightedServings ? kPerHundredGrams : kPerServing));
+    m_nutrientsLabel->setText(
+        tr(m_mode == ServingMode::WeightedServings ? kPerHundredGrams : kPerServing));
 }
 
 void CFoodDlg::OnWeightedClicked(bool checked) {
     if (m_settings.confirmServingChange == 1 &&
-        !Prompt().AskYesNo(QString::fromLatin1(checked ? kToWeighted : kToOneServing))) {
+        !Prompt().AskYesNo(tr(checked ? kToWeighted : kToOneServing))) {
         const QSignalBlocker blocker(m_weighted);
         m_weighted->setChecked(!checked);
         return;
@@ -296,8 +301,7 @@ void CFoodDlg::ShowCategoryPickList() {
     QStringList texts;
     for (int i = 0; i < m_categories.Count(); ++i)
         texts << m_categories.NameAt(i);
-    ShowPickList(CategoryPickList, QStringLiteral("Category"), texts, m_category->currentIndex(),
-                 m_category);
+    ShowPickList(CategoryPickList, tr("Category"), texts, m_category->currentIndex(), m_category);
 }
 
 void CFoodDlg::ShowNamePickList() {
@@ -308,8 +312,8 @@ void CFoodDlg::ShowNamePickList() {
     const QStringList texts = NameTexts();
     if (texts.isEmpty())
         return;
-    ShowPickList(NamePickList, QStringLiteral("Name"), texts,
-                 int(texts.indexOf(m_name->currentText())), m_name);
+    ShowPickList(NamePickList, tr("Name"), texts, int(texts.indexOf(m_name->currentText())),
+                 m_name);
 }
 
 QStringList CFoodDlg::NameTexts() const {
@@ -458,7 +462,7 @@ bool CFoodDlg::Validate() {
                 weight > MaxServingWeight || IsNonFiniteNumberText(text)) {
                 SetTab(FoodTab);
                 m_servings->FocusCell(k, 1);
-                Prompt().Message(FormatMessage(kEnterWeight, {servingName}));
+                Prompt().Message(FormatMessage(tr(kEnterWeight), {servingName}));
                 return false;
             }
         }

@@ -18,7 +18,7 @@ CFoodsListModel::CFoodsListModel(CDietDb* db, QObject* parent)
     : QAbstractTableModel(parent), m_db(db),
       m_watch(new CDbWatch(db ? &db->Changes() : nullptr, DbId::Foods, this)) {
     connect(m_watch, &CDbWatch::Stale, this, &CFoodsListModel::Stale);
-    m_headers = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Serving")};
+    m_headers = {tr("Name"), tr("Type"), tr("Serving")};
 }
 
 void CFoodsListModel::SetNutrientColumns(const std::vector<int>& nutrients,
@@ -53,7 +53,7 @@ void CFoodsListModel::SetColumnsAndReset(const CNumberFormatter& formatter, int 
 void CFoodsListModel::ApplyNutrientColumns(const std::vector<int>& nutrients,
                                            const QStringList& headers) {
     m_nutrients.clear();
-    m_headers = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Serving")};
+    m_headers = {tr("Name"), tr("Type"), tr("Serving")};
     for (size_t i = 0; i < nutrients.size() && FirstNutrientColumn + int(i) < MaxColumns; ++i) {
         m_nutrients.push_back(nutrients[i]);
         m_headers << (int(i) < headers.size() ? headers[int(i)] : QString());

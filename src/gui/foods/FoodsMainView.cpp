@@ -17,26 +17,42 @@
 #include "gui/widgets/ColumnWidths.h"
 #include "gui/widgets/ElidedHeaderView.h"
 
+#include <QCoreApplication>
 #include <QTableView>
 
 namespace {
-const char* const kSelectFoodsToRename = "Please select foods to rename.";
-const char* const kNoFoodsSelected = "There are no foods selected.";
-const char* const kCreateCategoryFirst = "Please create a category before adding new food.";
-const char* const kSelectFoodToEdit = "Please select food to edit.";
-const char* const kSelectOneFoodToEdit = "Please select only one food to edit.";
-const char* const kSelectFoodToDelete = "Please select food to delete.";
-const char* const kDeleteFoodQuestion = "Are you sure you want to delete food '%s, %s'?";
-const char* const kDeleteFoodsQuestion = "Are you sure you want to delete %d foods?";
-const char* const kSelectFoodToMove = "Please select food to move.";
-const char* const kOnlyOneCategory = "Cannot move food, there is only one category.";
-const char* const kMovePrompt = "Select category to move foods:";
-const char* const kMoveFoodQuestion =
-    "Are you sure you want to move food '%s, %s' to category '%s'?";
-const char* const kMoveFoodsQuestion = "Are you sure you want to move %d foods to category '%s'?";
-const char* const kSelectFoodToDuplicate = "Please select food to duplicate.";
-const char* const kSelectOneFoodToDuplicate = "Please select only one food to duplicate.";
-const char* const kDuplicateQuestion = "Do you want to create a copy of food '%s, %s'?";
+const char* const kSelectFoodsToRename =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select foods to rename.");
+const char* const kNoFoodsSelected =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "There are no foods selected.");
+const char* const kCreateCategoryFirst =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please create a category before adding new food.");
+const char* const kSelectFoodToEdit =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select food to edit.");
+const char* const kSelectOneFoodToEdit =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select only one food to edit.");
+const char* const kSelectFoodToDelete =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select food to delete.");
+const char* const kDeleteFoodQuestion =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Are you sure you want to delete food '%s, %s'?");
+const char* const kDeleteFoodsQuestion =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Are you sure you want to delete %d foods?");
+const char* const kSelectFoodToMove =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select food to move.");
+const char* const kOnlyOneCategory =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Cannot move food, there is only one category.");
+const char* const kMovePrompt =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Select category to move foods:");
+const char* const kMoveFoodQuestion = QT_TRANSLATE_NOOP(
+    "CFoodsMainView", "Are you sure you want to move food '%s, %s' to category '%s'?");
+const char* const kMoveFoodsQuestion =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Are you sure you want to move %d foods to category '%s'?");
+const char* const kSelectFoodToDuplicate =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select food to duplicate.");
+const char* const kSelectOneFoodToDuplicate =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Please select only one food to duplicate.");
+const char* const kDuplicateQuestion =
+    QT_TRANSLATE_NOOP("CFoodsMainView", "Do you want to create a copy of food '%s, %s'?");
 
 const CategoryListCommands kFoodsCommands = {
     CategoryKind::Foods,
@@ -67,10 +83,11 @@ const CategoryListCommands kFoodsCommands = {
 };
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CFoodsMainView", text));
 }
 bool Ask(const char* format, std::initializer_list<QString> args) {
-    return Prompt().AskYesNo(FormatMessage(format, args));
+    return Prompt().AskYesNo(
+        FormatMessage(QCoreApplication::translate("CFoodsMainView", format), args));
 }
 } // namespace
 
@@ -287,7 +304,7 @@ void CFoodsMainView::OnMoveItem() {
     const std::vector<FoodListEntry> chosen = FoodsAtRows(foods.FoodList(), rows);
     if (chosen.empty())
         return;
-    CSelectCategoryDlg dlg(this, m_doc, CategoryKind::Foods, QString::fromLatin1(kMovePrompt));
+    CSelectCategoryDlg dlg(this, m_doc, CategoryKind::Foods, tr(kMovePrompt));
     if (dlg.exec() != QDialog::Accepted)
         return;
     const qint32 target = dlg.SelectedCategoryId();

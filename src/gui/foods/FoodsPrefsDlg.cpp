@@ -15,7 +15,7 @@
 
 CFoodsPrefsDlg::CFoodsPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& settings)
     : CPocketDialog(parent), m_doc(doc), m_settings(settings) {
-    setWindowTitle(QStringLiteral("Foods preferences"));
+    setWindowTitle(tr("Foods preferences"));
     setObjectName(QStringLiteral("CFoodsPrefsDlg"));
 
     auto* layout = new QVBoxLayout(Content());
@@ -28,23 +28,23 @@ CFoodsPrefsDlg::CFoodsPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettin
     auto* displayLayout = new QVBoxLayout(display);
     displayLayout->setContentsMargins(10, 10, 10, 10);
     displayLayout->setSpacing(10);
-    auto* heading = new QLabel(QStringLiteral("Foods preferences:"), display);
+    auto* heading = new QLabel(tr("Foods preferences:"), display);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     displayLayout->addWidget(heading);
 
-    auto* displayGroup = new QGroupBox(QStringLiteral("Display:"), display);
+    auto* displayGroup = new QGroupBox(tr("Display:"), display);
     auto* displayGroupLayout = new QVBoxLayout(displayGroup);
-    m_showNames = new QCheckBox(QStringLiteral("Show food names in category tree"), displayGroup);
+    m_showNames = new QCheckBox(tr("Show food names in category tree"), displayGroup);
     m_showNames->setObjectName(QStringLiteral("showNamesCheck"));
     m_showNames->setChecked(settings.showFoodNamesInTree == 1);
     displayGroupLayout->addWidget(m_showNames);
     displayLayout->addWidget(displayGroup);
 
-    auto* confirmGroup = new QGroupBox(QStringLiteral("Confirmations:"), display);
+    auto* confirmGroup = new QGroupBox(tr("Confirmations:"), display);
     auto* confirmGroupLayout = new QVBoxLayout(confirmGroup);
-    m_confirm = new QCheckBox(QStringLiteral("Show when change serving method"), confirmGroup);
+    m_confirm = new QCheckBox(tr("Show when change serving method"), confirmGroup);
     m_confirm->setObjectName(QStringLiteral("confirmServingCheck"));
     m_confirm->setChecked(settings.confirmServingChange == 1);
     confirmGroupLayout->addWidget(m_confirm);
@@ -56,10 +56,10 @@ CFoodsPrefsDlg::CFoodsPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettin
     nutrientsLayout->setContentsMargins(10, 10, 10, 10);
     nutrientsLayout->setSpacing(6);
     nutrientsLayout->addWidget(
-        new QLabel(QStringLiteral("Select nutrients to use and edit names:"), nutrients));
+        new QLabel(tr("Select nutrients to use and edit names:"), nutrients));
     m_nutrients = new CValuesList(nutrients);
     m_nutrients->setObjectName(QStringLiteral("nutrientsList"));
-    m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), NutrientColumnWidth);
+    m_nutrients->AddColumn(tr("Nutrient (unit)"), NutrientColumnWidth);
     m_nutrients->SetCheckBoxes(true);
     m_nutrients->SetNameEditRows(StandardNutrientCount, NutrientCount - 1);
     CNutrientNamesStore& names = m_doc->Db()->NutrientNames();
@@ -71,8 +71,8 @@ CFoodsPrefsDlg::CFoodsPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettin
     }
     nutrientsLayout->addWidget(m_nutrients, 1);
 
-    m_tabs->addTab(display, QStringLiteral("Display"));
-    m_tabs->addTab(nutrients, QStringLiteral("Nutrients"));
+    m_tabs->addTab(display, tr("Display"));
+    m_tabs->addTab(nutrients, tr("Nutrients"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_nutrients->CloseEditor(); });
     resize(400, 520);
 }

@@ -31,7 +31,7 @@ CQuickFindBox::CQuickFindBox(QWidget* parent, CDietDb& db, int offeredKinds)
     layout->setSpacing(2);
     m_line = new QLineEdit(this);
     m_line->setObjectName(QStringLiteral("quickFind"));
-    m_line->setPlaceholderText(QStringLiteral("Find: 150 g rice, 2 banana..."));
+    m_line->setPlaceholderText(tr("Find: 150 g rice, 2 banana..."));
     m_line->setClearButtonEnabled(true);
     m_line->installEventFilter(this);
     layout->addWidget(m_line);

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kNoSelection = "Please select category.";
+const char* const kNoSelection = QT_TRANSLATE_NOOP("CSelectCategoryDlg", "Please select category.");
 } // namespace
 
 CSelectCategoryDlg::CSelectCategoryDlg(QWidget* parent, CKelvraDietDoc* doc, CategoryKind kind,
                                        const QString& prompt)
     : CPocketDialog(parent) {
-    setWindowTitle(QStringLiteral("Select category"));
+    setWindowTitle(tr("Select category"));
     setObjectName(QStringLiteral("CSelectCategoryDlg"));
 
     auto* layout = new QVBoxLayout(Content());
@@ -44,7 +44,7 @@ void CSelectCategoryDlg::OnOK() {
     const int index = m_tree->CategoryIndexOf(m_tree->SelectedNode());
     if (index < 0) {
         m_tree->setFocus();
-        Prompt().Message(QString::fromLatin1(kNoSelection));
+        Prompt().Message(tr(kNoSelection));
         return;
     }
     m_categoryId = m_tree->Categories().IdAt(index);

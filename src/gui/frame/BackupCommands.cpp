@@ -6,6 +6,7 @@
 #include "core/profile/ProfileStore.h"
 #include "gui/widgets/ProgressWnd.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,18 +14,26 @@
 
 namespace {
 
-const char* const kBackupFilter = "KelvraDiet backups (*.db);;All files (*)";
-const char* const kBackupSaved = "Backup saved: %s (%s records).";
-const char* const kBackupFailed = "The backup could not be made.\n%s";
-const char* const kNotTheVolume = "The backup cannot be written over the data file itself: %s";
-const char* const kCannotRestore = "This file cannot be restored.\n%s";
-const char* const kRestoreQuestion =
+const char* const kBackupFilter =
+    QT_TRANSLATE_NOOP("BackupCommands", "KelvraDiet backups (*.db);;All files (*)");
+const char* const kBackupSaved =
+    QT_TRANSLATE_NOOP("BackupCommands", "Backup saved: %s (%s records).");
+const char* const kBackupFailed =
+    QT_TRANSLATE_NOOP("BackupCommands", "The backup could not be made.\n%s");
+const char* const kNotTheVolume = QT_TRANSLATE_NOOP(
+    "BackupCommands", "The backup cannot be written over the data file itself: %s");
+const char* const kCannotRestore =
+    QT_TRANSLATE_NOOP("BackupCommands", "This file cannot be restored.\n%s");
+const char* const kRestoreQuestion = QT_TRANSLATE_NOOP(
+    "BackupCommands",
     "Replace all data by the backup '%s' of %s?\n"
     "It holds %s records in %s databases (%s user profiles). Everything entered since the "
-    "backup was made is replaced; the data as it is now is kept in %s.";
-const char* const kRestored = "The data was restored from %s. The data as it was before is kept "
-                              "in %s.";
-const char* const kRestoreFailed = "The data could not be restored.\n%s";
+    "backup was made is replaced; the data as it is now is kept in %s.");
+const char* const kRestored = QT_TRANSLATE_NOOP(
+    "BackupCommands", "The data was restored from %s. The data as it was before is kept "
+                      "in %s.");
+const char* const kRestoreFailed =
+    QT_TRANSLATE_NOOP("BackupCommands", "The data could not be restored.\n%s");
 
 // The progress window's percentage, and its Cancel button as the copy's answer.
 CopyProgress ShowIn(CProgressWnd& window) {
@@ -60,12 +69,15 @@ bool BackUpData(CKelvraDietDoc& doc) {
     if (!db)
         return false;
     const QString path =
-        Prompt().ChooseSaveFile(QStringLiteral("Back up data"), QString::fromLatin1(kBackupFilter),
+        Prompt().ChooseSaveFile(QCoreApplication::translate("BackupCommands", "Back up data"),
+                                QCoreApplication::translate("BackupCommands", kBackupFilter),
                                 QDir(DocumentsFolder()).filePath(DefaultBackupFileName()));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(db->VolumeFile()).absoluteFilePath()) {
-        Prompt().Message(FormatMessage(kNotTheVolume, {Native(path)}), PromptIcon::Stop);
+        Prompt().Message(FormatMessage(QCoreApplication::translate("BackupCommands", kNotTheVolume),
+                                       {Native(path)}),
+                         PromptIcon::Stop);
         return false;
     }
     // The backup holds the profile's settings as they are now.
@@ -75,17 +87,21 @@ bool BackUpData(CKelvraDietDoc& doc) {
     bool saved = false;
     {
         CWaitCursor wait;
-        CProgressWnd window(nullptr, QStringLiteral("Back up data"));
+        CProgressWnd window(nullptr, QCoreApplication::translate("BackupCommands", "Back up data"));
         window.SetRange(0, 100);
-        window.SetText(QStringLiteral("Copying and checking all data..."));
+        window.SetText(
+            QCoreApplication::translate("BackupCommands", "Copying and checking all data..."));
         saved = CopyVolumeChecked(db->VolumeFile(), path, &cause, ShowIn(window)) &&
                 CountVolume(path, counts, &cause);
     }
     if (!saved) {
-        Prompt().Message(FormatMessage(kBackupFailed, {cause}), PromptIcon::Stop);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("BackupCommands", kBackupFailed), {cause}),
+            PromptIcon::Stop);
         return false;
     }
-    Prompt().Message(FormatMessage(kBackupSaved, {Native(path), QString::number(counts.records)}),
+    Prompt().Message(FormatMessage(QCoreApplication::translate("BackupCommands", kBackupSaved),
+                                   {Native(path), QString::number(counts.records)}),
                      PromptIcon::Information);
     return true;
 }
@@ -96,9 +112,9 @@ bool RestoreFromBackup(CKelvraDietDoc& doc, bool* profileOpen) {
         *profileOpen = db && db->Profiles().IsProfileOpen();
     if (!db)
         return false;
-    const QString path =
-        Prompt().ChooseOpenFile(QStringLiteral("Restore from backup"),
-                                QString::fromLatin1(kBackupFilter), DocumentsFolder());
+    const QString path = Prompt().ChooseOpenFile(
+        QCoreApplication::translate("BackupCommands", "Restore from backup"),
+        QCoreApplication::translate("BackupCommands", kBackupFilter), DocumentsFolder());
     if (path.isEmpty())
         return false;
     VolumeCounts counts;
@@ -109,31 +125,39 @@ bool RestoreFromBackup(CKelvraDietDoc& doc, bool* profileOpen) {
         checked = CheckVolumeFile(path, counts, &cause);
     }
     if (!checked) {
-        Prompt().Message(FormatMessage(kCannotRestore, {cause}), PromptIcon::Stop);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("BackupCommands", kCannotRestore), {cause}),
+            PromptIcon::Stop);
         return false;
     }
     const QString before = BeforeRestorePath(db->VolumeFile());
     const QString made = QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
-    if (!Prompt().AskYesNo(FormatMessage(kRestoreQuestion,
-                                         {Native(path), made, QString::number(counts.records),
-                                          QString::number(counts.databases),
-                                          QString::number(ProfileCount(counts)), Native(before)}),
-                           PromptIcon::Warning))
+    if (!Prompt().AskYesNo(
+            FormatMessage(QCoreApplication::translate("BackupCommands", kRestoreQuestion),
+                          {Native(path), made, QString::number(counts.records),
+                           QString::number(counts.databases), QString::number(ProfileCount(counts)),
+                           Native(before)}),
+            PromptIcon::Warning))
         return false;
 
     doc.SaveAllSettings();
     bool restored = false;
     {
         CWaitCursor wait;
-        CProgressWnd window(nullptr, QStringLiteral("Restore from backup"));
+        CProgressWnd window(nullptr,
+                            QCoreApplication::translate("BackupCommands", "Restore from backup"));
         window.SetRange(0, 100);
-        window.SetText(QStringLiteral("Copying and checking the data and the backup..."));
+        window.SetText(QCoreApplication::translate(
+            "BackupCommands", "Copying and checking the data and the backup..."));
         restored = doc.ReplaceVolume(path, before, &cause, ShowIn(window));
     }
     if (!restored)
-        Prompt().Message(FormatMessage(kRestoreFailed, {cause}), PromptIcon::Stop);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("BackupCommands", kRestoreFailed), {cause}),
+            PromptIcon::Stop);
     else
-        Prompt().Message(FormatMessage(kRestored, {Native(path), Native(before)}),
+        Prompt().Message(FormatMessage(QCoreApplication::translate("BackupCommands", kRestored),
+                                       {Native(path), Native(before)}),
                          PromptIcon::Information);
     // The remembered profile, or one the user picks; without one the program cannot go on.
     const bool open = doc.ReopenProfile();

@@ -438,13 +438,15 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
     };
     auto addMenu = [&](const char* title, const char* toolTip,
                        const std::vector<CommandItem>& items) {
-        QMenu* menu = menuBar->addMenu(QString::fromLatin1(title));
-        menu->menuAction()->setToolTip(QString::fromLatin1(toolTip));
+        QMenu* menu = menuBar->addMenu(QCoreApplication::translate("CommandBars", title));
+        menu->menuAction()->setToolTip(QCoreApplication::translate("CommandBars", toolTip));
         for (const CommandItem& item : items) {
             if (item.id == 0)
                 menu->addSeparator();
             else
-                menu->addAction(actionFor(item.id, QString::fromLatin1(item.text), item.checkable));
+                menu->addAction(actionFor(item.id,
+                                          QCoreApplication::translate("CommandBars", item.text),
+                                          item.checkable));
         }
         connect(menu, &QMenu::aboutToShow, this, &CDietFrame::UpdateCommands);
     };
@@ -460,7 +462,7 @@ bool CDietFrame::BuildCommandBar(const CommandBarLayout& layout) {
     toolBar->setIconSize(QSize(24, 24));
     toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const ToolButton& button : layout.toolButtons) {
-        const QString toolTip = QString::fromLatin1(button.toolTip);
+        const QString toolTip = QCoreApplication::translate("CommandBars", button.toolTip);
         QAction* action = actionFor(button.id, toolTip, false);
         action->setIcon(QIcon(QString::fromLatin1(button.icon)));
         action->setToolTip(toolTip);

@@ -4,16 +4,20 @@
 #include "core/app/PlainExport.h"
 #include "core/base/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
-const char* const kExportFilter = "SQLite files (*.sqlite *.db);;All files (*)";
-const char* const kExported =
+const char* const kExportFilter =
+    QT_TRANSLATE_NOOP("ExportAllCommand", "SQLite files (*.sqlite *.db);;All files (*)");
+const char* const kExported = QT_TRANSLATE_NOOP(
+    "ExportAllCommand",
     "All data was exported to %s (%s rows). Any SQLite tool reads it; its tables are described "
-    "in the program's documentation (plain-export.md).";
-const char* const kExportFailed = "The data could not be exported.\n%s";
+    "in the program's documentation (plain-export.md).");
+const char* const kExportFailed =
+    QT_TRANSLATE_NOOP("ExportAllCommand", "The data could not be exported.\n%s");
 } // namespace
 
 bool ExportAllDataCommand(CKelvraDietDoc& doc) {
@@ -24,8 +28,9 @@ bool ExportAllDataCommand(CKelvraDietDoc& doc) {
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("KelvraDiet-data-%1.sqlite")
                           .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
-    const QString path = Prompt().ChooseSaveFile(QStringLiteral("Export all data"),
-                                                 QString::fromLatin1(kExportFilter), suggested);
+    const QString path = Prompt().ChooseSaveFile(
+        QCoreApplication::translate("ExportAllCommand", "Export all data"),
+        QCoreApplication::translate("ExportAllCommand", kExportFilter), suggested);
     if (path.isEmpty())
         return false;
     // The export holds the profile's settings as they are now.
@@ -38,11 +43,13 @@ bool ExportAllDataCommand(CKelvraDietDoc& doc) {
         exported = ExportAllData(db->VolumeFile(), path, &cause, &rows);
     }
     if (!exported) {
-        Prompt().Message(FormatMessage(kExportFailed, {cause}), PromptIcon::Stop);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("ExportAllCommand", kExportFailed), {cause}),
+            PromptIcon::Stop);
         return false;
     }
-    Prompt().Message(
-        FormatMessage(kExported, {QDir::toNativeSeparators(path), QString::number(rows.total)}),
-        PromptIcon::Information);
+    Prompt().Message(FormatMessage(QCoreApplication::translate("ExportAllCommand", kExported),
+                                   {QDir::toNativeSeparators(path), QString::number(rows.total)}),
+                     PromptIcon::Information);
     return true;
 }

@@ -5,16 +5,20 @@
 #include "gui/frame/DietFrame.h"
 #include "gui/frame/FrameCommands.h"
 #include "gui/frame/RunningCopy.h"
+#include "gui/widgets/Translations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
 namespace {
-const char* const kNotAnswering =
+const char* const kNotAnswering = QT_TRANSLATE_NOOP(
+    "CKelvraDietApp",
     "Another copy of KelvraDiet is running and holds your data, but it does not answer.\n"
-    "Close that copy (or end it), then start KelvraDiet again.";
-const char* const kSettingsNotMoved =
-    "Your settings could not be moved to %s.\n%s\nKelvraDiet starts with its default settings.";
+    "Close that copy (or end it), then start KelvraDiet again.");
+const char* const kSettingsNotMoved = QT_TRANSLATE_NOOP(
+    "CKelvraDietApp",
+    "Your settings could not be moved to %s.\n%s\nKelvraDiet starts with its default settings.");
 
 void Say(const QString& text) {
     std::fprintf(stderr, "kelvradiet: %s\n", qPrintable(text));
@@ -28,6 +32,8 @@ CKelvraDietApp::CKelvraDietApp(int& argc, char** argv) : QApplication(argc, argv
     // No display name: the window system would append it to every title, and the frame's
     // title already names the program ("KelvraDiet: Alex").
     SetPrompt(&m_prompt);
+    // Before any window or message, so that every text is shown in the chosen language.
+    InstallTranslators(WantedLanguages(StoredLanguageChoice()));
 }
 
 CKelvraDietApp::~CKelvraDietApp() {
@@ -43,20 +49,26 @@ bool CKelvraDietApp::ClaimOrHandOver(int& exitCode) {
     switch (m_runningCopy->ClaimOrHandOver(VolumePath())) {
     case CRunningCopy::Claim::First:
         if (!m_runningCopy->ListenError().isEmpty())
-            Say(QStringLiteral("a later start cannot hand over to this one: ") +
+            Say(QCoreApplication::translate("CKelvraDietApp",
+                                            "a later start cannot hand over to this one: ") +
                 m_runningCopy->ListenError());
         return true;
     case CRunningCopy::Claim::HandedOver:
         Say(m_runningCopy->WindowActivated()
-                ? QStringLiteral("already running; its window was brought to the front.")
-                : QStringLiteral("already running; its window was asked to come to the front."));
+                ? QCoreApplication::translate(
+                      "CKelvraDietApp", "already running; its window was brought to the front.")
+                : QCoreApplication::translate(
+                      "CKelvraDietApp",
+                      "already running; its window was asked to come to the front."));
         exitCode = 0;
         return false;
     case CRunningCopy::Claim::NotAnswering:
         break;
     }
-    Say(QString::fromLatin1(kNotAnswering).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    Prompt().Message(QString::fromLatin1(kNotAnswering), PromptIcon::Stop);
+    Say(QCoreApplication::translate("CKelvraDietApp", kNotAnswering)
+            .replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    Prompt().Message(QCoreApplication::translate("CKelvraDietApp", kNotAnswering),
+                     PromptIcon::Stop);
     exitCode = 1;
     return false;
 }
@@ -64,9 +76,10 @@ bool CKelvraDietApp::ClaimOrHandOver(int& exitCode) {
 bool CKelvraDietApp::InitInstance() {
     QString cause;
     if (!MoveEarlierStartupSettings(&cause) && !cause.isEmpty())
-        Prompt().Message(FormatMessage(kSettingsNotMoved,
-                                       {QDir::toNativeSeparators(StartupSettingsFile()), cause}),
-                         PromptIcon::Warning);
+        Prompt().Message(
+            FormatMessage(QCoreApplication::translate("CKelvraDietApp", kSettingsNotMoved),
+                          {QDir::toNativeSeparators(StartupSettingsFile()), cause}),
+            PromptIcon::Warning);
     m_startup.Read();
     // The command line is not consulted: the document always opens the user's volume.
     m_doc = std::make_unique<CKelvraDietDoc>();

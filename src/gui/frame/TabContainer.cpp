@@ -2,6 +2,7 @@
 
 #include "core/app/CommandBars.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -34,10 +35,11 @@ void CTabContainer::SetTabs(const std::vector<TabEntry>& tabs) {
     while (m_tabRow->count() > 0)
         m_tabRow->removeTab(m_tabRow->count() - 1);
     for (const TabEntry& tab : tabs) {
-        const int index =
-            m_tabRow->addTab(QIcon(QString::fromLatin1(tab.icon)), QString::fromLatin1(tab.text));
+        const int index = m_tabRow->addTab(QIcon(QString::fromLatin1(tab.icon)),
+                                           QCoreApplication::translate("CommandBars", tab.text));
         if (const CommandBarLayout* bar = CommandBarFor(tab.command))
-            m_tabRow->setTabToolTip(index, QString::fromLatin1(bar->tabToolTip));
+            m_tabRow->setTabToolTip(index,
+                                    QCoreApplication::translate("CommandBars", bar->tabToolTip));
     }
     m_tabRow->setCurrentIndex(tabs.empty() ? -1 : 0);
     m_quiet = false;

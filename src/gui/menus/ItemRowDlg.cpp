@@ -22,6 +22,7 @@
 #include "gui/widgets/ValuesList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -38,14 +39,17 @@
 #include <optional>
 
 namespace {
-const char* const kNoCategory = "There is no category selected.";
-const char* const kSelectToEdit = "Please select food to edit.";
-const char* const kSelectOneToEdit = "Please select only one food to edit.";
-const char* const kSelectToDelete = "Please select food to delete.";
-const char* const kCannotDelete = "Cannot delete food.";
+const char* const kNoCategory = QT_TRANSLATE_NOOP("CItemRowDlg", "There is no category selected.");
+const char* const kSelectToEdit = QT_TRANSLATE_NOOP("CItemRowDlg", "Please select food to edit.");
+const char* const kSelectOneToEdit =
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Please select only one food to edit.");
+const char* const kSelectToDelete =
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Please select food to delete.");
+const char* const kCannotDelete = QT_TRANSLATE_NOOP("CItemRowDlg", "Cannot delete food.");
+// Stored as a new member's serving name, which files and other languages read: English.
 const char* const kOneServing = "1 serving";
-const char* const kPerServing = "Nutrients per serving:";
-const char* const kSaveTextTip = "Save recipe as text";
+const char* const kPerServing = QT_TRANSLATE_NOOP("CItemRowDlg", "Nutrients per serving:");
+const char* const kSaveTextTip = QT_TRANSLATE_NOOP("CItemRowDlg", "Save recipe as text");
 
 constexpr int kValueColumn = 1;
 // Members of a menu and ingredients of a recipe are foods or recipes.
@@ -54,7 +58,7 @@ constexpr int kMemberKinds = ItemFlags::Food | ItemFlags::Recipe;
 constexpr int kMaxMemberColumns = 54;
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CItemRowDlg", text));
 }
 
 QIcon TabIcon(const char* name) {
@@ -67,7 +71,7 @@ CItemRowDlg::CItemRowDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
                          int position)
     : CPocketDialog(parent), m_doc(doc), m_settings(settings), m_texts(texts), m_store(store),
       m_position(position) {
-    setWindowTitle(QString::fromLatin1(texts.title));
+    setWindowTitle(tr(texts.title));
     setObjectName(QString::fromLatin1(texts.objectName));
     CDietDb& db = *m_doc->Db();
     db.Categories().BuildCategoryList(texts.categoryKind, m_categories);
@@ -92,33 +96,29 @@ CItemRowDlg::CItemRowDlg(QWidget* parent, CKelvraDietDoc* doc, FoodsSettings& se
     auto* mainPage = new QWidget(m_tabs);
     auto* nutrientsPage = new QWidget(m_tabs);
     const int kind = texts.isRecipe ? ItemKind::Recipe : ItemKind::Menu;
-    m_tabs->addTab(mainPage, KindIcon(kind), QString::fromLatin1(texts.mainTab));
-    m_tabs->addTab(nutrientsPage, TabIcon("tab-nutrients"), QStringLiteral("Nutrients"));
+    m_tabs->addTab(mainPage, KindIcon(kind), tr(texts.mainTab));
+    m_tabs->addTab(nutrientsPage, TabIcon("tab-nutrients"), tr("Nutrients"));
     BuildMainTab(mainPage);
     BuildNutrientsTab(nutrientsPage);
     if (texts.isRecipe) {
         auto* instructionsPage = new QWidget(m_tabs);
-        m_tabs->addTab(instructionsPage, TabIcon("tab-instructions"),
-                       QStringLiteral("Instructions"));
+        m_tabs->addTab(instructionsPage, TabIcon("tab-instructions"), tr("Instructions"));
         BuildInstructionsTab(instructionsPage);
     }
     layout->addWidget(m_tabs);
 
     if (texts.isRecipe) {
         m_saveTextButton =
-            AddBarButton(QStringLiteral("Save text"), QString::fromLatin1(kSaveTextTip),
-                         QStringLiteral("saveTextButton"));
+            AddBarButton(tr("Save text"), tr(kSaveTextTip), QStringLiteral("saveTextButton"));
         connect(m_saveTextButton, &QPushButton::clicked, this, &CItemRowDlg::SaveAsText);
         connect(m_name, &QLineEdit::textChanged, this, &CItemRowDlg::UpdateButtons);
         connect(m_instructions, &QPlainTextEdit::textChanged, this, &CItemRowDlg::UpdateButtons);
     }
-    m_recalculateButton =
-        AddBarButton(QStringLiteral("Recalculate"), QString::fromLatin1(texts.recalculateTip),
-                     QStringLiteral("recalculateButton"));
-    m_deleteButton = AddBarButton(QStringLiteral("Delete"), QString::fromLatin1(texts.deleteTip),
-                                  QStringLiteral("deleteMemberButton"));
-    m_addButton = AddBarButton(QStringLiteral("Add"), QString::fromLatin1(texts.addTip),
-                               QStringLiteral("addMemberButton"));
+    m_recalculateButton = AddBarButton(tr("Recalculate"), tr(texts.recalculateTip),
+                                       QStringLiteral("recalculateButton"));
+    m_deleteButton =
+        AddBarButton(tr("Delete"), tr(texts.deleteTip), QStringLiteral("deleteMemberButton"));
+    m_addButton = AddBarButton(tr("Add"), tr(texts.addTip), QStringLiteral("addMemberButton"));
     connect(m_addButton, &QPushButton::clicked, this, &CItemRowDlg::AddMember);
     connect(m_deleteButton, &QPushButton::clicked, this, &CItemRowDlg::DeleteSelectedMembers);
     connect(m_recalculateButton, &QPushButton::clicked, this, &CItemRowDlg::Recalculate);
@@ -199,21 +199,20 @@ void CItemRowDlg::BuildMainTab(QWidget* page) {
         grid->addWidget(field, row, 1);
         ++row;
     };
-    addRow(QStringLiteral("Category:"), m_category);
-    addRow(QStringLiteral("Name:"), m_name);
+    addRow(tr("Category:"), m_category);
+    addRow(tr("Name:"), m_name);
     if (m_texts.isRecipe) {
         m_serving = new QLineEdit(page);
         m_serving->setObjectName(QStringLiteral("servingEdit"));
         m_serving->setMaxLength(CItemRowRecord::MaxTextChars);
-        addRow(QStringLiteral("Serving:"), m_serving);
+        addRow(tr("Serving:"), m_serving);
         m_serves = new QSpinBox(page);
         m_serves->setObjectName(QStringLiteral("servesSpin"));
         m_serves->setRange(CRecipeRecord::MinServes, CRecipeRecord::MaxServes);
-        m_serves->setToolTip(QStringLiteral("How many servings the ingredients make"));
-        addRow(QStringLiteral("Serves:"), m_serves);
+        m_serves->setToolTip(tr("How many servings the ingredients make"));
+        addRow(tr("Serves:"), m_serves);
     }
-    layout->addWidget(new QLabel(
-        m_texts.isRecipe ? QStringLiteral("Ingredients:") : QStringLiteral("Foods:"), page));
+    layout->addWidget(new QLabel(m_texts.isRecipe ? tr("Ingredients:") : tr("Foods:"), page));
 
     m_model = new CItemRowsListModel(&m_store, CItemRowsListModel::Layout::Members,
                                      kMaxMemberColumns, this);
@@ -263,11 +262,11 @@ void CItemRowDlg::BuildMainTab(QWidget* page) {
 void CItemRowDlg::BuildNutrientsTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(new QLabel(QString::fromLatin1(kPerServing), page));
+    layout->addWidget(new QLabel(tr(kPerServing), page));
     m_nutrients = new CValuesList(page);
     m_nutrients->setObjectName(QStringLiteral("nutrientsList"));
-    m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), 130);
-    m_nutrients->AddColumn(QStringLiteral("Value"), 80, Qt::AlignRight);
+    m_nutrients->AddColumn(tr("Nutrient (unit)"), 130);
+    m_nutrients->AddColumn(tr("Value"), 80, Qt::AlignRight);
     m_nutrients->SetKeptColumnWidths(
         KeptColumnWidths(m_settings.nutrientsListWidths, NutrientListSlots(), 2));
     layout->addWidget(m_nutrients, 1);
@@ -276,7 +275,7 @@ void CItemRowDlg::BuildNutrientsTab(QWidget* page) {
 void CItemRowDlg::BuildInstructionsTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(new QLabel(QStringLiteral("Instructions:"), page));
+    layout->addWidget(new QLabel(tr("Instructions:"), page));
     m_instructions = new QPlainTextEdit(page);
     m_instructions->setObjectName(QStringLiteral("instructionsEdit"));
     m_instructions->setTabChangesFocus(true);
@@ -425,11 +424,11 @@ void CItemRowDlg::UpdateButtons() {
 
 void CItemRowDlg::ShowMembersMenu(const QPoint& pos) {
     QMenu menu(this);
-    QAction* add = menu.addAction(QStringLiteral("New food..."));
+    QAction* add = menu.addAction(tr("New food..."));
     add->setEnabled(CanAdd());
-    QAction* edit = menu.addAction(QStringLiteral("Edit food..."));
+    QAction* edit = menu.addAction(tr("Edit food..."));
     edit->setEnabled(CanDelete());
-    QAction* remove = menu.addAction(QStringLiteral("Delete food..."));
+    QAction* remove = menu.addAction(tr("Delete food..."));
     remove->setEnabled(CanDelete());
     QAction* chosen = menu.exec(m_members->viewport()->mapToGlobal(pos));
     if (chosen == add)
@@ -548,10 +547,10 @@ void CItemRowDlg::DeleteSelectedMembers() {
     if (positions.empty())
         return;
     if (positions.size() == 1) {
-        if (!Prompt().AskYesNo(
-                FormatMessage(m_texts.deleteOneQuestion, {m_model->EntryAt(rows.first())->name})))
+        if (!Prompt().AskYesNo(FormatMessage(tr(m_texts.deleteOneQuestion),
+                                             {m_model->EntryAt(rows.first())->name})))
             return;
-    } else if (!Prompt().AskYesNo(FormatMessage(m_texts.deleteManyQuestion,
+    } else if (!Prompt().AskYesNo(FormatMessage(tr(m_texts.deleteManyQuestion),
                                                 {QString::number(positions.size())}))) {
         return;
     }
@@ -641,7 +640,7 @@ bool CItemRowDlg::Validate() {
     if (ItemNamedInCategory(m_store, categoryId, row->GetName(), m_position) >= 0) {
         SetTab(MainTab);
         m_name->setFocus();
-        Prompt().Message(FormatMessage(m_texts.nameExists, {name, m_categories.NameAt(entry)}));
+        Prompt().Message(FormatMessage(tr(m_texts.nameExists), {name, m_categories.NameAt(entry)}));
         return false;
     }
     row->SetParentId(categoryId);

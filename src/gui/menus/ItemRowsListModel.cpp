@@ -29,8 +29,8 @@ bool CItemRowsListModel::IsStale() const {
 
 QStringList CItemRowsListModel::FixedHeaders() const {
     if (m_layout == Layout::Items)
-        return {QStringLiteral("Name")};
-    return {QStringLiteral("Name"), QStringLiteral("Serving")};
+        return {tr("Name")};
+    return {tr("Name"), tr("Serving")};
 }
 
 void CItemRowsListModel::SetNutrientColumns(const std::vector<int>& nutrients,

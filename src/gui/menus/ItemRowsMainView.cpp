@@ -14,23 +14,32 @@
 #include "gui/widgets/ColumnWidths.h"
 #include "gui/widgets/ElidedHeaderView.h"
 
+#include <QCoreApplication>
 #include <QTableView>
 #include <optional>
 
 namespace {
-const char* const kCannotLoadToDuplicate = "Cannot load food to duplicate.";
-const char* const kNoUniqueCopyName = "Cannot create unique name to duplicate food.";
-const char* const kCannotDuplicate = "Cannot duplicate food.";
+const char* const kCannotLoadToDuplicate =
+    QT_TRANSLATE_NOOP("CItemRowsMainView", "Cannot load food to duplicate.");
+const char* const kNoUniqueCopyName =
+    QT_TRANSLATE_NOOP("CItemRowsMainView", "Cannot create unique name to duplicate food.");
+const char* const kCannotDuplicate =
+    QT_TRANSLATE_NOOP("CItemRowsMainView", "Cannot duplicate food.");
 
 // The find dialog of the menus view: a menu name and three food names.
-constexpr FindDlgTexts kFindMenuTexts = {"Find menu", "CFindMenuDlg", "Menu name:", "Food name:"};
-const char* const kFindMenuPrompt = "Please enter menu and/or food names:";
+constexpr FindDlgTexts kFindMenuTexts = {QT_TRANSLATE_NOOP("CFindFoodDlg", "Find menu"),
+                                         "CFindMenuDlg",
+                                         QT_TRANSLATE_NOOP("CFindFoodDlg", "Menu name:"),
+                                         QT_TRANSLATE_NOOP("CFindFoodDlg", "Food name:")};
+const char* const kFindMenuPrompt =
+    QT_TRANSLATE_NOOP("CItemRowsMainView", "Please enter menu and/or food names:");
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CItemRowsMainView", text));
 }
 bool Ask(const char* format, std::initializer_list<QString> args) {
-    return Prompt().AskYesNo(FormatMessage(format, args));
+    return Prompt().AskYesNo(
+        FormatMessage(QCoreApplication::translate("CItemRowsMainView", format), args));
 }
 } // namespace
 
@@ -208,8 +217,7 @@ void CItemRowsMainView::OnMoveItem() {
         Say(m_traits.onlyOneCategory);
         return;
     }
-    CSelectCategoryDlg dlg(this, m_doc, m_traits.commands.kind,
-                           QString::fromLatin1(m_traits.movePrompt));
+    CSelectCategoryDlg dlg(this, m_doc, m_traits.commands.kind, tr(m_traits.movePrompt));
     if (dlg.exec() != QDialog::Accepted)
         return;
     const qint32 target = dlg.SelectedCategoryId();
@@ -256,7 +264,7 @@ void CItemRowsMainView::OnDuplicateItem() {
 void CItemRowsMainView::OnFind(bool next) {
     FindFoodTerms terms = FindFoodTerms::From(Settings());
     if (!next || terms.IsEmpty()) {
-        CFindFoodDlg dlg(this, terms, QString::fromLatin1(kFindMenuPrompt), kFindMenuTexts);
+        CFindFoodDlg dlg(this, terms, tr(kFindMenuPrompt), kFindMenuTexts);
         if (dlg.exec() != QDialog::Accepted)
             return;
         terms = dlg.Terms();

@@ -5,16 +5,16 @@
 
 namespace {
 const ItemRowDlgTexts kMenuTexts = {
-    "Menu",
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Menu"),
     "CMenuDlg",
-    "Menu",
-    "Add food to menu",
-    "Delete foods from menu",
-    "Recalculate menu nutrients from foods",
-    "Are you sure you want to delete food '%s' from menu?",
-    "Are you sure you want to delete %d foods from menu?",
-    "Please enter menu name",
-    "Menu '%s' already exists in category '%s'.",
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Menu"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Add food to menu"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Delete foods from menu"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Recalculate menu nutrients from foods"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Are you sure you want to delete food '%s' from menu?"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Are you sure you want to delete %d foods from menu?"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Please enter menu name"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Menu '%s' already exists in category '%s'."),
     CategoryKind::Menus,
     false,
 };

@@ -9,7 +9,8 @@
 class CMenusMainView : public CItemRowsMainView {
     Q_OBJECT
 public:
-    static constexpr const char* NewCategoryName = "New menus category";
+    static constexpr const char* NewCategoryName =
+        QT_TRANSLATE_NOOP("CCategoryListView", "New menus category");
 
     explicit CMenusMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
 };

@@ -5,16 +5,16 @@
 
 namespace {
 const ItemRowDlgTexts kRecipeTexts = {
-    "Recipe",
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Recipe"),
     "CRecipeDlg",
-    "Recipe",
-    "Add food to recipe",
-    "Delete foods from recipe",
-    "Recalculate recipe nutrients from foods",
-    "Are you sure you want to delete food '%s' from recipe?",
-    "Are you sure you want to delete %d foods from recipe?",
-    "Please enter recipe name",
-    "Recipe '%s' already exists in category '%s'.",
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Recipe"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Add food to recipe"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Delete foods from recipe"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Recalculate recipe nutrients from foods"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Are you sure you want to delete food '%s' from recipe?"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Are you sure you want to delete %d foods from recipe?"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Please enter recipe name"),
+    QT_TRANSLATE_NOOP("CItemRowDlg", "Recipe '%s' already exists in category '%s'."),
     CategoryKind::Recipes,
     true,
 };

@@ -9,7 +9,8 @@
 class CRecipesMainView : public CItemRowsMainView {
     Q_OBJECT
 public:
-    static constexpr const char* NewCategoryName = "New recipes category";
+    static constexpr const char* NewCategoryName =
+        QT_TRANSLATE_NOOP("CCategoryListView", "New recipes category");
 
     explicit CRecipesMainView(CKelvraDietDoc* doc, QWidget* parent = nullptr);
 };

@@ -53,7 +53,7 @@ private:
 CBmiDlg::CBmiDlg(QWidget* parent, CKelvraDietDoc* doc, const QDateTime& when)
     : CPocketDialog(parent) {
     setObjectName(QStringLiteral("CBmiDlg"));
-    setWindowTitle(QStringLiteral("BMI"));
+    setWindowTitle(tr("BMI"));
     const CUserProfile& profile = doc->UserProfile();
     m_height = profile.GetHeight();
     const double weight =
@@ -63,7 +63,7 @@ CBmiDlg::CBmiDlg(QWidget* parent, CKelvraDietDoc* doc, const QDateTime& when)
 
     QWidget* content = Content();
     auto* layout = new QVBoxLayout(content);
-    auto* title = new QLabel(QStringLiteral("Body Mass Index"), content);
+    auto* title = new QLabel(tr("Body Mass Index"), content);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     title->setFont(titleFont);

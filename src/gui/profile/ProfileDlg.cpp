@@ -46,19 +46,19 @@ void SortProfileNames(QStringList& names) {
 
 CProfileDlg::CProfileDlg(QWidget* parent, CKelvraDietDoc* doc, QString& name)
     : CPocketDialog(parent), m_doc(doc), m_name(name) {
-    setWindowTitle(QStringLiteral("Select user profile"));
+    setWindowTitle(tr("Select user profile"));
     setObjectName(QStringLiteral("CProfileDlg"));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(10, 10, 10, 10);
-    auto* prompt = new QLabel(QStringLiteral("User profiles:"), Content());
+    auto* prompt = new QLabel(tr("User profiles:"), Content());
     prompt->setObjectName(QStringLiteral("promptLabel"));
     layout->addWidget(prompt);
 
     m_list = new QTreeWidget(Content());
     m_list->setObjectName(QStringLiteral("profileList"));
     m_list->setColumnCount(1);
-    m_list->setHeaderLabels({QStringLiteral("User name")});
+    m_list->setHeaderLabels({tr("User name")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -67,11 +67,10 @@ CProfileDlg::CProfileDlg(QWidget* parent, CKelvraDietDoc* doc, QString& name)
     m_list->header()->resizeSection(0, 220);
     layout->addWidget(m_list, 1);
 
-    m_create =
-        AddBarButton(QStringLiteral("Create new user profile"),
-                     QStringLiteral("Create new user profile"), QStringLiteral("createButton"));
-    m_delete = AddBarButton(QStringLiteral("Delete user profile"),
-                            QStringLiteral("Delete user profile"), QStringLiteral("deleteButton"));
+    m_create = AddBarButton(tr("Create new user profile"), tr("Create new user profile"),
+                            QStringLiteral("createButton"));
+    m_delete = AddBarButton(tr("Delete user profile"), tr("Delete user profile"),
+                            QStringLiteral("deleteButton"));
     connect(m_create, &QPushButton::clicked, this, [this] { CreateProfile(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { DeleteProfile(); });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnOK(); });
@@ -115,7 +114,7 @@ void CProfileDlg::OnOK() {
     const QStringList selected = SelectedNames();
     if (selected.isEmpty()) {
         m_list->setFocus();
-        Prompt().Message(QStringLiteral("Please select user profile."), PromptIcon::None);
+        Prompt().Message(tr("Please select user profile."), PromptIcon::None);
         return;
     }
     m_name = selected.first();
@@ -151,8 +150,7 @@ void CProfileDlg::CreateProfile() {
 void CProfileDlg::DeleteProfile() {
     const QStringList selected = SelectedNames();
     if (selected.size() != 1) {
-        Prompt().Message(QStringLiteral("Please select one user profile to delete."),
-                         PromptIcon::None);
+        Prompt().Message(tr("Please select one user profile to delete."), PromptIcon::None);
         return;
     }
     const QString name = selected.first();
@@ -160,14 +158,13 @@ void CProfileDlg::DeleteProfile() {
         return;
     CProfileStore& profiles = m_doc->Db()->Profiles();
     if (profiles.IsProfileOpen() && SameDatabaseName(name, m_doc->ProfileName())) {
-        Prompt().Message(
-            QStringLiteral("Cannot delete active profile. Please select another profile first."),
-            PromptIcon::None);
+        Prompt().Message(tr("Cannot delete active profile. Please select another profile first."),
+                         PromptIcon::None);
         return;
     }
-    if (!Prompt().AskYesNo(FormatMessage("Are you sure you want to delete user profile '%s' and "
-                                         "all diet, weight and exercise information associated "
-                                         "with this profile?",
+    if (!Prompt().AskYesNo(FormatMessage(tr("Are you sure you want to delete user profile '%s' and "
+                                            "all diet, weight and exercise information associated "
+                                            "with this profile?"),
                                          {name}),
                            PromptIcon::Question))
         return;

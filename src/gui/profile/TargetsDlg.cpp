@@ -9,6 +9,7 @@
 #include "gui/widgets/ValuesList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ CTargetsDlg::CTargetsDlg(QWidget* parent, CKelvraDietDoc* doc, CUserProfile& pro
                          DietViewSettings& dietSettings)
     : CPocketDialog(parent), m_doc(doc), m_profile(profile), m_dietSettings(dietSettings),
       m_work(profile) {
-    setWindowTitle(QStringLiteral("Targets"));
+    setWindowTitle(tr("Targets"));
     setObjectName(QStringLiteral("CTargetsDlg"));
 
     auto* layout = new QVBoxLayout(Content());
@@ -52,8 +53,8 @@ CTargetsDlg::CTargetsDlg(QWidget* parent, CKelvraDietDoc* doc, CUserProfile& pro
     m_tabs = new QTabWidget(Content());
     m_tabs->setObjectName(QStringLiteral("targetsTabs"));
     layout->addWidget(m_tabs);
-    m_tabs->addTab(MakeTargetsPage(), QStringLiteral("Targets"));
-    m_tabs->addTab(MakeNutrientsPage(), QStringLiteral("Nutrients"));
+    m_tabs->addTab(MakeTargetsPage(), tr("Targets"));
+    m_tabs->addTab(MakeNutrientsPage(), tr("Nutrients"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_nutrients->CloseEditor(); });
 
     // The opening state: the energy from the copy's fields, and the targets that follow
@@ -84,7 +85,7 @@ CTargetsDlg::~CTargetsDlg() {
 void CTargetsDlg::AddWeightRow(QGridLayout* grid, int row, const char* label, const char* name,
                                WeightEdits& edits) {
     QWidget* page = grid->parentWidget();
-    grid->addWidget(new QLabel(QString::fromLatin1(label), page), row, 0);
+    grid->addWidget(new QLabel(tr(label), page), row, 0);
     const QString base = QString::fromLatin1(name);
     edits.first = MakeNumberEdit(page, base + QStringLiteral("Edit"));
     edits.firstUnit = new QLabel(page);
@@ -113,12 +114,14 @@ QWidget* CTargetsDlg::MakeTargetsPage() {
     grid->setColumnStretch(3, 1);
     int row = 0;
 
-    grid->addWidget(new QLabel(QStringLiteral("Start date:"), page), row, 0);
+    grid->addWidget(new QLabel(tr("Start date:"), page), row, 0);
     m_startDate = MakeDatePicker(page, "startDateEdit");
     grid->addWidget(m_startDate, row++, 1, 1, 4);
 
-    AddWeightRow(grid, row++, "Start weight:", "startWeight", m_startWeight);
-    AddWeightRow(grid, row++, "Goal weight:", "goalWeight", m_goalWeight);
+    AddWeightRow(grid, row++, QT_TRANSLATE_NOOP("CTargetsDlg", "Start weight:"), "startWeight",
+                 m_startWeight);
+    AddWeightRow(grid, row++, QT_TRANSLATE_NOOP("CTargetsDlg", "Goal weight:"), "goalWeight",
+                 m_goalWeight);
 
     m_rateLabel = new QLabel(RateLabelText(m_work.GetWeightUnit()), page);
     m_rateLabel->setObjectName(QStringLiteral("rateLabel"));
@@ -135,14 +138,14 @@ QWidget* CTargetsDlg::MakeTargetsPage() {
     connect(m_rate, &QComboBox::activated, this, [this] { OnGoalChanged(); });
     connect(m_rate->lineEdit(), &QLineEdit::editingFinished, this, [this] { OnGoalChanged(); });
 
-    grid->addWidget(new QLabel(QStringLiteral("Goal date:"), page), row, 0);
+    grid->addWidget(new QLabel(tr("Goal date:"), page), row, 0);
     m_goalDate = MakeDatePicker(page, "goalDateEdit");
     grid->addWidget(m_goalDate, row, 1, 1, 2);
     m_weeks = new QLabel(page);
     m_weeks->setObjectName(QStringLiteral("weeksText"));
     grid->addWidget(m_weeks, row++, 3, 1, 2);
 
-    grid->addWidget(new QLabel(QStringLiteral("Daily energy:"), page), row, 0);
+    grid->addWidget(new QLabel(tr("Daily energy:"), page), row, 0);
     m_dailyEnergy = MakeNumberEdit(page, QStringLiteral("dailyEnergyEdit"));
     m_dailyEnergy->setReadOnly(true);
     grid->addWidget(m_dailyEnergy, row, 1);
@@ -150,7 +153,7 @@ QWidget* CTargetsDlg::MakeTargetsPage() {
     m_energyUnit->setObjectName(QStringLiteral("energyUnitText"));
     grid->addWidget(m_energyUnit, row++, 2);
 
-    grid->addWidget(new QLabel(QStringLiteral("Diet type:"), page), row, 0);
+    grid->addWidget(new QLabel(tr("Diet type:"), page), row, 0);
     m_dietType = new QComboBox(page);
     m_dietType->setObjectName(QStringLiteral("dietTypeCombo"));
     for (int type = 0; type < DietTypeCount; ++type)
@@ -172,8 +175,8 @@ QWidget* CTargetsDlg::MakeNutrientsPage() {
     int nutrientWidth = 0;
     int valueWidth = 0;
     TargetsListColumnWidths(m_work, nutrientWidth, valueWidth);
-    m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), nutrientWidth);
-    m_nutrients->AddColumn(QStringLiteral("Value"), valueWidth, Qt::AlignRight);
+    m_nutrients->AddColumn(tr("Nutrient (unit)"), nutrientWidth);
+    m_nutrients->AddColumn(tr("Value"), valueWidth, Qt::AlignRight);
     m_nutrients->SetNumberColumn(1);
 
     CNutrientNamesStore* names = m_doc && m_doc->Db() ? &m_doc->Db()->NutrientNames() : nullptr;
@@ -357,9 +360,9 @@ void CTargetsDlg::OnOK() {
     if (!result.accepted) {
         // Back to the field the message is about.
         m_tabs->setCurrentIndex(TargetsPage);
-        if (result.message == QLatin1String(StartWeightMessage))
+        if (result.message == QCoreApplication::translate("Targets", StartWeightMessage))
             m_startWeight.first->setFocus();
-        else if (result.message == QLatin1String(GoalWeightMessage))
+        else if (result.message == QCoreApplication::translate("Targets", GoalWeightMessage))
             m_goalWeight.first->setFocus();
         else
             m_goalDate->setFocus();
@@ -377,14 +380,14 @@ QString CTargetsDlg::BadFieldMessage() {
         m_tabs->setCurrentIndex(TargetsPage);
         if (m_startWeight.bad) {
             m_startWeight.first->setFocus();
-            return QString::fromLatin1(StartWeightMessage);
+            return QCoreApplication::translate("Targets", StartWeightMessage);
         }
         if (m_goalWeight.bad) {
             m_goalWeight.first->setFocus();
-            return QString::fromLatin1(GoalWeightMessage);
+            return QCoreApplication::translate("Targets", GoalWeightMessage);
         }
         m_rate->setFocus();
-        return QString::fromLatin1(RateMessage);
+        return QCoreApplication::translate("Targets", RateMessage);
     }
     for (size_t row = 0; row < m_badValues.size(); ++row) {
         // Also a stored target that no one typed: a damaged record may hold any number.

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,17 +53,18 @@ std::optional<double> TypedHeight(const QString& first, const QString& second, i
 QString AgeText(const QDate& birthDate, const QDate& today) {
     CUserProfile probe;
     probe.SetBirthDate(birthDate);
-    return FormatMessage("%d ys.", {QString::number(probe.AgeYears(today))});
+    return FormatMessage(QCoreApplication::translate("CUserInfoDlg", "%d ys."),
+                         {QString::number(probe.AgeYears(today))});
 }
 
 CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QStringList& takenNames)
     : CPocketDialog(parent), m_profile(profile), m_takenNames(takenNames) {
-    setWindowTitle(QStringLiteral("User information"));
+    setWindowTitle(tr("User information"));
     setObjectName(QStringLiteral("CUserInfoDlg"));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(10, 10, 10, 10);
-    auto* prompt = new QLabel(QStringLiteral("User information:"), Content());
+    auto* prompt = new QLabel(tr("User information:"), Content());
     prompt->setObjectName(QStringLiteral("promptLabel"));
     QFont bold = prompt->font();
     bold.setBold(true);
@@ -74,15 +76,15 @@ CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QString
     layout->addLayout(grid);
     int row = 0;
 
-    grid->addWidget(new QLabel(QStringLiteral("Name:"), Content()), row, 0);
+    grid->addWidget(new QLabel(tr("Name:"), Content()), row, 0);
     m_name = new QLineEdit(Content());
     m_name->setObjectName(QStringLiteral("nameEdit"));
     grid->addWidget(m_name, row++, 1, 1, 4);
 
-    grid->addWidget(new QLabel(QStringLiteral("Sex:"), Content()), row, 0);
-    m_female = new QRadioButton(QStringLiteral("Female"), Content());
+    grid->addWidget(new QLabel(tr("Sex:"), Content()), row, 0);
+    m_female = new QRadioButton(tr("Female"), Content());
     m_female->setObjectName(QStringLiteral("femaleRadio"));
-    m_male = new QRadioButton(QStringLiteral("Male"), Content());
+    m_male = new QRadioButton(tr("Male"), Content());
     m_male->setObjectName(QStringLiteral("maleRadio"));
     auto* sexGroup = new QButtonGroup(this);
     sexGroup->addButton(m_female, SexFemale);
@@ -93,7 +95,7 @@ CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QString
     sexRow->addStretch(1);
     grid->addLayout(sexRow, row++, 1, 1, 4);
 
-    grid->addWidget(new QLabel(QStringLiteral("Birth date:"), Content()), row, 0);
+    grid->addWidget(new QLabel(tr("Birth date:"), Content()), row, 0);
     m_birthDate = new QDateEdit(Content());
     m_birthDate->setObjectName(QStringLiteral("birthDateEdit"));
     m_birthDate->setDisplayFormat(DatePickerDisplayFormat());
@@ -103,7 +105,7 @@ CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QString
     m_age->setObjectName(QStringLiteral("ageText"));
     grid->addWidget(m_age, row++, 3, 1, 2);
 
-    grid->addWidget(new QLabel(QStringLiteral("Height:"), Content()), row, 0);
+    grid->addWidget(new QLabel(tr("Height:"), Content()), row, 0);
     m_height = new QLineEdit(Content());
     m_height->setObjectName(QStringLiteral("heightEdit"));
     MakeNumberField(m_height);
@@ -119,7 +121,7 @@ CUserInfoDlg::CUserInfoDlg(QWidget* parent, CUserProfile& profile, const QString
     grid->addWidget(m_inches, row, 3);
     grid->addWidget(m_inchesUnit, row++, 4);
 
-    grid->addWidget(new QLabel(QStringLiteral("Activity level:"), Content()), row, 0);
+    grid->addWidget(new QLabel(tr("Activity level:"), Content()), row, 0);
     m_activity = new QComboBox(Content());
     m_activity->setObjectName(QStringLiteral("activityCombo"));
     for (int level = 0; level < ActivityLevelCount; ++level)
@@ -158,7 +160,7 @@ void CUserInfoDlg::OnOK() {
     const QString name = m_name->text();
     if (name.isEmpty()) {
         m_name->setFocus();
-        Prompt().Message(QStringLiteral("Please enter user name."), PromptIcon::None);
+        Prompt().Message(tr("Please enter user name."), PromptIcon::None);
         return;
     }
     // The name becomes the names of the profile's databases; a name the volume cannot hold
@@ -176,7 +178,7 @@ void CUserInfoDlg::OnOK() {
         TypedHeight(m_height->text(), m_inches->text(), m_profile.GetHeightUnit());
     if (!height) {
         m_height->setFocus();
-        Prompt().Message(QStringLiteral("Please enter correct height."), PromptIcon::None);
+        Prompt().Message(tr("Please enter correct height."), PromptIcon::None);
         return;
     }
 

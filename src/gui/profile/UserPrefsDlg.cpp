@@ -3,9 +3,11 @@
 #include "core/app/KelvraDietDoc.h"
 #include "core/foods/NutrientNamesStore.h"
 #include "core/foods/NutrientTable.h"
+#include "gui/widgets/Translations.h"
 #include "gui/widgets/ValuesList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +53,8 @@ QIcon NutrientsTabIcon() {
 
 QComboBox* AddChoice(QGridLayout* grid, QWidget* parent, int row, const char* label,
                      const char* objectName, const QStringList& choices, int current) {
-    grid->addWidget(new QLabel(QString::fromLatin1(label), parent), row, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CUserPrefsDlg", label), parent), row,
+                    0);
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(objectName));
     combo->addItems(choices);
@@ -63,7 +68,7 @@ QComboBox* AddChoice(QGridLayout* grid, QWidget* parent, int row, const char* la
 CUserPrefsDlg::CUserPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, CUserProfile& profile,
                              DietViewSettings* dietSettings, int firstPage)
     : CPocketDialog(parent), m_doc(doc), m_profile(profile), m_dietSettings(dietSettings) {
-    setWindowTitle(QStringLiteral("User preferences"));
+    setWindowTitle(tr("User preferences"));
     setObjectName(QStringLiteral("CUserPrefsDlg"));
 
     auto* layout = new QVBoxLayout(Content());
@@ -73,9 +78,9 @@ CUserPrefsDlg::CUserPrefsDlg(QWidget* parent, CKelvraDietDoc* doc, CUserProfile&
     m_tabs->setIconSize(QSize(16, 16));
     layout->addWidget(m_tabs);
 
-    m_tabs->addTab(MakeDisplayPage(), DisplayTabIcon(), QStringLiteral("Display"));
+    m_tabs->addTab(MakeDisplayPage(), DisplayTabIcon(), tr("Display"));
     if (m_dietSettings)
-        m_tabs->addTab(MakeNutrientsPage(), NutrientsTabIcon(), QStringLiteral("Nutrients"));
+        m_tabs->addTab(MakeNutrientsPage(), NutrientsTabIcon(), tr("Nutrients"));
     m_tabs->setCurrentIndex(qBound(0, firstPage, m_tabs->count() - 1));
     // A name being typed goes into its row before the other page is shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { EndCellEdit(); });
@@ -87,26 +92,35 @@ QWidget* CUserPrefsDlg::MakeDisplayPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("displayPage"));
     auto* layout = new QVBoxLayout(page);
-    auto* prompt = new QLabel(QStringLiteral("Display preferences:"), page);
+    auto* prompt = new QLabel(tr("Display preferences:"), page);
     layout->addWidget(prompt);
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    m_heightUnit = AddChoice(grid, page, 0, "Height units:", "heightUnitCombo",
-                             {QStringLiteral("Feet/inches"), QStringLiteral("Centimeters")},
+    m_heightUnit = AddChoice(grid, page, 0, QT_TRANSLATE_NOOP("CUserPrefsDlg", "Height units:"),
+                             "heightUnitCombo", {tr("Feet/inches"), tr("Centimeters")},
                              m_profile.GetHeightUnit());
-    m_weightUnit = AddChoice(
-        grid, page, 1, "Weight units:", "weightUnitCombo",
-        {QStringLiteral("Pounds"), QStringLiteral("Kilograms"), QStringLiteral("St.&Pounds")},
-        m_profile.GetWeightUnit());
-    m_energyUnit =
-        AddChoice(grid, page, 2, "Energy units:", "energyUnitCombo",
-                  {QStringLiteral("kcal"), QStringLiteral("kJ")}, m_profile.GetEnergyUnit());
+    m_weightUnit = AddChoice(grid, page, 1, QT_TRANSLATE_NOOP("CUserPrefsDlg", "Weight units:"),
+                             "weightUnitCombo", {tr("Pounds"), tr("Kilograms"), tr("St.&Pounds")},
+                             m_profile.GetWeightUnit());
+    m_energyUnit = AddChoice(grid, page, 2, QT_TRANSLATE_NOOP("CUserPrefsDlg", "Energy units:"),
+                             "energyUnitCombo", {QStringLiteral("kcal"), QStringLiteral("kJ")},
+                             m_profile.GetEnergyUnit());
     QStringList places;
     for (int d = MinDecimalPlaces; d <= MaxDecimalPlaces; ++d)
         places << QString::number(d);
-    m_decimals = AddChoice(grid, page, 3, "Decimal places:", "decimalsCombo", places,
-                           m_profile.GetDecimalPlaces());
+    m_decimals = AddChoice(grid, page, 3, QT_TRANSLATE_NOOP("CUserPrefsDlg", "Decimal places:"),
+                           "decimalsCombo", places, m_profile.GetDecimalPlaces());
+    // The stored codes of the language choices, in the order shown.
+    const QStringList languages = LanguageChoices();
+    m_language =
+        AddChoice(grid, page, 4, QT_TRANSLATE_NOOP("CUserPrefsDlg", "Language:"), "languageCombo",
+                  {tr("System default"), QStringLiteral("English"), QStringLiteral("Deutsch")},
+                  int(std::max<qsizetype>(0, languages.indexOf(StoredLanguageChoice()))));
+    auto* restart = new QLabel(tr("The language changes at the next start."), page);
+    restart->setObjectName(QStringLiteral("languageNote"));
+    restart->setWordWrap(true);
+    grid->addWidget(restart, 5, 0, 1, 2);
     layout->addStretch(1);
     return page;
 }
@@ -115,11 +129,11 @@ QWidget* CUserPrefsDlg::MakeNutrientsPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("nutrientsPage"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Select nutrients to display:"), page));
+    layout->addWidget(new QLabel(tr("Select nutrients to display:"), page));
 
     m_nutrients = new CValuesList(page);
     m_nutrients->setObjectName(QStringLiteral("nutrientsList"));
-    m_nutrients->AddColumn(QStringLiteral("Nutrient (unit)"), kNutrientColumnWidth);
+    m_nutrients->AddColumn(tr("Nutrient (unit)"), kNutrientColumnWidth);
     m_nutrients->SetCheckBoxes(true);
     m_nutrients->SetNameEditRows(NutrientIndex::UserDefined1, NutrientIndex::UserDefined20);
 
@@ -175,6 +189,8 @@ void CUserPrefsDlg::OnOK() {
     m_profile.SetWeightUnit(m_weightUnit->currentIndex());
     m_profile.SetEnergyUnit(m_energyUnit->currentIndex());
     m_profile.SetDecimalPlaces(m_decimals->currentIndex() + MinDecimalPlaces);
+    if (m_language)
+        StoreLanguageChoice(LanguageChoices().value(m_language->currentIndex()));
     if (m_doc && m_doc->Db())
         m_doc->Db()->NutrientNames().EnergyNameUpdate(EnergyUnitName(m_profile.GetEnergyUnit()));
     accept();

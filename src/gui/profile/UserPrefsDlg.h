@@ -44,6 +44,7 @@ private:
     QComboBox* m_weightUnit = nullptr;
     QComboBox* m_energyUnit = nullptr;
     QComboBox* m_decimals = nullptr;
+    QComboBox* m_language = nullptr;
     CValuesList* m_nutrients = nullptr;
     // The names as the list was filled, to write back only those the user renamed.
     QStringList m_shownNames;

@@ -40,28 +40,27 @@ QLabel* NewPrompt(QWidget* parent, const QString& text) {
 
 CPurgeDlg::CPurgeDlg(QWidget* parent, PurgeOptions& options)
     : CPocketDialog(parent), m_options(options) {
-    setWindowTitle(QStringLiteral("Purge"));
+    setWindowTitle(tr("Purge"));
     setObjectName(QStringLiteral("CPurgeDlg"));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
-    layout->addWidget(NewPrompt(Content(), QStringLiteral("Select begin and end dates to purge:")));
+    layout->addWidget(NewPrompt(Content(), tr("Select begin and end dates to purge:")));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addLayout(form);
     m_begin = NewDateEdit(Content(), "beginDateEdit", options.begin);
-    form->addRow(QStringLiteral("Begin date:"), m_begin);
+    form->addRow(tr("Begin date:"), m_begin);
     m_end = NewDateEdit(Content(), "endDateEdit", options.end);
-    form->addRow(QStringLiteral("End date:"), m_end);
+    form->addRow(tr("End date:"), m_end);
 
-    layout->addWidget(NewPrompt(Content(), QStringLiteral("Select entry types to purge:")));
-    m_diet = NewCheck(Content(), QStringLiteral("Diet"), "dietCheck", options.diet);
+    layout->addWidget(NewPrompt(Content(), tr("Select entry types to purge:")));
+    m_diet = NewCheck(Content(), tr("Diet"), "dietCheck", options.diet);
     layout->addWidget(m_diet);
-    m_exercises =
-        NewCheck(Content(), QStringLiteral("Exercises"), "exercisesCheck", options.exercises);
+    m_exercises = NewCheck(Content(), tr("Exercises"), "exercisesCheck", options.exercises);
     layout->addWidget(m_exercises);
-    m_weights = NewCheck(Content(), QStringLiteral("Weights"), "weightsCheck", options.weights);
+    m_weights = NewCheck(Content(), tr("Weights"), "weightsCheck", options.weights);
     layout->addWidget(m_weights);
 
     layout->addStretch(1);

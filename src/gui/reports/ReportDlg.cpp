@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -37,13 +38,13 @@ QDateEdit* NewDateEdit(QWidget* parent, const char* objectName, const QDate& dat
 
 CReportDlg::CReportDlg(QWidget* parent, ReportOptions& options)
     : CPocketDialog(parent), m_options(options) {
-    setWindowTitle(QStringLiteral("Report options"));
+    setWindowTitle(tr("Report options"));
     setObjectName(QStringLiteral("CReportDlg"));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
-    auto* prompt = new QLabel(QStringLiteral("Report options:"), Content());
+    auto* prompt = new QLabel(tr("Report options:"), Content());
     prompt->setObjectName(QStringLiteral("promptLabel"));
     layout->addWidget(prompt);
 
@@ -51,20 +52,20 @@ CReportDlg::CReportDlg(QWidget* parent, ReportOptions& options)
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addLayout(form);
     m_diet = NewCheck(Content(), "dietCheck", options.dataTypes & ReportData::Diet);
-    form->addRow(QStringLiteral("Report Diet:"), m_diet);
+    form->addRow(tr("Report Diet:"), m_diet);
     m_weight = NewCheck(Content(), "weightCheck", options.dataTypes & ReportData::Weight);
-    form->addRow(QStringLiteral("Report Weight:"), m_weight);
+    form->addRow(tr("Report Weight:"), m_weight);
     m_exercises = NewCheck(Content(), "exercisesCheck", options.dataTypes & ReportData::Exercises);
-    form->addRow(QStringLiteral("Report Exercises:"), m_exercises);
+    form->addRow(tr("Report Exercises:"), m_exercises);
     m_from = NewDateEdit(Content(), "fromDateEdit", options.from);
-    form->addRow(QStringLiteral("From date:"), m_from);
+    form->addRow(tr("From date:"), m_from);
     m_to = NewDateEdit(Content(), "toDateEdit", options.to);
-    form->addRow(QStringLiteral("To date:"), m_to);
+    form->addRow(tr("To date:"), m_to);
     m_combine = new QComboBox(Content());
     m_combine->setObjectName(QStringLiteral("combineCombo"));
-    m_combine->addItems({QStringLiteral("Date"), QStringLiteral("Type")});
+    m_combine->addItems({tr("Date"), tr("Type")});
     m_combine->setCurrentIndex(options.combineBy == ReportCombine::ByType ? 1 : 0);
-    form->addRow(QStringLiteral("Combine by:"), m_combine);
+    form->addRow(tr("Combine by:"), m_combine);
 
     layout->addStretch(1);
     resize(320, 300);
@@ -104,7 +105,8 @@ bool RunReportCommand(QWidget* parent, CKelvraDietDoc& doc) {
             return false;
     }
     const QString path =
-        Prompt().ChooseSaveFile(QStringLiteral("Save As"), QString::fromLatin1(ReportFileFilter),
+        Prompt().ChooseSaveFile(QCoreApplication::translate("CReportDlg", "Save As"),
+                                QCoreApplication::translate("CReportDlg", ReportFileFilter),
                                 ReportFileName(doc.ProfileName(), options.to));
     if (path.isEmpty())
         return false;
@@ -112,18 +114,18 @@ bool RunReportCommand(QWidget* parent, CKelvraDietDoc& doc) {
     CReportWriter writer(*db, doc.ProfileName(), doc.UserProfile(), doc.DietSettings());
     if (!writer.Create(path))
         return false;
-    CProgressWnd progress(parent, QString::fromLatin1(ReportProgressTitle));
-    progress.SetCaption(QString::fromLatin1(ReportProgressCaption));
+    CProgressWnd progress(parent, QCoreApplication::translate("CReportDlg", ReportProgressTitle));
+    progress.SetCaption(QCoreApplication::translate("CReportDlg", ReportProgressCaption));
     progress.SetRange(0, ReportStepCount(options));
-    progress.SetText(QString::fromLatin1(ReportProgressText));
+    progress.SetText(QCoreApplication::translate("CReportDlg", ReportProgressText));
     const CReportWriter::Result result = writer.Write(options, [&progress] {
         progress.StepIt();
         return !progress.Cancelled();
     });
     if (result != CReportWriter::Result::Written)
         return false;
-    Prompt().MessageWithFolder(
-        QStringLiteral("Report saved to %1.").arg(QDir::toNativeSeparators(path)),
-        QFileInfo(path).absolutePath());
+    Prompt().MessageWithFolder(QCoreApplication::translate("CReportDlg", "Report saved to %1.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               QFileInfo(path).absolutePath());
     return true;
 }

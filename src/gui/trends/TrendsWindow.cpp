@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,7 +49,8 @@ QLabel* SummaryLabel() {
 
 QTableWidget* FoodsTable(const QString& amountHeader) {
     auto* table = new QTableWidget(0, 2);
-    table->setHorizontalHeaderLabels({QStringLiteral("Food"), amountHeader});
+    table->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("CTrendsWindow", "Food"), amountHeader});
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
@@ -74,12 +76,11 @@ void FillFoodsTable(QTableWidget* table, const std::vector<RankedFood>& foods,
 CTrendsWindow::CTrendsWindow(CKelvraDietDoc* doc, QWidget* parent, const QDate& today)
     : QWidget(parent, Qt::Window), m_doc(doc), m_today(today) {
     setObjectName(QStringLiteral("CTrendsWindow"));
-    setWindowTitle(QStringLiteral("Trends"));
+    setWindowTitle(tr("Trends"));
 
     m_rangeBox = new QComboBox;
-    m_rangeBox->addItems({QStringLiteral("Last 7 days"), QStringLiteral("Last 30 days"),
-                          QStringLiteral("Last 90 days"), QStringLiteral("Last 365 days"),
-                          QStringLiteral("All"), QStringLiteral("From - to")});
+    m_rangeBox->addItems({tr("Last 7 days"), tr("Last 30 days"), tr("Last 90 days"),
+                          tr("Last 365 days"), tr("All"), tr("From - to")});
     m_rangeBox->setCurrentIndex(Last30Days);
     m_fromEdit = new QDateEdit;
     m_toEdit = new QDateEdit;
@@ -88,7 +89,7 @@ CTrendsWindow::CTrendsWindow(CKelvraDietDoc* doc, QWidget* parent, const QDate& 
         edit->setDisplayFormat(QString::fromLatin1(kDateFormat));
     }
     auto* rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(new QLabel(QStringLiteral("Range:")));
+    rangeRow->addWidget(new QLabel(tr("Range:")));
     rangeRow->addWidget(m_rangeBox);
     rangeRow->addWidget(new QLabel(QStringLiteral("from")));
     rangeRow->addWidget(m_fromEdit);
@@ -108,19 +109,16 @@ CTrendsWindow::CTrendsWindow(CKelvraDietDoc* doc, QWidget* parent, const QDate& 
     auto* nutrientSide = new QWidget;
     auto* nutrientLayout = new QVBoxLayout(nutrientSide);
     nutrientLayout->setContentsMargins(0, 0, 0, 0);
-    nutrientLayout->addWidget(new QLabel(QStringLiteral("Nutrient:")));
+    nutrientLayout->addWidget(new QLabel(tr("Nutrient:")));
     nutrientLayout->addWidget(m_nutrientBox);
     nutrientLayout->addWidget(m_nutrientSummary, 1);
 
     m_tabs = new QTabWidget;
-    m_tabs->addTab(MakeChartTab(NutrientsTab, m_nutrientChart, nutrientSide),
-                   QStringLiteral("Nutrients"));
-    m_tabs->addTab(MakeChartTab(WeightTab, m_weightChart, m_weightSummary),
-                   QStringLiteral("Weight trend"));
-    m_tabs->addTab(MakeChartTab(EnergyTab, m_energyChart, m_energySummary),
-                   QStringLiteral("Energy balance"));
-    m_tabs->addTab(MakeGapsTab(), QStringLiteral("Nutrient gaps"));
-    m_tabs->addTab(MakeExpenditureTab(), QStringLiteral("Expenditure"));
+    m_tabs->addTab(MakeChartTab(NutrientsTab, m_nutrientChart, nutrientSide), tr("Nutrients"));
+    m_tabs->addTab(MakeChartTab(WeightTab, m_weightChart, m_weightSummary), tr("Weight trend"));
+    m_tabs->addTab(MakeChartTab(EnergyTab, m_energyChart, m_energySummary), tr("Energy balance"));
+    m_tabs->addTab(MakeGapsTab(), tr("Nutrient gaps"));
+    m_tabs->addTab(MakeExpenditureTab(), tr("Expenditure"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rangeRow);
@@ -158,8 +156,8 @@ QComboBox* CTrendsWindow::MakeNutrientBox() {
 
 QWidget* CTrendsWindow::MakeChartTab(Tab tab, CTrendChart* chart, QWidget* side) {
     auto* page = new QWidget;
-    auto* picture = new QPushButton(QStringLiteral("Export picture..."));
-    auto* data = new QPushButton(QStringLiteral("Export data..."));
+    auto* picture = new QPushButton(tr("Export picture..."));
+    auto* data = new QPushButton(tr("Export data..."));
     connect(picture, &QPushButton::clicked, this, [this, tab] { AskExport(tab, true); });
     connect(data, &QPushButton::clicked, this, [this, tab] { AskExport(tab, false); });
     auto* sideColumn = new QVBoxLayout;
@@ -180,21 +178,21 @@ QWidget* CTrendsWindow::MakeGapsTab() {
     auto* scroll = new QScrollArea;
     scroll->setWidget(m_gapList);
     scroll->setWidgetResizable(true);
-    m_topFoods = FoodsTable(QStringLiteral("In range"));
-    m_richestFoods = FoodsTable(QStringLiteral("Per 100 kcal"));
+    m_topFoods = FoodsTable(tr("In range"));
+    m_richestFoods = FoodsTable(tr("Per 100 kcal"));
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(new QLabel(QStringLiteral("Nutrient (or click a bar):")));
+    sideLayout->addWidget(new QLabel(tr("Nutrient (or click a bar):")));
     sideLayout->addWidget(m_gapNutrientBox);
-    sideLayout->addWidget(new QLabel(QStringLiteral("Foods that gave the most in the range:")));
+    sideLayout->addWidget(new QLabel(tr("Foods that gave the most in the range:")));
     sideLayout->addWidget(m_topFoods, 1);
-    sideLayout->addWidget(new QLabel(QStringLiteral("Foods of the table richest in it:")));
+    sideLayout->addWidget(new QLabel(tr("Foods of the table richest in it:")));
     sideLayout->addWidget(m_richestFoods, 1);
 
     auto* page = new QWidget;
-    auto* picture = new QPushButton(QStringLiteral("Export picture..."));
-    auto* data = new QPushButton(QStringLiteral("Export data..."));
+    auto* picture = new QPushButton(tr("Export picture..."));
+    auto* data = new QPushButton(tr("Export data..."));
     connect(picture, &QPushButton::clicked, this, [this] { AskExport(GapsTab, true); });
     connect(data, &QPushButton::clicked, this, [this] { AskExport(GapsTab, false); });
     auto* buttons = new QHBoxLayout;
@@ -361,19 +359,17 @@ void CTrendsWindow::UpdateNutrient() {
 
     const SeriesSummary summary = Summarize(NutrientSeries(m_log, nutrient), target);
     QStringList lines;
-    lines << QStringLiteral("Days with diet entries: %1 of %2")
-                 .arg(summary.days)
-                 .arg(m_log.DayCount());
+    lines << tr("Days with diet entries: %1 of %2").arg(summary.days).arg(m_log.DayCount());
     if (summary.days > 0) {
-        lines << QStringLiteral("Mean: ") + NutrientText(nutrient, summary.mean)
-              << QStringLiteral("Min: ") + NutrientText(nutrient, summary.min)
-              << QStringLiteral("Max: ") + NutrientText(nutrient, summary.max);
+        lines << tr("Mean: ") + NutrientText(nutrient, summary.mean)
+              << tr("Min: ") + NutrientText(nutrient, summary.min)
+              << tr("Max: ") + NutrientText(nutrient, summary.max);
     }
     if (summary.daysWithinTarget)
-        lines << QStringLiteral("Target: ") + NutrientText(nutrient, target)
-              << QStringLiteral("Days within 10 % of it: %1").arg(*summary.daysWithinTarget);
+        lines << tr("Target: ") + NutrientText(nutrient, target)
+              << tr("Days within 10 % of it: %1").arg(*summary.daysWithinTarget);
     else
-        lines << QStringLiteral("No target set for this nutrient.");
+        lines << tr("No target set for this nutrient.");
     lines << QString()
           << QStringLiteral("The mean line is the mean of the days with entries among the "
                             "last %1.")
@@ -393,29 +389,27 @@ void CTrendsWindow::UpdateWeight() {
                  .arg(int(WeightTrendSmoothing * 100 + 0.5));
     const std::optional<double> last = m_trend.LastTrend();
     if (!last) {
-        lines << QString() << QStringLiteral("No weighings in this range.");
+        lines << QString() << tr("No weighings in this range.");
         m_weightSummary->setText(lines.join(QLatin1Char('\n')));
         return;
     }
     const QDate lastDay = m_log.Date(m_trend.points.back().day);
-    lines << QString()
-          << QStringLiteral("Trend now: %1 (%2)").arg(WeightText(*last), DateText(lastDay));
+    lines << QString() << tr("Trend now: %1 (%2)").arg(WeightText(*last), DateText(lastDay));
     if (m_trend.kgPerWeek) {
         lines << QStringLiteral("Rate: %1 a week (least-squares line through the weights of "
                                 "the range)")
                      .arg(RateText(*m_trend.kgPerWeek));
     } else {
-        lines << QStringLiteral("Rate: needs weighings on two days.");
+        lines << tr("Rate: needs weighings on two days.");
     }
     if (goal > 0.0) {
         const GoalProjection projection = ProjectGoal(*last, lastDay, m_trend.kgPerWeek, goal);
-        lines << QStringLiteral("Goal: %1, ").arg(WeightText(goal)) +
+        lines << tr("Goal: %1, ").arg(WeightText(goal)) +
                      (projection.kind == GoalProjection::Kind::OnDate
-                          ? QStringLiteral("reached on %1 at this rate")
-                                .arg(ProjectionText(projection))
+                          ? tr("reached on %1 at this rate").arg(ProjectionText(projection))
                           : ProjectionText(projection));
     } else {
-        lines << QStringLiteral("Goal: no goal set.");
+        lines << tr("Goal: no goal set.");
     }
     m_weightSummary->setText(lines.join(QLatin1Char('\n')));
 }
@@ -429,32 +423,30 @@ void CTrendsWindow::UpdateEnergy() {
     m_energyChart->SetInput(EnergyChart(balance, m_log.first, target, unit));
 
     QStringList lines;
-    lines << QStringLiteral("Days with diet entries: %1 of %2")
-                 .arg(balance.days)
-                 .arg(m_log.DayCount());
+    lines << tr("Days with diet entries: %1 of %2").arg(balance.days).arg(m_log.DayCount());
     if (balance.days == 0) {
         m_energySummary->setText(lines.join(QLatin1Char('\n')));
         return;
     }
-    lines << QStringLiteral("Mean eaten: ") + EnergyText(balance.meanEaten)
-          << QStringLiteral("Mean burned (exercises): ") + EnergyText(balance.meanBurned)
-          << QStringLiteral("Mean eaten - burned: ") + EnergyText(balance.meanNet);
+    lines << tr("Mean eaten: ") + EnergyText(balance.meanEaten)
+          << tr("Mean burned (exercises): ") + EnergyText(balance.meanBurned)
+          << tr("Mean eaten - burned: ") + EnergyText(balance.meanNet);
     if (target > NoTargetLimit)
-        lines << QStringLiteral("Energy target: %1 (%2 a day against it)")
+        lines << tr("Energy target: %1 (%2 a day against it)")
                      .arg(EnergyText(target),
                           Signed(EnergyText(balance.meanNet - target), balance.meanNet - target));
     lines << QString()
           << QStringLiteral("Mean deficit against the need of %1 (the profile's, without its "
                             "weekly rate) and the exercises: %2 a day")
                  .arg(EnergyText(need), EnergyText(balance.meanDeficit))
-          << QStringLiteral("It implies %1 over the %2 days logged (7700 kcal per kg).")
+          << tr("It implies %1 over the %2 days logged (7700 kcal per kg).")
                  .arg(Signed(WeightText(balance.impliedKg), balance.impliedKg))
                  .arg(balance.spanDays);
     if (balance.measuredKg)
-        lines << QStringLiteral("Measured: %1 (the weight's rate over the same days).")
+        lines << tr("Measured: %1 (the weight's rate over the same days).")
                      .arg(Signed(WeightText(*balance.measuredKg), *balance.measuredKg));
     else
-        lines << QStringLiteral("Measured: needs weighings on two days.");
+        lines << tr("Measured: needs weighings on two days.");
     m_energySummary->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -474,11 +466,11 @@ void CTrendsWindow::UpdateGaps() {
     for (const NutrientGap& gap : gaps) {
         QString value = NutrientText(gap.nutrient, gap.mean);
         if (gap.percent)
-            value = QStringLiteral("%1 % (%2 of %3)")
+            value = tr("%1 % (%2 of %3)")
                         .arg(FormatTrendValue(*gap.percent, 0), value,
                              NutrientText(gap.nutrient, gap.target));
         else
-            value += QStringLiteral(", no target");
+            value += tr(", no target");
         items.push_back({NutrientName(gap.nutrient), gap.percent, value});
         nutrients.push_back(gap.nutrient);
     }
@@ -507,8 +499,7 @@ void CTrendsWindow::UpdateExpenditure() {
     const double target = profile ? profile->GetTarget(NutrientIndex::Energy) : 0.0;
     QStringList lines;
     if (m_expenditure.valid) {
-        lines << QStringLiteral("Energy you really spend: %1 a day")
-                     .arg(EnergyText(m_expenditure.kcalPerDay))
+        lines << tr("Energy you really spend: %1 a day").arg(EnergyText(m_expenditure.kcalPerDay))
               << QString()
               << QStringLiteral("Method: the mean intake of the %1 days with diet entries (%2) "
                                 "minus the change in stored energy, which the weight's rate "
@@ -521,21 +512,20 @@ void CTrendsWindow::UpdateExpenditure() {
                      .arg(DateText(m_from), DateText(m_to))
                      .arg(m_expenditure.weighedSpan);
     } else {
-        lines << QStringLiteral("No estimate of the energy you spend for this range.")
-              << m_expenditure.reason;
+        lines << tr("No estimate of the energy you spend for this range.") << m_expenditure.reason;
     }
     lines << QString()
-          << QStringLiteral("The profile's computed daily need (without its weekly rate): %1")
+          << tr("The profile's computed daily need (without its weekly rate): %1")
                  .arg(EnergyText(need))
-          << QStringLiteral("The energy target: %1")
-                 .arg(target > NoTargetLimit ? EnergyText(target) : QStringLiteral("not set"));
+          << tr("The energy target: %1")
+                 .arg(target > NoTargetLimit ? EnergyText(target) : tr("not set"));
     m_expenditureText->setText(lines.join(QLatin1Char('\n')));
     const EnergyBalance balance = ComputeEnergyBalance(m_log, need, m_trend);
     m_expenditureChart->SetInput(
         ExpenditureChart(balance, m_log.first, m_expenditure, need, target,
                          profile ? profile->GetEnergyUnit() : EnergyUnitKcal));
     m_setTarget->setVisible(m_expenditure.valid && m_expenditure.kcalPerDay > 0.0);
-    m_setTarget->setText(QStringLiteral("Set the energy target to %1...")
+    m_setTarget->setText(tr("Set the energy target to %1...")
                              .arg(EnergyText(RoundHalfUp(m_expenditure.kcalPerDay))));
 }
 
@@ -547,9 +537,8 @@ void CTrendsWindow::SetEnergyTarget() {
     const QString question =
         QStringLiteral("Set the energy target to %1 a day (now %2)? The other targets stay as "
                        "they are.")
-            .arg(EnergyText(kcal),
-                 before > NoTargetLimit ? EnergyText(before) : QStringLiteral("not set"));
-    if (!Prompt().AskYesNo(question, PromptIcon::Question, QStringLiteral("Trends")))
+            .arg(EnergyText(kcal), before > NoTargetLimit ? EnergyText(before) : tr("not set"));
+    if (!Prompt().AskYesNo(question, PromptIcon::Question, tr("Trends")))
         return;
     m_doc->UserProfile().SetTarget(NutrientIndex::Energy, kcal);
     UpdateNutrient();
@@ -601,7 +590,7 @@ bool CTrendsWindow::ExportPicture(Tab tab, const QString& path) {
     const bool encoded =
         buffer.open(QIODevice::WriteOnly) && widget->grab().toImage().save(&buffer, "PNG");
     if (!encoded)
-        cause = QStringLiteral("The picture could not be made.");
+        cause = tr("The picture could not be made.");
     if (!encoded || !SaveExportFile(path, png, &cause)) {
         Prompt().Message(ExportFailureMessage(path, cause), PromptIcon::Stop);
         return false;
@@ -612,7 +601,7 @@ bool CTrendsWindow::ExportPicture(Tab tab, const QString& path) {
 bool CTrendsWindow::ExportData(Tab tab, const QString& path) {
     QString text;
     if (tab == GapsTab) {
-        text = QStringLiteral("Nutrient,Daily mean and target\n");
+        text = tr("Nutrient,Daily mean and target\n");
         for (const BarListItem& item : m_gapList->Items())
             text +=
                 QStringLiteral("\"%1\",\"%2\"\n")
@@ -639,9 +628,8 @@ void CTrendsWindow::AskExport(Tab tab, bool picture) {
                                   .arg(QString::fromLatin1(kNames[std::clamp(int(tab), 0, 4)]),
                                        picture ? QStringLiteral("png") : QStringLiteral("csv"));
     const QString path = Prompt().ChooseSaveFile(
-        picture ? QStringLiteral("Export picture") : QStringLiteral("Export data"),
-        picture ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("CSV files (*.csv)"),
-        suggested);
+        picture ? tr("Export picture") : tr("Export data"),
+        picture ? tr("PNG pictures (*.png)") : tr("CSV files (*.csv)"), suggested);
     if (path.isEmpty())
         return;
     if (picture)

@@ -39,16 +39,16 @@ int IntegerDigits(const MeasurementInfo& measurement) {
 CWeightEditDlg::CWeightEditDlg(QWidget* parent, const CUserProfile& profile, CWeightEntry& entry)
     : CPocketDialog(parent), m_profile(profile), m_entry(entry) {
     setObjectName(QStringLiteral("CWeightEditDlg"));
-    setWindowTitle(QStringLiteral("Weight edit"));
+    setWindowTitle(tr("Weight edit"));
     const WeightEditFields fields = WeightEditFieldsFor(entry, profile);
 
     QWidget* content = Content();
     auto* layout = new QVBoxLayout(content);
-    layout->addWidget(new QLabel(QStringLiteral("Weight information:"), content));
+    layout->addWidget(new QLabel(tr("Weight information:"), content));
 
     auto* top = new QGridLayout;
     layout->addLayout(top);
-    top->addWidget(new QLabel(QStringLiteral("Date:"), content), 0, 0);
+    top->addWidget(new QLabel(tr("Date:"), content), 0, 0);
     m_date = new QDateEdit(content);
     m_date->setObjectName(QStringLiteral("dateEdit"));
     m_date->setDisplayFormat(DatePickerDisplayFormat());
@@ -56,7 +56,7 @@ CWeightEditDlg::CWeightEditDlg(QWidget* parent, const CUserProfile& profile, CWe
     m_date->setDate(fields.date.isValid() ? fields.date : QDate::currentDate());
     top->addWidget(m_date, 0, 1, 1, 4);
 
-    top->addWidget(new QLabel(QStringLiteral("Time:"), content), 1, 0);
+    top->addWidget(new QLabel(tr("Time:"), content), 1, 0);
     m_time = new QTimeEdit(content);
     m_time->setObjectName(QStringLiteral("timeEdit"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
@@ -64,7 +64,7 @@ CWeightEditDlg::CWeightEditDlg(QWidget* parent, const CUserProfile& profile, CWe
     m_time->setTime(fields.time.isValid() ? fields.time : QTime(0, 0));
     top->addWidget(m_time, 1, 1, 1, 4);
 
-    top->addWidget(new QLabel(QStringLiteral("Weight:"), content), 2, 0);
+    top->addWidget(new QLabel(tr("Weight:"), content), 2, 0);
     m_weight = MakeNumberField(content, QStringLiteral("weightEdit"), kWeightDigits);
     m_weight->setText(fields.weight);
     m_weightUnit = new QLabel(fields.weightUnit, content);
@@ -90,7 +90,7 @@ CWeightEditDlg::CWeightEditDlg(QWidget* parent, const CUserProfile& profile, CWe
         const QString name = QString::fromLatin1(measurement.fieldName);
         const int row = k % rowsPerColumn;
         const int column = (k / rowsPerColumn) * 3;
-        grid->addWidget(new QLabel(QString::fromLatin1(measurement.caption), content), row, column);
+        grid->addWidget(new QLabel(tr(measurement.caption), content), row, column);
         QLineEdit* edit = MakeNumberField(content, name, IntegerDigits(measurement));
         edit->setText(fields.measurements[size_t(k)]);
         grid->addWidget(edit, row, column + 1);

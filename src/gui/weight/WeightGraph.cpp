@@ -70,14 +70,15 @@ CWeightGraph::CWeightGraph(QWidget* parent) : QWidget(parent) {
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("weightGraphMenu"));
-    const std::pair<int, const char*> items[] = {{CmdTargetsWeight, "Targets..."},
-                                                 {CmdShowGoalLine, "Show goal line"},
-                                                 {CmdWeightTextColor, "Text color..."},
-                                                 {CmdWeightLineColor, "Weight line color..."},
-                                                 {CmdGoalLineColor, "Goal line color..."},
-                                                 {CmdWeightBackgroundColor, "Background color..."}};
+    const std::pair<int, const char*> items[] = {
+        {CmdTargetsWeight, QT_TRANSLATE_NOOP("CWeightGraph", "Targets...")},
+        {CmdShowGoalLine, QT_TRANSLATE_NOOP("CWeightGraph", "Show goal line")},
+        {CmdWeightTextColor, QT_TRANSLATE_NOOP("CWeightGraph", "Text color...")},
+        {CmdWeightLineColor, QT_TRANSLATE_NOOP("CWeightGraph", "Weight line color...")},
+        {CmdGoalLineColor, QT_TRANSLATE_NOOP("CWeightGraph", "Goal line color...")},
+        {CmdWeightBackgroundColor, QT_TRANSLATE_NOOP("CWeightGraph", "Background color...")}};
     for (const auto& [id, text] : items) {
-        QAction* action = m_menu->addAction(QString::fromLatin1(text));
+        QAction* action = m_menu->addAction(tr(text));
         action->setData(id);
         if (id == CmdShowGoalLine) {
             action->setCheckable(true);

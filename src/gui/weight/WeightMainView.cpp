@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QMenu>
@@ -25,19 +26,27 @@
 
 namespace {
 
-const char* const kSelectToEdit = "Please select weight to edit.";
-const char* const kOnlyOneToEdit = "Please select only one weight to edit.";
-const char* const kCannotAdd = "Cannot add weight.";
-const char* const kSelectToDelete = "Please select weight to delete.";
-const char* const kAskDeleteOne = "Are you sure you want to delete selected weight?";
-const char* const kAskDeleteMany = "Are you sure you want to delete %d weights?";
-const char* const kTextColorPrompt = "Select text color:";
-const char* const kWeightLineColorPrompt = "Select weight line color:";
-const char* const kGoalLineColorPrompt = "Select goal line color:";
-const char* const kBackgroundColorPrompt = "Select background color:";
+const char* const kSelectToEdit =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Please select weight to edit.");
+const char* const kOnlyOneToEdit =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Please select only one weight to edit.");
+const char* const kCannotAdd = QT_TRANSLATE_NOOP("CWeightMainView", "Cannot add weight.");
+const char* const kSelectToDelete =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Please select weight to delete.");
+const char* const kAskDeleteOne =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Are you sure you want to delete selected weight?");
+const char* const kAskDeleteMany =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Are you sure you want to delete %d weights?");
+const char* const kTextColorPrompt = QT_TRANSLATE_NOOP("CWeightMainView", "Select text color:");
+const char* const kWeightLineColorPrompt =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Select weight line color:");
+const char* const kGoalLineColorPrompt =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Select goal line color:");
+const char* const kBackgroundColorPrompt =
+    QT_TRANSLATE_NOOP("CWeightMainView", "Select background color:");
 
 void Message(const char* text) {
-    Prompt().Message(QString::fromLatin1(text), PromptIcon::None);
+    Prompt().Message(QCoreApplication::translate("CWeightMainView", text), PromptIcon::None);
 }
 
 QDateTime AtMidnight(const QDate& date) {
@@ -260,8 +269,7 @@ void CWeightMainView::AddWeight() {
     entry.SetWeight(store.GetWeightOnDate(m_current.date(), m_doc->UserProfile().GetStartWeight()));
     CWeightEditDlg dlg(this, m_doc->UserProfile(), entry);
     if (dlg.exec() == QDialog::Accepted) {
-        const CLogUndoScope undo(*m_doc->Db(), DbId::Weight, {entry.GetDate()},
-                                 QStringLiteral("Add weight"));
+        const CLogUndoScope undo(*m_doc->Db(), DbId::Weight, {entry.GetDate()}, tr("Add weight"));
         store.WriteWeightEntry(-1, entry); // storage reports its own failure
     }
     Reload();
@@ -290,7 +298,7 @@ void CWeightMainView::EditWeight() {
     CWeightEditDlg dlg(this, m_doc->UserProfile(), entry);
     if (dlg.exec() == QDialog::Accepted) {
         const CLogUndoScope undo(*m_doc->Db(), DbId::Weight, {before, entry.GetDate()},
-                                 QStringLiteral("Edit weight"));
+                                 tr("Edit weight"));
         if (!store.WriteWeightEntry(position, entry))
             Message(kCannotAdd);
     }
@@ -305,8 +313,9 @@ void CWeightMainView::DeleteWeight() {
         return;
     }
     const bool several = rows.size() > 1;
-    const QString question = several ? FormatMessage(kAskDeleteMany, {QString::number(rows.size())})
-                                     : QString::fromLatin1(kAskDeleteOne);
+    const QString question = several
+                                 ? FormatMessage(tr(kAskDeleteMany), {QString::number(rows.size())})
+                                 : tr(kAskDeleteOne);
     if (!Prompt().AskYesNo(question, PromptIcon::Question))
         return;
     {
@@ -315,8 +324,7 @@ void CWeightMainView::DeleteWeight() {
         for (int row : rows)
             if (row >= 0 && row < int(list.size()))
                 days.push_back(list[size_t(row)].Date());
-        const CLogUndoScope undo(*m_doc->Db(), DbId::Weight, days,
-                                 QStringLiteral("Delete weights"));
+        const CLogUndoScope undo(*m_doc->Db(), DbId::Weight, days, tr("Delete weights"));
         std::unique_ptr<CWaitCursor> wait(several ? new CWaitCursor : nullptr);
         DeleteWeightRows(*m_doc->Db(), m_model->Entries(), rows);
     }

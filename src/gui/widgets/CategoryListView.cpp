@@ -8,6 +8,7 @@
 #include "gui/widgets/SplitterBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,16 +18,20 @@
 #include <QTableView>
 
 namespace {
-const char* const kSelectCategoryToRename = "Please select category to rename.";
-const char* const kNoCategorySelected = "There is no category selected.";
-const char* const kSelectCategoryToDelete = "Please select category to delete.";
-const char* const kSelectCategory = "Please select category.";
+const char* const kSelectCategoryToRename =
+    QT_TRANSLATE_NOOP("CCategoryListView", "Please select category to rename.");
+const char* const kNoCategorySelected =
+    QT_TRANSLATE_NOOP("CCategoryListView", "There is no category selected.");
+const char* const kSelectCategoryToDelete =
+    QT_TRANSLATE_NOOP("CCategoryListView", "Please select category to delete.");
+const char* const kSelectCategory =
+    QT_TRANSLATE_NOOP("CCategoryListView", "Please select category.");
 
 // A control lower than this is not shown at all.
 constexpr int kSmallestHeight = 5;
 
 void Say(const char* text) {
-    Prompt().Message(QString::fromLatin1(text));
+    Prompt().Message(QCoreApplication::translate("CCategoryListView", text));
 }
 } // namespace
 
@@ -467,7 +472,7 @@ void CCategoryListView::PopUpMenu(QAbstractItemView* over, const QPoint& pos,
                                   const std::vector<CommandText>& items) {
     QMenu menu(this);
     for (const CommandText& item : items) {
-        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        QAction* action = menu.addAction(tr(item.text));
         action->setData(item.command);
         action->setEnabled(IsCommandEnabled(item.command));
     }
@@ -530,7 +535,7 @@ void CCategoryListView::RenameNames(int categoryIndex, const QString& oldText,
 // --- Categories --------------------------------------------------------------------------
 
 void CCategoryListView::OnNewCategory() {
-    const QString name = QString::fromLatin1(m_commands.newCategoryName);
+    const QString name = tr(m_commands.newCategoryName);
     if (!AddCategory(m_doc->Db()->Categories(), m_commands.kind, name))
         return;
     RefreshView(name, QString(), QString(), true);
@@ -566,7 +571,7 @@ void CCategoryListView::OnDeleteCategory() {
     }
     const QString name = m_tree->Categories().NameAt(index);
     const qint32 id = m_tree->Categories().IdAt(index);
-    if (!Prompt().AskYesNo(FormatMessage(m_commands.deleteCategoryQuestion, {name})))
+    if (!Prompt().AskYesNo(FormatMessage(tr(m_commands.deleteCategoryQuestion), {name})))
         return;
     // The category selected afterwards: the next one, or the previous one for the last.
     QTreeWidgetItem* categoryNode = node->parent() ? node->parent() : node;

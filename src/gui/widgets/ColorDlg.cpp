@@ -37,7 +37,7 @@ private:
 
 CColorDlg::CColorDlg(QWidget* parent, int& red, int& green, int& blue, const QString& prompt)
     : CPocketDialog(parent), m_red(red), m_green(green), m_blue(blue) {
-    setWindowTitle(QStringLiteral("Select color"));
+    setWindowTitle(tr("Select color"));
     setObjectName(QStringLiteral("CColorDlg"));
 
     auto* layout = new QVBoxLayout(Content());
@@ -49,9 +49,9 @@ CColorDlg::CColorDlg(QWidget* parent, int& red, int& green, int& blue, const QSt
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    AddSlider(grid, 0, QStringLiteral("Red:"), QStringLiteral("redSlider"), m_red);
-    AddSlider(grid, 1, QStringLiteral("Green:"), QStringLiteral("greenSlider"), m_green);
-    AddSlider(grid, 2, QStringLiteral("Blue:"), QStringLiteral("blueSlider"), m_blue);
+    AddSlider(grid, 0, tr("Red:"), QStringLiteral("redSlider"), m_red);
+    AddSlider(grid, 1, tr("Green:"), QStringLiteral("greenSlider"), m_green);
+    AddSlider(grid, 2, tr("Blue:"), QStringLiteral("blueSlider"), m_blue);
 
     m_preview = new CColorPreview(Content(), m_red, m_green, m_blue);
     m_preview->setObjectName(QStringLiteral("colorPreview"));

@@ -10,11 +10,11 @@ namespace {
 const char* ButtonTip(CDateButton::Kind kind) {
     switch (kind) {
     case CDateButton::Previous:
-        return "Previous day";
+        return QT_TRANSLATE_NOOP("CDateRow", "Previous day");
     case CDateButton::Today:
-        return "Today";
+        return QT_TRANSLATE_NOOP("CDateRow", "Today");
     default:
-        return "Next day";
+        return QT_TRANSLATE_NOOP("CDateRow", "Next day");
     }
 }
 } // namespace
@@ -34,7 +34,7 @@ CDateRow::CDateRow(QWidget* parent) : QWidget(parent) {
 
     for (CDateButton::Kind kind : {CDateButton::Previous, CDateButton::Today, CDateButton::Next}) {
         auto* button = new CDateButton(kind, this);
-        button->setToolTip(QString::fromLatin1(ButtonTip(kind)));
+        button->setToolTip(tr(ButtonTip(kind)));
         m_layout->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, kind] {
             if (kind == CDateButton::Today)

@@ -103,7 +103,7 @@ QMenu* CDayMonitorView::BuildListMenu(const char* name, std::initializer_list<Co
     auto* menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(name));
     for (const CommandText& item : items)
-        menu->addAction(QString::fromLatin1(item.text))->setData(item.command);
+        menu->addAction(tr(item.text))->setData(item.command);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         for (QAction* action : menu->actions())
             UpdateCommand(action);
@@ -275,7 +275,7 @@ bool CDayMonitorView::ChooseColor(qint32& stored, const char* prompt) {
     int red = stored & 0xff;
     int green = (stored >> 8) & 0xff;
     int blue = (stored >> 16) & 0xff;
-    CColorDlg dlg(this, red, green, blue, QString::fromLatin1(prompt));
+    CColorDlg dlg(this, red, green, blue, tr(prompt));
     if (dlg.exec() != QDialog::Accepted)
         return false;
     stored =

@@ -12,7 +12,7 @@ static void InitHelpResources() {
 CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     InitHelpResources();
     setObjectName(QStringLiteral("CHelpWindow"));
-    setWindowTitle(QStringLiteral("KelvraDiet help"));
+    setWindowTitle(tr("KelvraDiet help"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

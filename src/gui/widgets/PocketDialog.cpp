@@ -79,11 +79,10 @@ CPocketDialog::CPocketDialog(QWidget* parent) : QDialog(parent) {
     m_bar->addStretch(1);
     layout->addWidget(m_barWidget);
 
-    m_cancelButton = AddBarButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"),
-                                  QStringLiteral("cancelButton"));
-    m_okButton = new QPushButton(QStringLiteral("OK"), m_barWidget);
+    m_cancelButton = AddBarButton(tr("Cancel"), tr("Cancel"), QStringLiteral("cancelButton"));
+    m_okButton = new QPushButton(tr("OK"), m_barWidget);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setToolTip(QStringLiteral("OK"));
+    m_okButton->setToolTip(tr("OK"));
     m_okButton->setAutoDefault(false);
     m_bar->addWidget(m_okButton);
 

@@ -42,7 +42,7 @@ CProgressWnd::CProgressWnd(QWidget* parent, const QString& title, bool show)
     layout->addWidget(m_bar);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    m_cancel = new QPushButton(QStringLiteral(" Cancel "), this);
+    m_cancel = new QPushButton(tr(" Cancel "), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
     buttons->addWidget(m_cancel);

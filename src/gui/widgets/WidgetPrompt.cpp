@@ -3,6 +3,7 @@
 #include "core/app/FileFolders.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,7 +39,7 @@ QString DefaultSuffix(const QString& filter) {
 }
 
 QString Caption(const QString& caption) {
-    return caption.isEmpty() ? QStringLiteral("KelvraDiet") : caption;
+    return caption.isEmpty() ? QCoreApplication::translate("CWidgetPrompt", "KelvraDiet") : caption;
 }
 } // namespace
 
@@ -49,7 +50,8 @@ void CWidgetPrompt::Message(const QString& text, PromptIcon icon, const QString&
 
 void CWidgetPrompt::MessageWithFolder(const QString& text, const QString& folder) {
     QMessageBox box(QMessageBox::Information, Caption(QString()), text, QMessageBox::Ok, m_parent);
-    QPushButton* open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+    QPushButton* open = box.addButton(QCoreApplication::translate("CWidgetPrompt", "Open folder"),
+                                      QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     if (box.clickedButton() == open)

@@ -270,8 +270,8 @@ std::vector<TabCase> TabCases() {
                                       &t.m_doc->DietSettings());
          },
          -1,
-         {"heightUnitCombo", "weightUnitCombo", "energyUnitCombo", "decimalsCombo", "cancelButton",
-          "okButton", "qt_tabwidget_tabbar", "heightUnitCombo"}},
+         {"heightUnitCombo", "weightUnitCombo", "energyUnitCombo", "decimalsCombo", "languageCombo",
+          "cancelButton", "okButton", "qt_tabwidget_tabbar", "heightUnitCombo"}},
         {"user preferences, Nutrients tab",
          [](DialogKeyboardTest& t) {
              return new CUserPrefsDlg(nullptr, t.m_doc.get(), t.m_profile, &t.m_doc->DietSettings(),
