@@ -187,6 +187,14 @@ Möchten Sie es anlegen?</translation>
         <source>X</source>
         <translation>x</translation>
     </message>
+    <message>
+        <source>Please choose a type of &apos;%1&apos;.</source>
+        <translation>Bitte wählen Sie eine Art von „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no type &apos;%2&apos; in this category.</source>
+        <translation>„%1“ gibt es in dieser Kategorie nicht in der Art „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>CBmiDlg</name>
@@ -579,6 +587,14 @@ Möchten Sie es anlegen?</translation>
     <message>
         <source>Copy day</source>
         <translation>Tag kopieren</translation>
+    </message>
+    <message>
+        <source>This meal: %1</source>
+        <translation>Diese Mahlzeit: %1</translation>
+    </message>
+    <message>
+        <source>There are no entries to save as a menu.</source>
+        <translation>Es gibt keine Einträge, die als Menü gespeichert werden könnten.</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1351,14 @@ Möchten Sie es anlegen?</translation>
         <source>Menu &apos;%s&apos; already exists in category &apos;%s&apos;.</source>
         <translation>Das Menü „%s“ gibt es in der Kategorie „%s“ schon.</translation>
     </message>
+    <message>
+        <source>How many servings the ingredients make</source>
+        <translation>Wie viele Portionen die Zutaten ergeben</translation>
+    </message>
+    <message>
+        <source>Serves:</source>
+        <translation>Portionen:</translation>
+    </message>
 </context>
 <context>
     <name>CItemRowStore</name>
@@ -1821,6 +1845,29 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
     <message>
         <source>Saving data...</source>
         <translation>Daten werden gespeichert...</translation>
+    </message>
+</context>
+<context>
+    <name>CSaveAsMenuDlg</name>
+    <message>
+        <source>Save as menu</source>
+        <translation>Als Menü speichern</translation>
+    </message>
+    <message>
+        <source>Save 1 entry as a new menu:</source>
+        <translation>1 Eintrag als neues Menü speichern:</translation>
+    </message>
+    <message>
+        <source>Save %1 entries as a new menu:</source>
+        <translation>%1 Einträge als neues Menü speichern:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
@@ -2454,100 +2501,8 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
 <context>
     <name>CommandBars</name>
     <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Back up data...</source>
-        <translation>Daten &amp;sichern...</translation>
-    </message>
-    <message>
-        <source>Restore from backup...</source>
-        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
-    </message>
-    <message>
-        <source>Export all data...</source>
-        <translation>Alle Daten e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Trends...</source>
-        <translation>&amp;Trends...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
         <source>Diet monitor tab</source>
         <translation>Registerkarte Ernährung</translation>
-    </message>
-    <message>
-        <source>Open profile...</source>
-        <translation>&amp;Profil öffnen...</translation>
-    </message>
-    <message>
-        <source>Foods...</source>
-        <translation>&amp;Lebensmittel...</translation>
-    </message>
-    <message>
-        <source>Report...</source>
-        <translation>Be&amp;richt...</translation>
-    </message>
-    <message>
-        <source>Add entry...</source>
-        <translation>Eintrag &amp;hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Edit entry...</source>
-        <translation>Eintrag &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Delete entry...</source>
-        <translation>Eintrag &amp;löschen...</translation>
-    </message>
-    <message>
-        <source>Move entry...</source>
-        <translation>Eintrag &amp;verschieben...</translation>
-    </message>
-    <message>
-        <source>Duplicate entry...</source>
-        <translation>Eintrag &amp;duplizieren...</translation>
-    </message>
-    <message>
-        <source>Copy to day...</source>
-        <translation>Auf Tag &amp;kopieren...</translation>
-    </message>
-    <message>
-        <source>Previous day</source>
-        <translation>Vorheriger Tag</translation>
-    </message>
-    <message>
-        <source>Next day</source>
-        <translation>Nächster Tag</translation>
-    </message>
-    <message>
-        <source>Preferences...</source>
-        <translation>&amp;Einstellungen...</translation>
-    </message>
-    <message>
-        <source>User...</source>
-        <translation>&amp;Benutzer...</translation>
-    </message>
-    <message>
-        <source>Targets...</source>
-        <translation>&amp;Zielwerte...</translation>
-    </message>
-    <message>
-        <source>Purge...</source>
-        <translation>Bere&amp;inigen...</translation>
     </message>
     <message>
         <source>Add food/menu/recipe to meal</source>
@@ -2562,22 +2517,6 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Registerkarte Gewicht</translation>
     </message>
     <message>
-        <source>Add weight...</source>
-        <translation>Gewicht &amp;hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Edit weight...</source>
-        <translation>Gewicht &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Delete weight...</source>
-        <translation>Gewicht &amp;löschen...</translation>
-    </message>
-    <message>
-        <source>BMI...</source>
-        <translation>B&amp;MI...</translation>
-    </message>
-    <message>
         <source>Add weight measurement</source>
         <translation>Gewichtsmessung hinzufügen</translation>
     </message>
@@ -2590,22 +2529,6 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Registerkarte Training</translation>
     </message>
     <message>
-        <source>Exercises...</source>
-        <translation>&amp;Training...</translation>
-    </message>
-    <message>
-        <source>Add exercise...</source>
-        <translation>Training &amp;hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Edit exercise...</source>
-        <translation>Training &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Delete exercise...</source>
-        <translation>Training &amp;löschen...</translation>
-    </message>
-    <message>
         <source>Add exercise</source>
         <translation>Training hinzufügen</translation>
     </message>
@@ -2616,58 +2539,6 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
     <message>
         <source>Foods tab</source>
         <translation>Registerkarte Lebensmittel</translation>
-    </message>
-    <message>
-        <source>Import foods...</source>
-        <translation>Lebensmittel &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>Export foods...</source>
-        <translation>Lebensmittel &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>Close foods</source>
-        <translation>Lebensmittel s&amp;chließen</translation>
-    </message>
-    <message>
-        <source>New category</source>
-        <translation>Neue &amp;Kategorie</translation>
-    </message>
-    <message>
-        <source>Rename category</source>
-        <translation>Kategorie &amp;umbenennen</translation>
-    </message>
-    <message>
-        <source>Delete category...</source>
-        <translation>Kategorie lösc&amp;hen...</translation>
-    </message>
-    <message>
-        <source>Rename food name</source>
-        <translation>Lebensmittel u&amp;mbenennen</translation>
-    </message>
-    <message>
-        <source>New food...</source>
-        <translation>&amp;Neues Lebensmittel...</translation>
-    </message>
-    <message>
-        <source>Edit food...</source>
-        <translation>Lebensmittel &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Delete food...</source>
-        <translation>Lebensmittel &amp;löschen...</translation>
-    </message>
-    <message>
-        <source>Move food...</source>
-        <translation>Lebensmittel &amp;verschieben...</translation>
-    </message>
-    <message>
-        <source>Duplicate food...</source>
-        <translation>Lebensmittel &amp;duplizieren...</translation>
-    </message>
-    <message>
-        <source>Find food...</source>
-        <translation>Lebensmittel &amp;suchen...</translation>
     </message>
     <message>
         <source>Find next food</source>
@@ -2690,42 +2561,6 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Registerkarte Menüs</translation>
     </message>
     <message>
-        <source>Import menus...</source>
-        <translation>Menüs &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>Export menus...</source>
-        <translation>Menüs &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>Close menus</source>
-        <translation>Menüs s&amp;chließen</translation>
-    </message>
-    <message>
-        <source>New menu...</source>
-        <translation>&amp;Neues Menü...</translation>
-    </message>
-    <message>
-        <source>Edit menu...</source>
-        <translation>Menü &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Delete menu</source>
-        <translation>Menü &amp;löschen</translation>
-    </message>
-    <message>
-        <source>Move menu...</source>
-        <translation>Menü &amp;verschieben...</translation>
-    </message>
-    <message>
-        <source>Duplicate menu...</source>
-        <translation>Menü &amp;duplizieren...</translation>
-    </message>
-    <message>
-        <source>Find menu...</source>
-        <translation>Menü &amp;suchen...</translation>
-    </message>
-    <message>
         <source>Find next menu</source>
         <translation>Menü weitersuchen</translation>
     </message>
@@ -2746,42 +2581,6 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <translation>Registerkarte Rezepte</translation>
     </message>
     <message>
-        <source>Import recipes...</source>
-        <translation>Rezepte &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>Export recipes...</source>
-        <translation>Rezepte &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>Close recipes</source>
-        <translation>Rezepte s&amp;chließen</translation>
-    </message>
-    <message>
-        <source>New recipe...</source>
-        <translation>&amp;Neues Rezept...</translation>
-    </message>
-    <message>
-        <source>Edit recipe...</source>
-        <translation>Rezept &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Delete recipe...</source>
-        <translation>Rezept &amp;löschen...</translation>
-    </message>
-    <message>
-        <source>Move recipe...</source>
-        <translation>Rezept &amp;verschieben...</translation>
-    </message>
-    <message>
-        <source>Duplicate recipe...</source>
-        <translation>Rezept &amp;duplizieren...</translation>
-    </message>
-    <message>
-        <source>Find recipe...</source>
-        <translation>Rezept &amp;suchen...</translation>
-    </message>
-    <message>
         <source>Find next recipe</source>
         <translation>Rezept weitersuchen</translation>
     </message>
@@ -2800,26 +2599,6 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
     <message>
         <source>Exlib tab</source>
         <translation>Registerkarte Trainingsbibliothek</translation>
-    </message>
-    <message>
-        <source>Import exercises...</source>
-        <translation>Trainings &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>Export exercises...</source>
-        <translation>Trainings &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>Close exercises</source>
-        <translation>Trainings s&amp;chließen</translation>
-    </message>
-    <message>
-        <source>Rename exercises</source>
-        <translation>Trainings u&amp;mbenennen</translation>
-    </message>
-    <message>
-        <source>New exercise...</source>
-        <translation>&amp;Neues Training...</translation>
     </message>
     <message>
         <source>Create new exercises category</source>
@@ -2855,7 +2634,7 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <translation>Da&amp;tei</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2868,6 +2647,302 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
     <message>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Back up data...</source>
+        <translation>Daten &amp;sichern...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from backup...</source>
+        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Export &amp;all data...</source>
+        <translation>Alle Daten e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>T&amp;rends...</source>
+        <translation>&amp;Trends...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Open profile...</source>
+        <translation>&amp;Profil öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Foods...</source>
+        <translation>&amp;Lebensmittel...</translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>Be&amp;richt...</translation>
+    </message>
+    <message>
+        <source>&amp;Add entry...</source>
+        <translation>Eintrag &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit entry...</source>
+        <translation>Eintrag &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete entry...</source>
+        <translation>Eintrag &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Move entry...</source>
+        <translation>Eintrag &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>Dupl&amp;icate entry...</source>
+        <translation>Eintrag &amp;duplizieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to day...</source>
+        <translation>Auf Tag &amp;kopieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as menu...</source>
+        <translation>Als &amp;Menü speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Previous day</source>
+        <translation>Vorheri&amp;ger Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Next day</source>
+        <translation>&amp;Nächster Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;User...</source>
+        <translation>&amp;Benutzer...</translation>
+    </message>
+    <message>
+        <source>&amp;Targets...</source>
+        <translation>&amp;Zielwerte...</translation>
+    </message>
+    <message>
+        <source>Pur&amp;ge...</source>
+        <translation>Bere&amp;inigen...</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Bearbe&amp;iten</translation>
+    </message>
+    <message>
+        <source>&amp;Add weight...</source>
+        <translation>Gewicht &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit weight...</source>
+        <translation>Gewicht &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete weight...</source>
+        <translation>Gewicht &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;BMI...</source>
+        <translation>B&amp;MI...</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises...</source>
+        <translation>&amp;Training...</translation>
+    </message>
+    <message>
+        <source>&amp;Add exercise...</source>
+        <translation>Training &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit exercise...</source>
+        <translation>Training &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete exercise...</source>
+        <translation>Training &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import foods...</source>
+        <translation>Lebensmittel &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export foods...</source>
+        <translation>Lebensmittel &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close foods</source>
+        <translation>Lebensmittel s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>New &amp;category</source>
+        <translation>Neue &amp;Kategorie</translation>
+    </message>
+    <message>
+        <source>&amp;Rename category</source>
+        <translation>Kategorie &amp;umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete ca&amp;tegory...</source>
+        <translation>Kategorie lösc&amp;hen...</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me food name</source>
+        <translation>Lebensmittel u&amp;mbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;New food...</source>
+        <translation>&amp;Neues Lebensmittel...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit food...</source>
+        <translation>Lebensmittel &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete food...</source>
+        <translation>Lebensmittel &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve food...</source>
+        <translation>Lebensmittel &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate food...</source>
+        <translation>Lebensmittel &amp;duplizieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Find food...</source>
+        <translation>Lebensmittel &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Find ne&amp;xt food</source>
+        <translation>Lebensmittel &amp;weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Import menus...</source>
+        <translation>Menüs &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export menus...</source>
+        <translation>Menüs &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close menus</source>
+        <translation>Menüs s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;New menu...</source>
+        <translation>&amp;Neues Menü...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit menu...</source>
+        <translation>Menü &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete menu</source>
+        <translation>Menü &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve menu...</source>
+        <translation>Menü &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate menu...</source>
+        <translation>Menü &amp;duplizieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Find menu...</source>
+        <translation>Menü &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Find ne&amp;xt menu</source>
+        <translation>Menü &amp;weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Import recipes...</source>
+        <translation>Rezepte &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export recipes...</source>
+        <translation>Rezepte &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close recipes</source>
+        <translation>Rezepte s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;New recipe...</source>
+        <translation>&amp;Neues Rezept...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit recipe...</source>
+        <translation>Rezept &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete recipe...</source>
+        <translation>Rezept &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve recipe...</source>
+        <translation>Rezept &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate recipe...</source>
+        <translation>Rezept &amp;duplizieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Find recipe...</source>
+        <translation>Rezept &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Find ne&amp;xt recipe</source>
+        <translation>Rezept &amp;weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Import exercises...</source>
+        <translation>Trainings &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export exercises...</source>
+        <translation>Trainings &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close exercises</source>
+        <translation>Trainings s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me exercises</source>
+        <translation>Trainings u&amp;mbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;New exercise...</source>
+        <translation>&amp;Neues Training...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
     </message>
 </context>
 <context>
@@ -3183,12 +3258,43 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <source>Invalid number of servings in line %d. Skipped.</source>
         <translation>Ungültige Anzahl Portionen in Zeile %d. Übersprungen.</translation>
     </message>
+    <message>
+        <source>Invalid number served in line %d. Skipped.</source>
+        <translation>Ungültige Portionenzahl in Zeile %d. Übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>DietCopy</name>
     <message>
         <source>Cannot copy entries.</source>
         <translation>Die Einträge können nicht kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DietMenu</name>
+    <message>
+        <source>There are no entries to save as a menu.</source>
+        <translation>Es gibt keine Einträge, die als Menü gespeichert werden könnten.</translation>
+    </message>
+    <message>
+        <source>Menu &apos;%s&apos; cannot be part of another menu. Select foods and recipes only.</source>
+        <translation>Das Menü „%s“ kann nicht Teil eines anderen Menüs sein. Wählen Sie nur Lebensmittel und Rezepte.</translation>
+    </message>
+    <message>
+        <source>There is no category selected.</source>
+        <translation>Es ist keine Kategorie gewählt.</translation>
+    </message>
+    <message>
+        <source>Please enter menu name</source>
+        <translation>Bitte geben Sie den Namen des Menüs ein.</translation>
+    </message>
+    <message>
+        <source>Menu &apos;%s&apos; already exists in category &apos;%s&apos;.</source>
+        <translation>Das Menü „%s“ gibt es in der Kategorie „%s“ bereits.</translation>
+    </message>
+    <message>
+        <source>Cannot save the entries as a menu.</source>
+        <translation>Die Einträge können nicht als Menü gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +3927,17 @@ Trainings: %d
     <message>
         <source>Load the starter foods (%1 foods from IFCT 2017)?</source>
         <translation>Die Start-Lebensmittel laden (%1 Lebensmittel aus IFCT 2017)?</translation>
+    </message>
+</context>
+<context>
+    <name>TargetComparison</name>
+    <message>
+        <source>Day: %1 %2, no target</source>
+        <translation>Tag: %1 %2, kein Zielwert</translation>
+    </message>
+    <message>
+        <source>Day: %1 of %2 %3</source>
+        <translation>Tag: %1 von %2 %3</translation>
     </message>
 </context>
 <context>

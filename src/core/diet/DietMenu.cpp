@@ -9,22 +9,26 @@
 #include "core/menus/ItemRowStore.h"
 #include "core/menus/MenuRecord.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 
 namespace {
 
-const char* const kNoEntries = "There are no entries to save as a menu.";
-const char* const kHoldsAMenu =
-    "Menu '%s' cannot be part of another menu. Select foods and recipes only.";
-const char* const kNoCategory = "There is no category selected.";
-const char* const kEnterName = "Please enter menu name";
-const char* const kNameTaken = "Menu '%s' already exists in category '%s'.";
-const char* const kCannotSave = "Cannot save the entries as a menu.";
+const char* const kNoEntries =
+    QT_TRANSLATE_NOOP("DietMenu", "There are no entries to save as a menu.");
+const char* const kHoldsAMenu = QT_TRANSLATE_NOOP(
+    "DietMenu", "Menu '%s' cannot be part of another menu. Select foods and recipes only.");
+const char* const kNoCategory = QT_TRANSLATE_NOOP("DietMenu", "There is no category selected.");
+const char* const kEnterName = QT_TRANSLATE_NOOP("DietMenu", "Please enter menu name");
+const char* const kNameTaken =
+    QT_TRANSLATE_NOOP("DietMenu", "Menu '%s' already exists in category '%s'.");
+const char* const kCannotSave = QT_TRANSLATE_NOOP("DietMenu", "Cannot save the entries as a menu.");
 const char* const kOneServing = "1 serving";
 
 SaveAsMenuResult Refuse(SaveAsMenuResult result, const char* format,
                         std::initializer_list<QString> args = {}) {
-    Prompt().Message(FormatMessage(format, args));
+    Prompt().Message(FormatMessage(QCoreApplication::translate("DietMenu", format), args));
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include "core/foods/Units.h"
 #include "core/profile/Targets.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Half up by floor() rather than by truncation, so that a negative amount (one the user
 // typed) rounds to its nearest whole number instead of towards zero.
@@ -54,6 +56,8 @@ QString DayEnergyLine(double totalKcal, double targetKcal, int energyUnit) {
     };
     const QString unit = EnergyUnitWord(energyUnit);
     if (targetKcal <= NoTargetLimit)
-        return QStringLiteral("Day: %1 %2, no target").arg(shown(totalKcal), unit);
-    return QStringLiteral("Day: %1 of %2 %3").arg(shown(totalKcal), shown(targetKcal), unit);
+        return QCoreApplication::translate("TargetComparison", "Day: %1 %2, no target")
+            .arg(shown(totalKcal), unit);
+    return QCoreApplication::translate("TargetComparison", "Day: %1 of %2 %3")
+        .arg(shown(totalKcal), shown(targetKcal), unit);
 }

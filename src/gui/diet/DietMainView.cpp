@@ -254,8 +254,8 @@ void CDietMainView::ReloadDay() {
 
 void CDietMainView::ShowDayEnergy() {
     const int tab = SelectedMealTab();
-    m_barsLabel->setText(IsValidMeal(tab) ? QStringLiteral("This meal: %1").arg(MealLabel(tab))
-                                          : QStringLiteral("All meals"));
+    m_barsLabel->setText(IsValidMeal(tab) ? tr("This meal: %1").arg(MealLabel(tab))
+                                          : tr("All meals"));
     // Under "All" the bars' totals are the day's; a meal's are read once more for the day.
     DayTotals day = m_entryModel->Totals();
     if (IsValidMeal(tab))
@@ -529,7 +529,7 @@ void CDietMainView::SaveAsMenu() {
         for (int row = 0; row < int(list.size()); ++row)
             rows.push_back(row);
     if (rows.empty()) {
-        Message("There are no entries to save as a menu.");
+        Message(QT_TRANSLATE_NOOP("CDietMainView", "There are no entries to save as a menu."));
         return;
     }
     if (rows.back() >= int(list.size()))

@@ -12,17 +12,16 @@
 
 CSaveAsMenuDlg::CSaveAsMenuDlg(QWidget* parent, CDietDb& db, std::vector<CDietEntry> entries)
     : CPocketDialog(parent), m_db(db), m_entries(std::move(entries)) {
-    setWindowTitle(QStringLiteral("Save as menu"));
+    setWindowTitle(tr("Save as menu"));
     setObjectName(QStringLiteral("CSaveAsMenuDlg"));
 
     auto* layout = new QVBoxLayout(Content());
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
-    auto* prompt =
-        new QLabel(m_entries.size() == 1
-                       ? QStringLiteral("Save 1 entry as a new menu:")
-                       : QStringLiteral("Save %1 entries as a new menu:").arg(m_entries.size()),
-                   Content());
+    auto* prompt = new QLabel(m_entries.size() == 1
+                                  ? tr("Save 1 entry as a new menu:")
+                                  : tr("Save %1 entries as a new menu:").arg(m_entries.size()),
+                              Content());
     prompt->setObjectName(QStringLiteral("promptLabel"));
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
@@ -35,12 +34,12 @@ CSaveAsMenuDlg::CSaveAsMenuDlg(QWidget* parent, CDietDb& db, std::vector<CDietEn
     m_db.Categories().BuildCategoryList(CategoryKind::Menus, m_categories);
     for (int i = 0; i < m_categories.Count(); ++i)
         m_categoryCombo->addItem(m_categories.NameAt(i), m_categories.IdAt(i));
-    form->addRow(QStringLiteral("Category:"), m_categoryCombo);
+    form->addRow(tr("Category:"), m_categoryCombo);
     m_nameEdit = new QLineEdit(Content());
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     // What the menu dialog's name box takes; the row keeps 64 characters.
     m_nameEdit->setMaxLength(CItemRowDlg::MaxNameChars);
-    form->addRow(QStringLiteral("Name:"), m_nameEdit);
+    form->addRow(tr("Name:"), m_nameEdit);
     layout->addStretch(1);
     m_nameEdit->setFocus();
     resize(320, 180);

@@ -15,6 +15,7 @@
 #include "gui/frame/TabContainer.h"
 #include "gui/widgets/FocusRing.h"
 #include "gui/widgets/TapPickCombo.h"
+#include "gui/widgets/Translations.h"
 #include "support/DietViewTestSupport.h"
 
 #include <QAbstractItemView>
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QTranslator>
 
 using namespace diettest;
 
@@ -103,6 +105,40 @@ protected:
         Activate();
     }
 
+    // Every title and item of every tab's menu bar has an underlined letter, unique in its
+    // menu (or in the bar), in the language installed.
+    void ExpectOwnLettersInEveryMenu() {
+        const int tabs[] = {CmdDietTab,  CmdWeightTab,  CmdExercisesTab, CmdFoodsTab,
+                            CmdMenusTab, CmdRecipesTab, CmdExlibTab};
+        for (int tab : tabs) {
+            if (tab == CmdFoodsTab)
+                Frame().OnCommand(CmdFoodsOpen);
+            if (tab == CmdExlibTab)
+                Frame().OnCommand(CmdExlibOpen);
+            Frame().OnCommand(tab);
+            Settle();
+            QMenuBar* bar = Frame().menuBar();
+            QSet<QKeySequence> titles;
+            for (QAction* title : bar->actions()) {
+                const QKeySequence letter = QKeySequence::mnemonic(title->text());
+                EXPECT_FALSE(letter.isEmpty()) << tab << " " << title->text().toStdString();
+                EXPECT_FALSE(titles.contains(letter)) << tab << " " << title->text().toStdString();
+                titles << letter;
+                QSet<QKeySequence> letters;
+                for (QAction* item : title->menu()->actions()) {
+                    if (item->isSeparator())
+                        continue;
+                    const QKeySequence itemLetter = QKeySequence::mnemonic(item->text());
+                    EXPECT_FALSE(itemLetter.isEmpty()) << tab << " " << item->text().toStdString();
+                    EXPECT_FALSE(letters.contains(itemLetter))
+                        << tab << " " << title->text().toStdString() << " > "
+                        << item->text().toStdString();
+                    letters << itemLetter;
+                }
+            }
+        }
+    }
+
     // The frame has the keyboard again, as the window system gives it back after a dialog.
     void Activate() {
         QApplication::setActiveWindow(&Frame());
@@ -174,35 +210,7 @@ TEST_F(KeyboardDay, TabAndShiftTabLeaveEveryListOfEveryView) {
 // Item 4: every menu title and item has an underlined letter, unique in its menu (or bar),
 // and Alt with a title's letter opens that menu.
 TEST_F(KeyboardDay, EveryMenuAndItemHasItsOwnLetter) {
-    const int tabs[] = {CmdDietTab,  CmdWeightTab,  CmdExercisesTab, CmdFoodsTab,
-                        CmdMenusTab, CmdRecipesTab, CmdExlibTab};
-    for (int tab : tabs) {
-        if (tab == CmdFoodsTab)
-            Frame().OnCommand(CmdFoodsOpen);
-        if (tab == CmdExlibTab)
-            Frame().OnCommand(CmdExlibOpen);
-        Frame().OnCommand(tab);
-        Settle();
-        QMenuBar* bar = Frame().menuBar();
-        QSet<QKeySequence> titles;
-        for (QAction* title : bar->actions()) {
-            const QKeySequence letter = QKeySequence::mnemonic(title->text());
-            EXPECT_FALSE(letter.isEmpty()) << tab << " " << title->text().toStdString();
-            EXPECT_FALSE(titles.contains(letter)) << tab << " " << title->text().toStdString();
-            titles << letter;
-            QSet<QKeySequence> letters;
-            for (QAction* item : title->menu()->actions()) {
-                if (item->isSeparator())
-                    continue;
-                const QKeySequence itemLetter = QKeySequence::mnemonic(item->text());
-                EXPECT_FALSE(itemLetter.isEmpty()) << tab << " " << item->text().toStdString();
-                EXPECT_FALSE(letters.contains(itemLetter))
-                    << tab << " " << title->text().toStdString() << " > "
-                    << item->text().toStdString();
-                letters << itemLetter;
-            }
-        }
-    }
+    ExpectOwnLettersInEveryMenu();
     // Alt with a title's letter opens its menu; in the diet view Alt+E keeps choosing the
     // meal E (its Edit menu is Alt+I), in the others it opens Edit.
     const struct {
@@ -235,6 +243,24 @@ TEST_F(KeyboardDay, EveryMenuAndItemHasItsOwnLetter) {
     Key(Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Child<QTabBar>(&Frame(), "mealTabs")->currentIndex(), 5); // B M L A D E All
+}
+
+// The German menus keep a letter of their own in each menu too, and none that the diet
+// view's meal keys (Alt+B, M, L, A, D, E) would take.
+TEST_F(KeyboardDay, TheGermanMenusHaveTheirOwnLettersToo) {
+    ASSERT_EQ(InstallTranslators({QStringLiteral("de")}), QStringLiteral("de"));
+    Frame().OnCommand(CmdWeightTab);
+    Frame().OnCommand(CmdDietTab);
+    Settle();
+    for (QAction* title : Frame().menuBar()->actions()) {
+        const QString letter = QKeySequence::mnemonic(title->text()).toString();
+        for (const char* meal : {"Alt+B", "Alt+M", "Alt+L", "Alt+A", "Alt+D", "Alt+E"})
+            EXPECT_NE(letter, QString::fromLatin1(meal)) << title->text().toStdString();
+    }
+    EXPECT_EQ(Frame().menuBar()->actions().value(0)->text(), QStringLiteral("Da&tei"));
+    ExpectOwnLettersInEveryMenu();
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
 }
 
 // Ctrl+PgDown and Ctrl+PgUp step through the tabs of the row shown, round at the ends; the

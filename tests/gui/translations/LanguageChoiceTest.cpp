@@ -69,7 +69,7 @@ TEST(LanguageChoice, GermanIsInstalledEnglishNeedsNoTranslatorUnknownIsSkipped) 
 
     EXPECT_EQ(InstallTranslators({QStringLiteral("xx"), QStringLiteral("de")}),
               QStringLiteral("de"));
-    EXPECT_EQ(QCoreApplication::translate("CommandBars", "&File"), QStringLiteral("&Datei"));
+    EXPECT_EQ(QCoreApplication::translate("CommandBars", "&File"), QStringLiteral("Da&tei"));
     // Qt's own texts come with it: the standard buttons.
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())

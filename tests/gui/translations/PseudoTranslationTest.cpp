@@ -443,6 +443,8 @@ std::vector<WindowCase> WindowCases() {
              t.m_prompt.QueueAnswer(true); // sure to move it
              SelectedDialog(CmdMoveEntry)(t);
          }},
+        {"copy to day", diet, SelectedDialog(CmdCopyToDay)},
+        {"save as menu", diet, SelectedDialog(CmdSaveAsMenu)},
         {"diet background color", diet, ContextDialog(CmdDietBackgroundColor)},
         {"diet nutrients", diet, ContextDialog(CmdDietNutrients)},
         {"user preferences", diet, Dialog(CmdPreferencesDiet)},
