@@ -1,8 +1,11 @@
 #include "core/db/DietDb.h"
 
 #include "core/base/Prompt.h"
+#include "core/db/VolumeBackup.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -66,8 +69,25 @@ CDietDb::~CDietDb() {
 
 bool CDietDb::MountVolume(const QString& path) {
     m_damageReported = false;
-    if (m_volume.Mount(path))
+    // A volume of an older format is kept as one of the automatic copies of its folder
+    // before it is upgraded.
+    m_volume.SetKeepOldFormat([](const QString& volume, QString* cause, QString* kept) {
+        return MakeAutomaticBackup(
+            volume, QFileInfo(volume).absoluteDir().filePath(QStringLiteral("backups")),
+            QDateTime::currentDateTime(), cause, kept);
+    });
+    if (m_volume.Mount(path)) {
+        if (m_volume.UpgradedFrom() != 0)
+            Prompt().Message(
+                QStringLiteral("Your data file was written by an older version of KelvraDiet "
+                               "(format %1) and has been upgraded to this version's format "
+                               "(%2). The file as it was is kept as:\n%3")
+                    .arg(m_volume.UpgradedFrom())
+                    .arg(CVolume::FormatVersion())
+                    .arg(QDir::toNativeSeparators(m_volume.OldFormatCopy())),
+                PromptIcon::Information);
         return true;
+    }
     Prompt().Message(ErrorMessage("ERROR: CeMountDBVol failed (%ld)"), PromptIcon::Stop);
     return false;
 }

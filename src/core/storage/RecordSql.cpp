@@ -59,13 +59,58 @@ void RecordOutOfShape(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, odd ? 1 : 0);
 }
 
+void RecordListKey(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_BLOB || sqlite3_value_type(argv[1]) != SQLITE_INTEGER)
+        return;
+    const sqlite3_int64 index = sqlite3_value_int64(argv[1]);
+    if (index < 0 || index >= 0xffff)
+        return;
+    int size = 0;
+    const unsigned char* data = PackedArg(argv[0], size);
+    CPropertyArray props;
+    int count = 0;
+    if (!record_codec::Unpack(data, size, int(index), int(index), props, count) ||
+        props.IsEmpty() || props.At(0).type != PropType::Text)
+        return;
+    const QByteArray key = ListKey(props.At(0).text);
+    // An empty name keys as an empty BLOB, never NULL.
+    sqlite3_result_blob(ctx, key.isEmpty() ? "" : key.constData(), int(key.size()),
+                        SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+QByteArray ListKey(const QString& text) {
+    QByteArray key;
+    key.resize(text.size() * 2);
+    char* out = key.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t unit = text[i].unicode();
+        // QString's comparison without case folds a high surrogate only together with the
+        // low one after it, and gives the low half of the folded pair there; a high one is
+        // compared as it is.
+        if (QChar::isLowSurrogate(unit) && i > 0 && QChar::isHighSurrogate(text[i - 1].unicode())) {
+            const char32_t folded =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(text[i - 1].unicode(), unit));
+            unit =
+                QChar::requiresSurrogates(folded) ? QChar::lowSurrogate(folded) : char16_t(folded);
+        } else if (!QChar::isSurrogate(unit)) {
+            unit = char16_t(QChar::toCaseFolded(char32_t(unit)));
+        }
+        *out++ = char(unit >> 8);
+        *out++ = char(unit & 0xff);
+    }
+    return key;
+}
 
 bool RegisterFunctions(sqlite3* db) {
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     return sqlite3_create_function(db, "record_value", 2, kFlags, nullptr, RecordValue, nullptr,
                                    nullptr) == SQLITE_OK &&
            sqlite3_create_function(db, "record_out_of_shape", 3, kFlags, nullptr, RecordOutOfShape,
+                                   nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function(db, "record_list_key", 2, kFlags, nullptr, RecordListKey,
                                    nullptr, nullptr) == SQLITE_OK;
 }
 

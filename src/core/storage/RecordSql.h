@@ -5,6 +5,9 @@
 // read as ever, and a write that would fire the index's triggers fails as a whole (the
 // index cannot fall behind the records). The functions are listed in docs/volume-format.md.
 
+#include <QByteArray>
+#include <QString>
+
 struct sqlite3;
 
 namespace record_sql {
@@ -18,7 +21,16 @@ namespace record_sql {
 //                            1 when the record does not decode, has another number of
 //                            properties than `count` or its first types are not the type
 //                            numbers of the BLOB `shape` (one byte each); 0 otherwise.
+//   record_list_key(props, i)
+//                            ListKey of text property i as a BLOB; NULL when the record has
+//                            no text property i or does not decode.
 // False when SQLite refused one of them.
 bool RegisterFunctions(sqlite3* db);
+
+// The key a list sorts a name by: its UTF-16 units with case folded as
+// CompareNamesIgnoringCase folds them (a unit at a time; the low half of a surrogate pair as
+// the folded pair's), big-endian, so that comparing two keys byte by byte (SQLite's BLOB
+// order) orders the names as that comparison does.
+QByteArray ListKey(const QString& text);
 
 } // namespace record_sql

@@ -134,6 +134,12 @@ bool CDatabase::VisitTextMatches(int from, const TextQuery& query,
     return m_index->volume->VisitTextMatches(*m_index, from, query, visit);
 }
 
+bool CDatabase::VisitListRows(qint64 key, const ListRowVisitor& visit) const {
+    if (!Ready())
+        return false;
+    return m_index->volume->VisitListRows(*m_index, key, visit);
+}
+
 bool CDatabase::VisitTextRows(const TextQuery& query, const TextRowVisitor& visit) const {
     if (!Ready() || !m_index->volume->TextIndexUsed())
         return false;
@@ -198,6 +204,9 @@ bool CVolume::Mount(const QString& path) {
         Unmount();
     m_damageError = 0;
     m_damageCause.clear();
+    m_upgradeFrom = 0;
+    m_upgradedFrom = 0;
+    m_oldFormatCopy.clear();
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     errno = 0;
@@ -211,7 +220,7 @@ bool CVolume::Mount(const QString& path) {
     std::unique_ptr<CVolumeLock> lock = TakeLock(path);
     if (!lock)
         return false;
-    if (!CheckBeforeOpening(path)) {
+    if (!CheckBeforeOpening(path) || (m_upgradeFrom != 0 && !UpgradeFormat(path))) {
         lock->Abandon();
         return false;
     }

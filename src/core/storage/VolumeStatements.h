@@ -30,6 +30,8 @@ enum StatementId {
     StTextLayout,
     StTextMatch,
     StTextHoldNote,
+    StListState,
+    StListRows,
     StCount
 };
 

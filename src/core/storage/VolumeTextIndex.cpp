@@ -19,6 +19,10 @@ namespace {
 // that a search finds a record's position without looking it up in records (whose key
 // starts with the key, not the id). The triggers read NEW directly; the view gives the same
 // rows for indexing a database's present records.
+// record_list holds the list columns of the records in shape: their name and type, and
+// beside them the keys a list sorts them by, in the table's own order, so that a category's
+// list is one range of small rows, read in the order shown. The triggers' delete of it reads
+// no packed value: a delete in a shell of one's own still goes through and takes its rows.
 const char* const kTextIndexSchema = R"sql(
 CREATE TABLE IF NOT EXISTS text_indexed(
   db INTEGER PRIMARY KEY REFERENCES databases(oid),
@@ -30,6 +34,15 @@ CREATE TABLE IF NOT EXISTS record_text_odd(
   oid INTEGER PRIMARY KEY,
   db INTEGER NOT NULL,
   sort_key);
+CREATE TABLE IF NOT EXISTS record_list(
+  db INTEGER NOT NULL,
+  sort_key NOT NULL,
+  name_key BLOB NOT NULL,
+  type_key BLOB NOT NULL,
+  oid INTEGER NOT NULL,
+  name TEXT,
+  type TEXT,
+  PRIMARY KEY(db, sort_key, name_key, type_key, oid)) WITHOUT ROWID;
 CREATE VIEW IF NOT EXISTS record_text_source(oid, db, sort_key, name, type, odd) AS
 SELECT r.oid, r.db, r.sort_key,
   record_value(r.props, x.name_prop), record_value(r.props, x.type_prop),
@@ -44,11 +57,18 @@ WHEN NEW.db IN (SELECT db FROM text_indexed) BEGIN
   INSERT INTO record_text_odd(oid, db, sort_key)
     SELECT NEW.oid, NEW.db, NEW.sort_key FROM text_indexed x
     WHERE x.db = NEW.db AND record_out_of_shape(NEW.props, x.prop_count, x.shape);
+  INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type)
+    SELECT NEW.db, NEW.sort_key, record_list_key(NEW.props, x.name_prop),
+      record_list_key(NEW.props, x.type_prop), NEW.oid, record_value(NEW.props, x.name_prop),
+      record_value(NEW.props, x.type_prop)
+    FROM text_indexed x
+    WHERE x.db = NEW.db AND NOT record_out_of_shape(NEW.props, x.prop_count, x.shape);
 END;
 CREATE TRIGGER IF NOT EXISTS records_text_update AFTER UPDATE OF oid, db, sort_key, props ON records
 WHEN OLD.db IN (SELECT db FROM text_indexed) OR NEW.db IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE rowid = OLD.oid;
   DELETE FROM record_text_odd WHERE oid = OLD.oid;
+  DELETE FROM record_list WHERE db = OLD.db AND sort_key = OLD.sort_key AND oid = OLD.oid;
   INSERT INTO record_text(rowid, name, type, db, sort_key)
     SELECT NEW.oid, record_value(NEW.props, x.name_prop), record_value(NEW.props, x.type_prop),
       NEW.db, NEW.sort_key
@@ -56,19 +76,43 @@ WHEN OLD.db IN (SELECT db FROM text_indexed) OR NEW.db IN (SELECT db FROM text_i
   INSERT INTO record_text_odd(oid, db, sort_key)
     SELECT NEW.oid, NEW.db, NEW.sort_key FROM text_indexed x
     WHERE x.db = NEW.db AND record_out_of_shape(NEW.props, x.prop_count, x.shape);
+  INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type)
+    SELECT NEW.db, NEW.sort_key, record_list_key(NEW.props, x.name_prop),
+      record_list_key(NEW.props, x.type_prop), NEW.oid, record_value(NEW.props, x.name_prop),
+      record_value(NEW.props, x.type_prop)
+    FROM text_indexed x
+    WHERE x.db = NEW.db AND NOT record_out_of_shape(NEW.props, x.prop_count, x.shape);
 END;
 CREATE TRIGGER IF NOT EXISTS records_text_delete AFTER DELETE ON records
 WHEN OLD.db IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE rowid = OLD.oid;
   DELETE FROM record_text_odd WHERE oid = OLD.oid;
+  DELETE FROM record_list WHERE db = OLD.db AND sort_key = OLD.sort_key AND oid = OLD.oid;
 END;
 CREATE TRIGGER IF NOT EXISTS databases_text_delete AFTER DELETE ON databases
 WHEN OLD.oid IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE db = OLD.oid;
   DELETE FROM record_text_odd WHERE db = OLD.oid;
+  DELETE FROM record_list WHERE db = OLD.oid;
   DELETE FROM text_indexed WHERE db = OLD.oid;
 END;
 )sql";
+
+// The list rows of every record in shape of the indexed databases (of one with ?1).
+const char* const kFillListSql =
+    "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+    "SELECT r.db, r.sort_key, record_list_key(r.props, x.name_prop), "
+    "record_list_key(r.props, x.type_prop), r.oid, record_value(r.props, x.name_prop), "
+    "record_value(r.props, x.type_prop) "
+    "FROM records r JOIN text_indexed x ON x.db = r.db "
+    "WHERE NOT record_out_of_shape(r.props, x.prop_count, x.shape)";
+const char* const kFillOneListSql =
+    "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+    "SELECT r.db, r.sort_key, record_list_key(r.props, x.name_prop), "
+    "record_list_key(r.props, x.type_prop), r.oid, record_value(r.props, x.name_prop), "
+    "record_value(r.props, x.type_prop) "
+    "FROM records r JOIN text_indexed x ON x.db = r.db "
+    "WHERE r.db = ?1 AND NOT record_out_of_shape(r.props, x.prop_count, x.shape)";
 
 QByteArray ShapeBytes(const std::vector<PropType>& shape) {
     QByteArray bytes;
@@ -79,6 +123,19 @@ QByteArray ShapeBytes(const std::vector<PropType>& shape) {
 
 } // namespace
 
+bool volume_detail::AddRecordList(sqlite3* db) {
+    // Format 4's triggers did not keep the list: they are made again with it.
+    return sqlite3_exec(db,
+                        "DROP TRIGGER IF EXISTS records_text_insert;"
+                        "DROP TRIGGER IF EXISTS records_text_update;"
+                        "DROP TRIGGER IF EXISTS records_text_delete;"
+                        "DROP TRIGGER IF EXISTS databases_text_delete;",
+                        nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kTextIndexSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, "DELETE FROM record_list", nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kFillListSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool CVolume::CreateTextIndexSchema() {
     return Exec(kTextTableSql) && Exec(kTextIndexSchema);
 }
@@ -87,7 +144,8 @@ bool CVolume::RebuildTextIndex() {
     // The full-text table goes whole, with whatever is left of its own tables; the lists of
     // indexed databases stay and every one of them is indexed afresh.
     return Exec("DROP TABLE IF EXISTS record_text") && CreateTextIndexSchema() &&
-           Exec("DELETE FROM record_text_odd") &&
+           Exec("DELETE FROM record_text_odd") && Exec("DELETE FROM record_list") &&
+           Exec(kFillListSql) &&
            Exec("DELETE FROM text_indexed WHERE db NOT IN (SELECT oid FROM databases)") &&
            Exec("INSERT INTO record_text(rowid, name, type, db, sort_key) "
                 "SELECT oid, name, type, db, sort_key FROM record_text_source") &&
@@ -131,6 +189,8 @@ bool CVolume::IndexText(qint64 oid, const TextIndexLayout& layout) {
         "SELECT oid, name, type, db, sort_key FROM record_text_source WHERE db = ?1",
         "INSERT INTO record_text_odd(oid, db, sort_key) "
         "SELECT oid, db, sort_key FROM record_text_source WHERE db = ?1 AND odd",
+        "DELETE FROM record_list WHERE db = ?1",
+        kFillOneListSql,
     };
     for (const char* sql : steps) {
         sqlite3_stmt* step = nullptr;
@@ -235,6 +295,16 @@ bool CVolume::FillHeldTextIndexes() {
         "WHERE db = ?1)",
         "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM temp.kelvra_text_held "
         "WHERE db = ?1)",
+        // A record written over may have had its list row under another key: the rows of
+        // the database are looked through once for the ids noted.
+        "DELETE FROM record_list WHERE db = ?1 AND oid IN (SELECT oid FROM "
+        "temp.kelvra_text_held WHERE db = ?1)",
+        "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+        "SELECT r.db, r.sort_key, record_list_key(r.props, ?2), record_list_key(r.props, ?3), "
+        "r.oid, record_value(r.props, ?2), record_value(r.props, ?3) "
+        "FROM temp.kelvra_text_held h JOIN records r "
+        "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid "
+        "WHERE h.db = ?1 AND NOT record_out_of_shape(r.props, ?4, ?5)",
         "INSERT INTO record_text(rowid, name, type, db, sort_key) "
         "SELECT r.oid, record_value(r.props, ?2), record_value(r.props, ?3), r.db, r.sort_key "
         "FROM temp.kelvra_text_held h JOIN records r "
@@ -375,6 +445,82 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     for (int pos : positions)
         if (!visit(pos))
+            break;
+    return true;
+}
+
+bool CVolume::VisitListRows(Index& index, qint64 key, const CDatabase::ListRowVisitor& visit) {
+    if (index.sortType == PropType::Text || !FillHeldTextIndexes())
+        return false;
+    // The key's positions must be in memory: the list rows are placed by their ids.
+    if (!CoverWhile(index, [key](const IndexEntry& e) { return e.key >= key; }))
+        return false;
+    const auto& v = index.entries;
+    const auto from = std::lower_bound(v.begin(), v.end(), key,
+                                       [](const IndexEntry& e, qint64 k) { return e.key < k; });
+    const auto to = std::upper_bound(from, v.end(), key,
+                                     [](qint64 k, const IndexEntry& e) { return k < e.key; });
+    sqlite3_stmt* state =
+        Statement(StListState, "SELECT (SELECT count(*) FROM text_indexed WHERE db = ?1), "
+                               "(SELECT count(*) FROM record_text_odd WHERE db = ?1 AND "
+                               "sort_key = ?2)");
+    if (!state)
+        return false;
+    {
+        CStatementScope scope(state);
+        sqlite3_bind_int64(state, 1, index.oid);
+        sqlite3_bind_int64(state, 2, key);
+        if (sqlite3_step(state) != SQLITE_ROW) {
+            SetSqliteError();
+            return false;
+        }
+        // A record out of shape is the caller's to report, as its read of the records does.
+        if (sqlite3_column_int64(state, 0) != 1 || sqlite3_column_int64(state, 1) != 0)
+            return false;
+    }
+    if (from == to)
+        return true;
+    sqlite3_stmt* st = Statement(StListRows, "SELECT oid, name, type FROM record_list "
+                                             "WHERE db = ?1 AND sort_key = ?2 "
+                                             "ORDER BY name_key, type_key, oid");
+    if (!st)
+        return false;
+    struct ListRow {
+        int pos;
+        QString name;
+        QString type;
+    };
+    std::vector<ListRow> rows;
+    rows.reserve(size_t(to - from));
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        sqlite3_bind_int64(st, 2, key);
+        auto text = [st](int col) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                     sqlite3_column_bytes(st, col));
+        };
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            // Records of one key lie in the order of their ids.
+            const qint64 oid = sqlite3_column_int64(st, 0);
+            const auto at = std::lower_bound(
+                from, to, oid, [](const IndexEntry& e, qint64 id) { return e.oid < id; });
+            if (at == to || at->oid != oid)
+                return false;
+            rows.push_back({index.base + int(at - v.begin()), text(1), text(2)});
+        }
+        if (rc != SQLITE_DONE) {
+            SetSqliteError();
+            return false;
+        }
+    }
+    // A list that does not hold every record of the key (a row changed by another program)
+    // leaves the answer to the records.
+    if (rows.size() != size_t(to - from))
+        return false;
+    for (ListRow& row : rows)
+        if (!visit(row.pos, row.name, row.type))
             break;
     return true;
 }
