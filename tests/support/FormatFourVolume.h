@@ -14,6 +14,7 @@ DROP TRIGGER records_text_update;
 DROP TRIGGER records_text_delete;
 DROP TRIGGER databases_text_delete;
 DROP TABLE record_list;
+DROP TABLE record_list_unicode;
 DROP INDEX records_keys;
 CREATE TRIGGER IF NOT EXISTS records_text_insert AFTER INSERT ON records
 WHEN NEW.db IN (SELECT db FROM text_indexed) BEGIN

@@ -1,9 +1,7 @@
 #include "core/db/DietDb.h"
 
 #include "core/base/Prompt.h"
-#include "core/db/VolumeBackup.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -69,13 +67,8 @@ CDietDb::~CDietDb() {
 
 bool CDietDb::MountVolume(const QString& path) {
     m_damageReported = false;
-    // A volume of an older format is kept as one of the automatic copies of its folder
-    // before it is upgraded.
-    m_volume.SetKeepOldFormat([](const QString& volume, QString* cause, QString* kept) {
-        return MakeAutomaticBackup(
-            volume, QFileInfo(volume).absoluteDir().filePath(QStringLiteral("backups")),
-            QDateTime::currentDateTime(), cause, kept);
-    });
+    // A volume of an older format is kept in the backups folder beside it before it is
+    // upgraded, under a name the automatic copies' rotation leaves alone (the volume's own).
     if (m_volume.Mount(path)) {
         if (m_volume.UpgradedFrom() != 0)
             Prompt().Message(

@@ -9,6 +9,7 @@
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace record_sql {
 
@@ -32,5 +33,15 @@ bool RegisterFunctions(sqlite3* db);
 // the folded pair's), big-endian, so that comparing two keys byte by byte (SQLite's BLOB
 // order) orders the names as that comparison does.
 QByteArray ListKey(const QString& text);
+
+// What record_out_of_shape gives for the packed record `data`.
+bool OutOfShape(const unsigned char* data, int size, qint64 count, const QByteArray& shape);
+
+// Binds, from parameter `col` on, what record_value and record_list_key give for the packed
+// record `data` and its properties `nameProp` and `typeProp`: the name, the type, the name's
+// key, the type's key (each left NULL where the function gives NULL). A batch makes the list
+// and find index columns of a record so while it writes it, and never decodes it again.
+void BindListColumns(sqlite3_stmt* st, int col, const unsigned char* data, int size, int nameProp,
+                     int typeProp);
 
 } // namespace record_sql

@@ -615,7 +615,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         if (!next || !NextOid(oid))
             return refuse();
         entry.oid = oid;
-        if (inBatch && !NoteHeldTextWrite(index, entry))
+        if (inBatch && !NoteHeldTextWrite(index, entry, packed))
             return fail();
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
@@ -639,7 +639,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         if (!st)
             return refuse();
         entry.oid = oid;
-        if (inBatch && !NoteHeldTextWrite(index, entry))
+        if (inBatch && !NoteHeldTextWrite(index, entry, packed))
             return fail();
         CStatementScope scope(st);
         bindRecord(st);

@@ -126,9 +126,10 @@ public:
     // The positions from `from` on, in position order, of the records the volume's text
     // index (CVolume::IndexText) gives for `query`: a superset of those whose indexed texts
     // hold the terms, and every record out of shape. `visit(pos)` is called for each until
-    // it returns false; the caller confirms each with its own comparison. False when the
-    // index cannot answer (this database has none, the index is switched off, the query
-    // has an alternative it cannot narrow down, a read failed): the caller then scans,
+    // it returns false; the caller confirms each with its own comparison. A query the
+    // trigrams cannot narrow down (short terms) is answered from the folded keys of the
+    // volume's list. False when the index cannot answer (this database has none, the index
+    // is switched off, an alternative has no terms, a read failed): the caller then scans,
     // also when some positions were visited already (visit had passed over them).
     bool VisitTextMatches(int from, const TextQuery& query,
                           const std::function<bool(int pos)>& visit) const;
@@ -289,17 +290,21 @@ private:
     bool LoadIndex(Index& index);
     bool LoadAllEntries(Index& index);
     bool CreateTextIndexSchema();
+    // Makes the list's keys again, in one transaction, when the Unicode version they were
+    // made with is not the one the program runs with (its case folding may differ).
+    bool CheckListUnicode();
     // Indexes every record of the indexed databases again, in the transaction open.
     bool RebuildTextIndex();
     // Inside a batch, the text index of a database written to is held back: its row of
     // text_indexed is taken out (so the triggers pass its writes by) and each record written
-    // is noted in a temporary table; FillHeldTextIndexes puts the row back and indexes the
+    // is noted in a temporary table with its index columns, made from its packed value while
+    // it is at hand (NoteHeldTextWrite); FillHeldTextIndexes puts the row back and indexes the
     // noted records with one statement per table, before anything reads or changes the index
     // otherwise and before the batch commits. All of it is in the batch's transaction, so a
     // batch that does not commit leaves the index as it was, and one that does leaves it equal
     // to the records.
     bool HoldTextIndex(const Index& index);
-    bool NoteHeldTextWrite(const Index& index, const IndexEntry& entry);
+    bool NoteHeldTextWrite(const Index& index, const IndexEntry& entry, const QByteArray& packed);
     bool FillHeldTextIndexes();
     void ForgetHeldTextIndexes();
     // With `rows`, each match is handed to it with its texts instead of to `visit`.
@@ -307,6 +312,10 @@ private:
                           const std::function<bool(int)>& visit,
                           const CDatabase::TextRowVisitor* rows = nullptr);
     bool VisitListRows(Index& index, qint64 key, const CDatabase::ListRowVisitor& visit);
+    // VisitTextMatches for a query the trigrams cannot narrow down (a term of one or two
+    // characters): the candidates are found in the folded keys of record_list.
+    bool VisitListMatches(Index& index, int from, const TextQuery& query,
+                          const std::function<bool(int)>& visit);
     bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
     // Reads the entries before `base` until the index holds `pos`, or until the first
     // entry held is not `after` (every entry from the answer on is then held).

@@ -52,6 +52,7 @@ const SchemaObject kSchema[] = {
     {"table", "record_text_config", SchemaObject::TextIndex},
     {"table", "record_text_odd", SchemaObject::TextIndex},
     {"table", "record_list", SchemaObject::TextIndex},
+    {"table", "record_list_unicode", SchemaObject::TextIndex},
     {"view", "record_text_source", SchemaObject::TextIndex},
     {"trigger", "records_text_insert", SchemaObject::TextIndex},
     {"trigger", "records_text_update", SchemaObject::TextIndex},
@@ -236,7 +237,7 @@ bool CVolume::CreateSchema() {
     // transaction that makes them. Mounting it writes nothing (no commit to wait for, and
     // nothing in the journal to copy back when it is unmounted).
     if (ours)
-        return CheckSchema();
+        return CheckSchema() && CheckListUnicode();
     // Only the look before opening may find an older format; the upgrade has been made then.
     if (m_upgradeFrom != 0) {
         SetError(ErrorNotOurs, QStringLiteral("The file was not upgraded to this version's "
@@ -267,6 +268,10 @@ bool CVolume::CreateSchema() {
            Exec("INSERT INTO record_ids SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM record_ids)") &&
            Exec(kCountTriggers[0]) && Exec(kCountTriggers[1]) && Exec(kCountTriggers[2]) &&
            Exec(volume_detail::kKeysIndexSql) && CreateTextIndexSchema() &&
+           Exec(QByteArray("INSERT INTO record_list_unicode(version) SELECT " +
+                           QByteArray::number(int(QChar::currentUnicodeVersion())) +
+                           " WHERE NOT EXISTS (SELECT 1 FROM record_list_unicode)")
+                    .constData()) &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))

@@ -32,6 +32,7 @@ enum StatementId {
     StTextHoldNote,
     StListState,
     StListRows,
+    StListMatch,
     StCount
 };
 

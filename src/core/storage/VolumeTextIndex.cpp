@@ -1,5 +1,6 @@
 #include "core/storage/Volume.h"
 
+#include "core/storage/RecordSql.h"
 #include "core/storage/VolumeIndex.h"
 #include "core/storage/VolumeStatements.h"
 
@@ -43,6 +44,7 @@ CREATE TABLE IF NOT EXISTS record_list(
   name TEXT,
   type TEXT,
   PRIMARY KEY(db, sort_key, name_key, type_key, oid)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS record_list_unicode(version INTEGER NOT NULL);
 CREATE VIEW IF NOT EXISTS record_text_source(oid, db, sort_key, name, type, odd) AS
 SELECT r.oid, r.db, r.sort_key,
   record_value(r.props, x.name_prop), record_value(r.props, x.type_prop),
@@ -114,6 +116,13 @@ const char* const kFillOneListSql =
     "FROM records r JOIN text_indexed x ON x.db = r.db "
     "WHERE r.db = ?1 AND NOT record_out_of_shape(r.props, x.prop_count, x.shape)";
 
+// The list keys fold case by the Unicode tables of the Qt the program runs on: the version
+// they were made with is kept beside them, and a mount under other tables makes them again.
+QByteArray NoteListUnicodeSql() {
+    return "DELETE FROM record_list_unicode; INSERT INTO record_list_unicode(version) VALUES(" +
+           QByteArray::number(int(QChar::currentUnicodeVersion())) + ")";
+}
+
 QByteArray ShapeBytes(const std::vector<PropType>& shape) {
     QByteArray bytes;
     for (PropType t : shape)
@@ -133,11 +142,39 @@ bool volume_detail::AddRecordList(sqlite3* db) {
                         nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kTextIndexSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, "DELETE FROM record_list", nullptr, nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_exec(db, kFillListSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+           sqlite3_exec(db, kFillListSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, NoteListUnicodeSql().constData(), nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
 }
 
 bool CVolume::CreateTextIndexSchema() {
     return Exec(kTextTableSql) && Exec(kTextIndexSchema);
+}
+
+bool CVolume::CheckListUnicode() {
+    sqlite3_stmt* st = nullptr;
+    bool same = false;
+    bool ok = sqlite3_prepare_v2(m_db, "SELECT count(*), min(version) FROM record_list_unicode", -1,
+                                 &st, nullptr) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_ROW;
+    if (ok)
+        same = sqlite3_column_int64(st, 0) == 1 &&
+               sqlite3_column_int64(st, 1) == int(QChar::currentUnicodeVersion());
+    else
+        SetSqliteError();
+    sqlite3_finalize(st);
+    if (!ok)
+        return false;
+    if (same)
+        return true;
+    if (Exec("BEGIN IMMEDIATE") && Exec("DELETE FROM record_list") && Exec(kFillListSql) &&
+        Exec(NoteListUnicodeSql().constData()) && Exec("COMMIT"))
+        return true;
+    const int error = m_lastError;
+    const QString cause = m_lastCause;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    SetError(error, cause);
+    return false;
 }
 
 bool CVolume::RebuildTextIndex() {
@@ -145,7 +182,7 @@ bool CVolume::RebuildTextIndex() {
     // indexed databases stay and every one of them is indexed afresh.
     return Exec("DROP TABLE IF EXISTS record_text") && CreateTextIndexSchema() &&
            Exec("DELETE FROM record_text_odd") && Exec("DELETE FROM record_list") &&
-           Exec(kFillListSql) &&
+           Exec(kFillListSql) && Exec(NoteListUnicodeSql().constData()) &&
            Exec("DELETE FROM text_indexed WHERE db NOT IN (SELECT oid FROM databases)") &&
            Exec("INSERT INTO record_text(rowid, name, type, db, sort_key) "
                 "SELECT oid, name, type, db, sort_key FROM record_text_source") &&
@@ -244,8 +281,11 @@ bool CVolume::HoldTextIndex(const Index& index) {
                                 sqlite3_column_bytes(st, 3));
     }
     // The noted records: their id and key, so that the fill reads each by its row.
+    // With them, the columns the indexes take, made from the record as it was written: the
+    // fill then decodes no record again.
     if (!Exec("CREATE TEMP TABLE IF NOT EXISTS kelvra_text_held("
-              "oid INTEGER PRIMARY KEY, db INTEGER NOT NULL, sort_key)"))
+              "oid INTEGER PRIMARY KEY, db INTEGER NOT NULL, sort_key, name, type, "
+              "name_key BLOB, type_key BLOB, odd INTEGER NOT NULL)"))
         return false;
     sqlite3_stmt* take = nullptr;
     bool ok = sqlite3_prepare_v2(m_db, "DELETE FROM text_indexed WHERE db = ?1", -1, &take,
@@ -264,18 +304,25 @@ bool CVolume::HoldTextIndex(const Index& index) {
     return true;
 }
 
-bool CVolume::NoteHeldTextWrite(const Index& index, const IndexEntry& entry) {
-    const bool held = std::any_of(m_textHeld.begin(), m_textHeld.end(),
-                                  [&index](const HeldTextIndex& h) { return h.db == index.oid; });
-    if (!held)
+bool CVolume::NoteHeldTextWrite(const Index& index, const IndexEntry& entry,
+                                const QByteArray& packed) {
+    const auto held = std::find_if(m_textHeld.begin(), m_textHeld.end(),
+                                   [&index](const HeldTextIndex& h) { return h.db == index.oid; });
+    if (held == m_textHeld.end())
         return true;
-    sqlite3_stmt* st = Statement(
-        StTextHoldNote,
-        "INSERT OR REPLACE INTO temp.kelvra_text_held(oid, db, sort_key) VALUES(?3, ?1, ?2)");
+    sqlite3_stmt* st =
+        Statement(StTextHoldNote, "INSERT OR REPLACE INTO temp.kelvra_text_held(oid, db, sort_key, "
+                                  "name, type, name_key, type_key, odd) "
+                                  "VALUES(?3, ?1, ?2, ?4, ?5, ?6, ?7, ?8)");
     if (!st)
         return false;
     CStatementScope scope(st);
     BindRow(st, 1, index, entry);
+    const auto* data = reinterpret_cast<const unsigned char*>(packed.constData());
+    const int size = int(packed.size());
+    record_sql::BindListColumns(st, 4, data, size, held->nameProp, held->typeProp);
+    sqlite3_bind_int(st, 8,
+                     record_sql::OutOfShape(data, size, held->propCount, held->shape) ? 1 : 0);
     if (sqlite3_step(st) != SQLITE_DONE) {
         SetSqliteError();
         return false;
@@ -296,23 +343,23 @@ bool CVolume::FillHeldTextIndexes() {
         "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM temp.kelvra_text_held "
         "WHERE db = ?1)",
         // A record written over may have had its list row under another key: the rows of
-        // the database are looked through once for the ids noted.
+        // the database are looked through once for the ids noted. The noted columns are
+        // taken for records still there under the key noted.
         "DELETE FROM record_list WHERE db = ?1 AND oid IN (SELECT oid FROM "
         "temp.kelvra_text_held WHERE db = ?1)",
         "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
-        "SELECT r.db, r.sort_key, record_list_key(r.props, ?2), record_list_key(r.props, ?3), "
-        "r.oid, record_value(r.props, ?2), record_value(r.props, ?3) "
+        "SELECT h.db, h.sort_key, h.name_key, h.type_key, h.oid, h.name, h.type "
         "FROM temp.kelvra_text_held h JOIN records r "
         "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid "
-        "WHERE h.db = ?1 AND NOT record_out_of_shape(r.props, ?4, ?5)",
+        "WHERE h.db = ?1 AND NOT h.odd",
         "INSERT INTO record_text(rowid, name, type, db, sort_key) "
-        "SELECT r.oid, record_value(r.props, ?2), record_value(r.props, ?3), r.db, r.sort_key "
+        "SELECT h.oid, h.name, h.type, h.db, h.sort_key "
         "FROM temp.kelvra_text_held h JOIN records r "
         "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid WHERE h.db = ?1",
         "INSERT INTO record_text_odd(oid, db, sort_key) "
-        "SELECT r.oid, r.db, r.sort_key FROM temp.kelvra_text_held h JOIN records r "
+        "SELECT h.oid, h.db, h.sort_key FROM temp.kelvra_text_held h JOIN records r "
         "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid "
-        "WHERE h.db = ?1 AND record_out_of_shape(r.props, ?4, ?5)",
+        "WHERE h.db = ?1 AND h.odd",
         "DELETE FROM temp.kelvra_text_held WHERE db = ?1",
     };
     for (const HeldTextIndex& held : m_textHeld) {
@@ -357,7 +404,7 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
         return false;
     const QString expression = TrigramMatchExpression(query);
     if (expression.isEmpty())
-        return false;
+        return !rows && VisitListMatches(index, from, query, visit);
     // The positions from `from` on must be in memory (the index is read from its end).
     if (!EnsureLoaded(index) || !Cover(index, std::max(from, 0)))
         return false;
@@ -521,6 +568,110 @@ bool CVolume::VisitListRows(Index& index, qint64 key, const CDatabase::ListRowVi
         return false;
     for (ListRow& row : rows)
         if (!visit(row.pos, row.name, row.type))
+            break;
+    return true;
+}
+
+namespace {
+
+// True when `key` holds `part` at a whole unit (the keys are UTF-16 units, two bytes each).
+bool KeyContains(QByteArrayView key, const QByteArray& part) {
+    for (qsizetype at = key.indexOf(part); at >= 0; at = key.indexOf(part, at + 1))
+        if (at % 2 == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CVolume::VisitListMatches(Index& index, int from, const TextQuery& query,
+                               const std::function<bool(int)>& visit) {
+    // Each term as a list key. A term with half of a surrogate pair in it is left to the
+    // scan: the list folds such a pair's high half differently from FoldedName. So is a
+    // query with an alternative of no terms, which every record answers.
+    struct KeyTerm {
+        int column;
+        QByteArray key;
+    };
+    std::vector<std::vector<KeyTerm>> alternatives;
+    for (const std::vector<TextTerm>& terms : query) {
+        if (terms.empty())
+            return false;
+        std::vector<KeyTerm>& keys = alternatives.emplace_back();
+        for (const TextTerm& term : terms) {
+            if (std::any_of(term.text.begin(), term.text.end(),
+                            [](QChar c) { return c.isSurrogate(); }))
+                return false;
+            keys.push_back({int(term.column), record_sql::ListKey(term.text)});
+        }
+    }
+    if (alternatives.empty() || !EnsureLoaded(index) || !Cover(index, std::max(from, 0)))
+        return false;
+    // The folded keys of every record in shape, the records out of shape, and a row without
+    // a record id when the database is indexed at all: one read of small rows, no record
+    // decoded. A record whose keys hold every term of an alternative may match (a key folds
+    // as FoldedName folds, unit by unit); one that does not, cannot.
+    sqlite3_stmt* st =
+        Statement(StListMatch, "SELECT oid, sort_key, name_key, type_key, 0 FROM record_list "
+                               "WHERE db = ?1 "
+                               "UNION ALL SELECT oid, sort_key, NULL, NULL, 1 FROM record_text_odd "
+                               "WHERE db = ?1 "
+                               "UNION ALL SELECT NULL, NULL, NULL, NULL, 0 FROM text_indexed "
+                               "WHERE db = ?1");
+    if (!st)
+        return false;
+    const auto less = [&index](const IndexEntry& a, const IndexEntry& b) {
+        return EntryLess(index, a, nullptr, b);
+    };
+    auto blob = [st](int col) {
+        return QByteArrayView(static_cast<const char*>(sqlite3_column_blob(st, col)),
+                              sqlite3_column_bytes(st, col));
+    };
+    std::vector<int> positions;
+    bool indexed = false;
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (sqlite3_column_type(st, 0) == SQLITE_NULL) {
+                indexed = true;
+                continue;
+            }
+            if (sqlite3_column_int(st, 4) == 0) {
+                const QByteArrayView keys[] = {blob(2), blob(3)};
+                const bool may = std::any_of(
+                    alternatives.begin(), alternatives.end(), [&keys](const auto& terms) {
+                        return std::all_of(terms.begin(), terms.end(), [&keys](const KeyTerm& t) {
+                            return KeyContains(keys[t.column], t.key);
+                        });
+                    });
+                if (!may)
+                    continue;
+            }
+            const IndexEntry entry{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)};
+            if (!index.entries.empty() && less(entry, index.entries.front()))
+                continue;
+            const auto at =
+                std::lower_bound(index.entries.begin(), index.entries.end(), entry, less);
+            // A row the index does not have where its key says: the scan knows better.
+            if (at == index.entries.end() || at->oid != entry.oid)
+                return false;
+            const int pos = index.base + int(at - index.entries.begin());
+            if (pos >= from)
+                positions.push_back(pos);
+        }
+        if (rc != SQLITE_DONE) {
+            SetSqliteError();
+            return false;
+        }
+    }
+    if (!indexed)
+        return false;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (int pos : positions)
+        if (!visit(pos))
             break;
     return true;
 }

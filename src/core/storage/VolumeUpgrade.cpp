@@ -81,7 +81,9 @@ bool StepToListFormat(const QString& path, int version, QString* cause) {
     return ok;
 }
 
-// The copy of the old file a volume keeps without a KeepOldFormat of its caller's.
+// The copy of the old file a volume keeps without a KeepOldFormat of its caller's. Its name
+// is not one of the automatic copies' ("<base>-<date>.db"), whose rotation would delete it
+// once five newer copies were made; it ends in .db, so Restore opens it as any copy.
 bool KeepInBackupsFolder(const QString& path, int version, QString* cause, QString* kept) {
     const QString folder = QFileInfo(path).absoluteDir().filePath(QStringLiteral("backups"));
     errno = 0;
@@ -89,14 +91,21 @@ bool KeepInBackupsFolder(const QString& path, int version, QString* cause, QStri
         *cause = ErrnoCause(errno ? errno : EACCES, folder);
         return false;
     }
+    const QString base = QFileInfo(path).completeBaseName();
+    // What a copy stopped by a kill left (nothing else would remove it).
+    const QDir dir(folder);
+    const QString part = base + QStringLiteral(".format-*.db.part");
+    for (const QString& name :
+         dir.entryList({part, part + QStringLiteral("-journal")}, QDir::Files | QDir::System))
+        QFile::remove(dir.filePath(name));
     const QString stem =
-        QStringLiteral("%1-format-%2-%3")
-            .arg(QFileInfo(path).completeBaseName())
+        QStringLiteral("%1.format-%2-%3")
+            .arg(base)
             .arg(version)
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    QString copy = QDir(folder).filePath(stem + QStringLiteral(".db"));
+    QString copy = dir.filePath(stem + QStringLiteral(".db"));
     for (int n = 1; QFileInfo::exists(copy); ++n)
-        copy = QDir(folder).filePath(stem + QStringLiteral("-%1.db").arg(n));
+        copy = dir.filePath(stem + QStringLiteral("-%1.db").arg(n));
     if (!CopyVolumeChecked(path, copy, cause))
         return false;
     *kept = copy;

@@ -4,6 +4,7 @@
 // upgrade leaves a volume that mounts with every record.
 
 #include "core/db/DietDb.h"
+#include "core/db/VolumeBackup.h"
 #include "core/foods/FoodsStore.h"
 #include "core/profile/ProfileStore.h"
 #include "core/storage/Volume.h"
@@ -12,11 +13,14 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -189,6 +193,47 @@ TEST(VolumeUpgrade, WritesAfterTheUpgradeKeepTheIndexAndTheListEqualToTheRecords
         EXPECT_EQ(list[0].name, QStringLiteral("a renamed food"));
     }
     ExpectIndexEqualsRecords(vol.Path());
+}
+
+TEST(VolumeUpgrade, TheKeptOldFileOutlivesTheAutomaticCopiesRotationAndRestores) {
+    CTempVolume vol;
+    FillEveryKind(vol.Path());
+    ASSERT_TRUE(WriteAsFormatFour(vol.Path()));
+    const QStringList records = VolumeRecordLines(vol.Path());
+    const QString backups = QDir(vol.Folder()).filePath(QStringLiteral("backups"));
+    CScriptedPrompt prompt;
+    {
+        CDietDb db(vol.Path());
+        ASSERT_TRUE(db.OpenSharedDatabases());
+    }
+    const QStringList kept = FilesIn(backups);
+    ASSERT_EQ(kept.size(), 1);
+    const QString old = QDir(backups).filePath(kept[0]);
+    EXPECT_TRUE(old.endsWith(QStringLiteral(".db")));
+
+    // Six automatic copies after it: the rotation keeps five of them, and the old file.
+    const QDateTime now = QDateTime::currentDateTime().addDays(1);
+    for (int n = 0; n < AutomaticBackupsKept + 1; ++n) {
+        QString cause;
+        ASSERT_TRUE(MakeAutomaticBackup(vol.Path(), backups, now.addSecs(n), &cause))
+            << cause.toStdString();
+    }
+    const QStringList after = FilesIn(backups);
+    EXPECT_EQ(after.size(), AutomaticBackupsKept + 1) << after.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(QFileInfo::exists(old));
+    EXPECT_EQ(QueryInt(old, "PRAGMA user_version"), 4);
+    EXPECT_EQ(VolumeRecordLines(old), records);
+
+    // Restore takes it (and the volume it becomes is upgraded when it is mounted again).
+    auto db = std::make_unique<CDietDb>(vol.Path());
+    ASSERT_TRUE(db->OpenSharedDatabases());
+    QString cause;
+    ASSERT_TRUE(
+        RestoreVolume(*db, old, QDir(vol.Folder()).filePath(QStringLiteral("b.db")), &cause))
+        << cause.toStdString();
+    db.reset();
+    EXPECT_EQ(VolumeRecordLines(vol.Path()), records);
+    EXPECT_TRUE(QFileInfo::exists(old));
 }
 
 TEST(VolumeUpgrade, AFileThatCannotBeKeptIsLeftAsItWasAndRefused) {
