@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -59,6 +60,41 @@ std::vector<Row> Listed(const CDatabase& db, qint32 key, bool* answered = nullpt
     return rows;
 }
 
+// The rows `sql` gives from the file at `path`, each row's columns joined (BLOBs in hex).
+QStringList SqlRows(const QString& path, const char* sql) {
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const QByteArray bytes(static_cast<const char*>(sqlite3_column_blob(st, c)),
+                                       sqlite3_column_bytes(st, c));
+                columns << QString::number(sqlite3_column_type(st, c)) +
+                               QString::fromLatin1(bytes.toHex());
+            }
+            rows << columns.join(QLatin1Char('|'));
+        }
+    } else {
+        rows << QStringLiteral("cannot read: ") + QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+bool SqlExec(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                                    nullptr) == SQLITE_OK &&
+                    sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 class RecordList : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +114,8 @@ protected:
         EXPECT_TRUE(answered);
         EXPECT_EQ(listed, SortedScan(m_db, key));
     }
+
+    QString Path() const { return m_dir.filePath(QStringLiteral("v.db")); }
 
     QTemporaryDir m_dir;
     CVolume m_volume;
@@ -203,4 +241,78 @@ TEST_F(RecordList, ADatabaseWithoutATextIndexHasNoList) {
     bool answered = true;
     Listed(plain, 1, &answered);
     EXPECT_FALSE(answered);
+}
+
+TEST_F(RecordList, ABatchMakesTheRowsTheTriggersMake) {
+    // Names whose keys or texts are easy to get wrong: case, accents, ß, the Kelvin sign, a
+    // supplementary character in both cases, lone surrogates, nothing; and a record out of
+    // shape. Key 1 is written record by record (the triggers), key 2 in a batch.
+    const QString hi(QChar(0xD801));
+    const QString lo(QChar(0xDC28));
+    const QString names[] = {QStringLiteral("Apple"),
+                             QStringLiteral("crème BRÛLÉE"),
+                             QStringLiteral("Straße"),
+                             QStringLiteral("\u212Aale"),
+                             QStringLiteral("\U00010400 and \U00010428"),
+                             QStringLiteral("lone ") + hi,
+                             lo + QStringLiteral(" lone"),
+                             QString()};
+    auto writeAll = [&](qint32 key) {
+        for (const QString& name : names)
+            Write(key, name, name.toUpper());
+        CPropertyArray odd({PropType::I4, PropType::I4, PropType::Text});
+        odd.SetI4(0, key);
+        odd.SetText(2, QStringLiteral("odd"));
+        ASSERT_TRUE(m_db.Write(-1, odd));
+    };
+    writeAll(1);
+    ASSERT_TRUE(m_volume.BeginBatch());
+    writeAll(2);
+    ASSERT_TRUE(m_volume.CommitBatch());
+    // Each key's rows in the order of its records, without the key and the ids.
+    const QString secondKey = SqlRows(Path(), "SELECT 2").value(0);
+    auto rowsOf = [&](const char* sql) {
+        QStringList byKey[2];
+        for (const QString& row : SqlRows(Path(), sql)) {
+            const qsizetype bar = row.indexOf(QLatin1Char('|'));
+            byKey[row.left(bar) == secondKey ? 1 : 0] << row.mid(bar + 1);
+        }
+        EXPECT_EQ(byKey[0].size(), qsizetype(std::size(names)) + 1) << sql;
+        EXPECT_EQ(byKey[0], byKey[1]) << sql;
+    };
+    rowsOf("SELECT sort_key, name_key, type_key, name, type FROM (SELECT sort_key, oid, "
+           "name_key, type_key, name, type FROM record_list UNION ALL SELECT sort_key, oid, "
+           "'odd', NULL, NULL, NULL FROM record_text_odd) ORDER BY sort_key, oid");
+    rowsOf("SELECT sort_key, name, type FROM record_text ORDER BY sort_key, rowid");
+}
+
+TEST_F(RecordList, AnotherUnicodeVersionMakesTheKeysAgainAtMount) {
+    for (int i = 0; i < 12; ++i)
+        Write(i % 2, QStringLiteral("%1 item %2").arg(i % 3 ? "b" : "B").arg(11 - i));
+    m_volume.Unmount();
+    const char* const current = "SELECT version FROM record_list_unicode";
+    const QStringList made = SqlRows(Path(), current);
+    ASSERT_EQ(made.size(), 1);
+    // Keys as other tables would have made them (every name keyed alike, one row gone).
+    const char* const otherKeys = "UPDATE record_list SET name_key = x'00', type_key = x'00'; "
+                                  "DELETE FROM record_list WHERE oid = (SELECT min(oid) FROM "
+                                  "record_list)";
+    const char* const count = "SELECT count(*) FROM record_list";
+    ASSERT_TRUE(SqlExec(Path(), otherKeys));
+    const QStringList shortCount = SqlRows(Path(), count);
+
+    // The same version: the keys are not made again at every mount.
+    ASSERT_TRUE(m_volume.Mount(Path()));
+    m_volume.Unmount();
+    EXPECT_EQ(SqlRows(Path(), count), shortCount);
+
+    // Another version: made again from the records, the version noted.
+    ASSERT_TRUE(SqlExec(Path(), "UPDATE record_list_unicode SET version = version + 1"));
+    ASSERT_TRUE(m_volume.Mount(Path()));
+    m_db = m_volume.Open(QStringLiteral("Items"));
+    ASSERT_TRUE(m_db.IsOpen());
+    ExpectListEqualsScan(0);
+    ExpectListEqualsScan(1);
+    EXPECT_EQ(SqlRows(Path(), count), SqlRows(Path(), "SELECT 12"));
+    EXPECT_EQ(SqlRows(Path(), current), made);
 }
