@@ -343,23 +343,22 @@ bool CVolume::FillHeldTextIndexes() {
         "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM temp.kelvra_text_held "
         "WHERE db = ?1)",
         // A record written over may have had its list row under another key: the rows of
-        // the database are looked through once for the ids noted. The noted columns are
-        // taken for records still there under the key noted.
+        // the database are looked through once for the ids noted.
         "DELETE FROM record_list WHERE db = ?1 AND oid IN (SELECT oid FROM "
         "temp.kelvra_text_held WHERE db = ?1)",
+        // Only the records still there under the key noted are indexed (a write noted and
+        // then refused left none): looked up once, the noted columns are then taken as
+        // they are.
+        "DELETE FROM temp.kelvra_text_held WHERE db = ?1 AND NOT EXISTS (SELECT 1 FROM records "
+        "r WHERE r.db = kelvra_text_held.db AND r.sort_key = kelvra_text_held.sort_key AND "
+        "r.oid = kelvra_text_held.oid)",
         "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
-        "SELECT h.db, h.sort_key, h.name_key, h.type_key, h.oid, h.name, h.type "
-        "FROM temp.kelvra_text_held h JOIN records r "
-        "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid "
-        "WHERE h.db = ?1 AND NOT h.odd",
+        "SELECT db, sort_key, name_key, type_key, oid, name, type "
+        "FROM temp.kelvra_text_held WHERE db = ?1 AND NOT odd",
         "INSERT INTO record_text(rowid, name, type, db, sort_key) "
-        "SELECT h.oid, h.name, h.type, h.db, h.sort_key "
-        "FROM temp.kelvra_text_held h JOIN records r "
-        "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid WHERE h.db = ?1",
+        "SELECT oid, name, type, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1",
         "INSERT INTO record_text_odd(oid, db, sort_key) "
-        "SELECT h.oid, h.db, h.sort_key FROM temp.kelvra_text_held h JOIN records r "
-        "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid "
-        "WHERE h.db = ?1 AND h.odd",
+        "SELECT oid, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1 AND odd",
         "DELETE FROM temp.kelvra_text_held WHERE db = ?1",
     };
     for (const HeldTextIndex& held : m_textHeld) {
