@@ -32,6 +32,8 @@ namespace {
 // No generated food holds it, in its name or its type.
 const char* const kNoMatchName = "Xylophone";
 const char* const kNoMatchType = "glazed";
+// Two letters no generated food name holds.
+const char* const kShortNoMatch = "qz";
 
 std::unique_ptr<QTemporaryDir> g_temporary;
 
@@ -258,6 +260,47 @@ void FindNoMatch(benchmark::State& state) {
     sqlite3_finalize(fts);
 }
 
+// Find food with a two-letter name term that no food holds: too short for the trigrams, it
+// is answered from the folded keys of the volume's list (ours_us), against the scan that
+// decodes every food (scan_us) and a LIKE scan of the typed foods table (like_us).
+void FindShortNoMatch(benchmark::State& state) {
+    Fixture* f = Open(state, int(state.range(0)));
+    if (!f)
+        return;
+    CFoodsStore& foods = f->db->Foods();
+    const QString name = QString::fromLatin1(kShortNoMatch);
+    auto ours = [&] { return foods.FindFood(0, name, QString(), QString(), QString()); };
+    sqlite3_stmt* like =
+        f->typed->Prepare("SELECT rowid FROM foods WHERE c1 LIKE ?1 ORDER BY c0, rowid LIMIT 1");
+    if (!like) {
+        state.SkipWithError("the typed file cannot be read");
+        return;
+    }
+    const QByteArray likeName = QByteArray("%") + kShortNoMatch + "%";
+    auto typedLike = [&] {
+        sqlite3_bind_text(like, 1, likeName.constData(), -1, SQLITE_STATIC);
+        return f->typed->Drain(like);
+    };
+    if (ours() != -1 || typedLike() != 0) {
+        state.SkipWithError("a food holds the short term that should match none");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours());
+    const auto n = state.iterations();
+    const double oursUs = MeanMicroseconds(n, ours);
+    f->db->Volume().SetTextIndexUsed(false);
+    const double scanUs = MeanMicroseconds(std::max<benchmark::IterationCount>(1, n / 10), ours);
+    f->db->Volume().SetTextIndexUsed(true);
+    const double likeUs = MeanMicroseconds(n, typedLike);
+    state.counters["foods"] = f->foods;
+    state.counters["ours_us"] = oursUs;
+    state.counters["scan_us"] = scanUs;
+    state.counters["like_us"] = likeUs;
+    state.counters["ratio_like"] = likeUs > 0 ? oursUs / likeUs : 0;
+    sqlite3_finalize(like);
+}
+
 // The add-food dialog's search line, one keystroke after another: the words typed so far of
 // a name the foods hold (its first word, then a second word), searched as the dialog does
 // (every category, best first, the first 100), against a plain FTS5 trigram query of the
@@ -340,6 +383,14 @@ BENCHMARK(FindNoMatch)
     ->Arg(16)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
+
+BENCHMARK(FindShortNoMatch)
+    ->ArgName("years")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

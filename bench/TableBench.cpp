@@ -9,12 +9,14 @@
 // tree of categories, whose names are read when one is expanded, and the first category's
 // list), against reading the categories and that list from the typed file; opening the
 // program's data (mount, shared databases, the profile, today's entries), against opening
-// the typed file and reading today from it; the real program started offscreen on a copy
-// of the volume until its window is shown and painted (KELVRA_EXIT_WHEN_SHOWN), with its
-// peak resident set; the purge of the first years of the three logs (ours on a copy of the
-// volume, against one DELETE per log on a copy of the typed file, both in WAL mode with
-// durable commits); the import of the foods of a CSV file into a new volume, against one
-// transaction of one prepared insert per line into a new typed table; and the volume file's
+// the typed file and reading today from it; the first day of the log right after a fresh
+// mount (cold), against a fresh connection to the typed file; the real program started
+// offscreen on a copy of the volume until its window is shown and painted
+// (KELVRA_EXIT_WHEN_SHOWN), with its peak resident set; the purge of the first years of the
+// three logs (ours on a copy of the volume, against one DELETE per log on a copy of the
+// typed file, both in WAL mode with durable commits); the import of the foods of a CSV file
+// into a new volume, against one transaction of one prepared insert per line into a new
+// typed table; and the volume file's
 // size. Finding a food is measured by bench_find.
 //
 // Options: --sizes=1,4,16 (the volumes by their years), --min-time=S (seconds each figure
@@ -512,6 +514,39 @@ void OpenProgram(const Volume& v, double minSeconds) {
         "us");
 }
 
+// The first day of the log read right after the volume is mounted and the profile opened,
+// each run on a fresh mount (nothing of the file read yet by this storage object: its
+// position index is loaded from the log's end back to that day); against a fresh connection
+// to the typed file reading that day. Median of nine runs. Nothing else may hold the volume.
+void ColdFirstDay(const Volume& v) {
+    const QDate first = v.counts.firstDay;
+    constexpr int kRuns = 9;
+    std::unique_ptr<CPlainSql> plain;
+    const double reference = MedianMs(
+        kRuns, [&] { plain = std::make_unique<CPlainSql>(v.typedFile); },
+        [&] {
+            sqlite3_stmt* st = plain->Prepare("SELECT * FROM diet WHERE c0 >= ?1 AND c0 < ?2");
+            BindDays(st, first, first);
+            benchmark::DoNotOptimize(plain->Drain(st));
+            sqlite3_finalize(st);
+        });
+    plain.reset();
+    std::unique_ptr<CDietDb> db;
+    const double ours = MedianMs(
+        kRuns,
+        [&] {
+            db.reset();
+            db = std::make_unique<CDietDb>(v.file);
+            benchmark::DoNotOptimize(db->OpenSharedDatabases());
+            benchmark::DoNotOptimize(
+                db->Profiles().OpenProfileDatabases(v.options.profileName, true));
+        },
+        [&] { benchmark::DoNotOptimize(db->DietLog().ReadDietDay(first, AllMeals)); });
+    db.reset();
+    Add(QStringLiteral("the log's first day after open (cold)"), v.label, ours * 1000,
+        reference * 1000, "us");
+}
+
 // Runs `argv` (argv[0] the program's path) with its output into a pipe until it ends: all
 // it wrote, the time from the spawn until it wrote the line "shown" (0 when it did not), and
 // the peak resident set of the process in bytes. False when it could not be run or ended
@@ -663,6 +698,7 @@ bool MeasureVolume(Volume& v, const Options& options) {
     if (v.options.years >= 16)
         PurgeYears(v, 5, options.bulkRuns);
     OpenProgram(v, options.minSeconds);
+    ColdFirstDay(v);
     if (options.startupRuns > 0)
         StartProgram(v, options.startupRuns);
     FileSizes(v, QStringLiteral("volume file"));

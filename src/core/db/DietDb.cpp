@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -71,8 +72,20 @@ CDietDb::~CDietDb() {
 
 bool CDietDb::MountVolume(const QString& path) {
     m_damageReported = false;
-    if (m_volume.Mount(path))
+    // A volume of an older format is kept in the backups folder beside it before it is
+    // upgraded, under a name the automatic copies' rotation leaves alone (the volume's own).
+    if (m_volume.Mount(path)) {
+        if (m_volume.UpgradedFrom() != 0)
+            Prompt().Message(
+                QStringLiteral("Your data file was written by an older version of KelvraDiet "
+                               "(format %1) and has been upgraded to this version's format "
+                               "(%2). The file as it was is kept as:\n%3")
+                    .arg(m_volume.UpgradedFrom())
+                    .arg(CVolume::FormatVersion())
+                    .arg(QDir::toNativeSeparators(m_volume.OldFormatCopy())),
+                PromptIcon::Information);
         return true;
+    }
     Prompt().Message(ErrorMessage("ERROR: CeMountDBVol failed (%ld)"), PromptIcon::Stop);
     return false;
 }

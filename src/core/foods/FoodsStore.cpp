@@ -140,6 +140,54 @@ bool InCategory(CDietDb& db, int pos, qint32 categoryId) {
     return db.Db(DbId::Foods).KeyAt(pos) == categoryId;
 }
 
+// The food list from the volume's list of the foods, already in list order: the first
+// MaxListEntries foods of the category (by position) named `name` (any when empty). False
+// when the volume cannot answer (a food of the category out of shape, whose read reports
+// it): the caller then reads the foods.
+bool ReadListedFoods(CDietDb& db, qint32 categoryId, const QString& name,
+                     std::vector<FoodListEntry>& list) {
+    FoodIdentity food;
+    CPropertyArray props;
+    bool readFailed = false;
+    const bool listed =
+        db.Db(DbId::Foods)
+            .VisitListRows(categoryId, [&](int pos, QString& foodName, QString& type) {
+                // A text that held half a surrogate pair is in the volume's list as U+FFFD: the
+                // food's own texts are read.
+                if (foodName.contains(QChar::ReplacementCharacter) ||
+                    type.contains(QChar::ReplacementCharacter)) {
+                    if (ReadIdentity(db, pos, food, props) != ReadResult::Ok) {
+                        readFailed = true;
+                        return false;
+                    }
+                    foodName = std::move(food.name);
+                    type = std::move(food.type);
+                }
+                if (name.isEmpty() || foodName == name)
+                    list.push_back({pos, categoryId, std::move(foodName), std::move(type)});
+                return true;
+            });
+    if (!listed || readFailed) {
+        list.clear();
+        return false;
+    }
+    // The list holds the category's first foods: beyond that many, those at the latest
+    // positions go, and the rest keep their order.
+    if (int(list.size()) > CFoodsStore::MaxListEntries) {
+        std::vector<int> positions;
+        positions.reserve(list.size());
+        for (const FoodListEntry& entry : list)
+            positions.push_back(entry.position);
+        std::nth_element(positions.begin(), positions.begin() + (CFoodsStore::MaxListEntries - 1),
+                         positions.end());
+        const int last = positions[size_t(CFoodsStore::MaxListEntries - 1)];
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [last](const FoodListEntry& e) { return e.position > last; }),
+                   list.end());
+    }
+    return true;
+}
+
 } // namespace
 
 int CFoodsStore::RecordCount() const {
@@ -168,6 +216,8 @@ int CFoodsStore::LoadFoodList(qint32 categoryId, const QString& name) {
 std::vector<FoodListEntry> CFoodsStore::ReadFoodList(qint32 categoryId, const QString& name) {
     std::vector<FoodListEntry> list;
     if (categoryId < 0)
+        return list;
+    if (ReadListedFoods(m_db, categoryId, name, list))
         return list;
     const int first = FirstFoodOfCategory(categoryId);
     if (first < 0)

@@ -5,7 +5,11 @@
 // read as ever, and a write that would fire the index's triggers fails as a whole (the
 // index cannot fall behind the records). The functions are listed in docs/volume-format.md.
 
+#include <QByteArray>
+#include <QString>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace record_sql {
 
@@ -18,7 +22,26 @@ namespace record_sql {
 //                            1 when the record does not decode, has another number of
 //                            properties than `count` or its first types are not the type
 //                            numbers of the BLOB `shape` (one byte each); 0 otherwise.
+//   record_list_key(props, i)
+//                            ListKey of text property i as a BLOB; NULL when the record has
+//                            no text property i or does not decode.
 // False when SQLite refused one of them.
 bool RegisterFunctions(sqlite3* db);
+
+// The key a list sorts a name by: its UTF-16 units with case folded as
+// CompareNamesIgnoringCase folds them (a unit at a time; the low half of a surrogate pair as
+// the folded pair's), big-endian, so that comparing two keys byte by byte (SQLite's BLOB
+// order) orders the names as that comparison does.
+QByteArray ListKey(const QString& text);
+
+// What record_out_of_shape gives for the packed record `data`.
+bool OutOfShape(const unsigned char* data, int size, qint64 count, const QByteArray& shape);
+
+// Binds, from parameter `col` on, what record_value and record_list_key give for the packed
+// record `data` and its properties `nameProp` and `typeProp`: the name, the type, the name's
+// key, the type's key (each left NULL where the function gives NULL). A batch makes the list
+// and find index columns of a record so while it writes it, and never decodes it again.
+void BindListColumns(sqlite3_stmt* st, int col, const unsigned char* data, int size, int nameProp,
+                     int typeProp);
 
 } // namespace record_sql

@@ -134,6 +134,12 @@ bool CDatabase::VisitTextMatches(int from, const TextQuery& query,
     return m_index->volume->VisitTextMatches(*m_index, from, query, visit);
 }
 
+bool CDatabase::VisitListRows(qint64 key, const ListRowVisitor& visit) const {
+    if (!Ready())
+        return false;
+    return m_index->volume->VisitListRows(*m_index, key, visit);
+}
+
 bool CDatabase::VisitTextRows(const TextQuery& query, const TextRowVisitor& visit) const {
     if (!Ready() || !m_index->volume->TextIndexUsed())
         return false;
@@ -198,6 +204,9 @@ bool CVolume::Mount(const QString& path) {
         Unmount();
     m_damageError = 0;
     m_damageCause.clear();
+    m_upgradeFrom = 0;
+    m_upgradedFrom = 0;
+    m_oldFormatCopy.clear();
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     errno = 0;
@@ -211,7 +220,7 @@ bool CVolume::Mount(const QString& path) {
     std::unique_ptr<CVolumeLock> lock = TakeLock(path);
     if (!lock)
         return false;
-    if (!CheckBeforeOpening(path)) {
+    if (!CheckBeforeOpening(path) || (m_upgradeFrom != 0 && !UpgradeFormat(path))) {
         lock->Abandon();
         return false;
     }
@@ -606,7 +615,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         if (!next || !NextOid(oid))
             return refuse();
         entry.oid = oid;
-        if (inBatch && !NoteHeldTextWrite(index, entry))
+        if (inBatch && !NoteHeldTextWrite(index, entry, packed))
             return fail();
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
@@ -630,7 +639,7 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         if (!st)
             return refuse();
         entry.oid = oid;
-        if (inBatch && !NoteHeldTextWrite(index, entry))
+        if (inBatch && !NoteHeldTextWrite(index, entry, packed))
             return fail();
         CStatementScope scope(st);
         bindRecord(st);

@@ -126,9 +126,10 @@ public:
     // The positions from `from` on, in position order, of the records the volume's text
     // index (CVolume::IndexText) gives for `query`: a superset of those whose indexed texts
     // hold the terms, and every record out of shape. `visit(pos)` is called for each until
-    // it returns false; the caller confirms each with its own comparison. False when the
-    // index cannot answer (this database has none, the index is switched off, the query
-    // has an alternative it cannot narrow down, a read failed): the caller then scans,
+    // it returns false; the caller confirms each with its own comparison. A query the
+    // trigrams cannot narrow down (short terms) is answered from the folded keys of the
+    // volume's list. False when the index cannot answer (this database has none, the index
+    // is switched off, an alternative has no terms, a read failed): the caller then scans,
     // also when some positions were visited already (visit had passed over them).
     bool VisitTextMatches(int from, const TextQuery& query,
                           const std::function<bool(int pos)>& visit) const;
@@ -138,6 +139,18 @@ public:
     using TextRowVisitor =
         std::function<bool(int pos, const QString& name, const QString& type, bool outOfShape)>;
     bool VisitTextRows(const TextQuery& query, const TextRowVisitor& visit) const;
+    // The records whose integer key is `key`, in list order: by their indexed name, then
+    // type, each compared as CompareNamesIgnoringCase compares them, then by position (the
+    // order a stable sort of the key's records by name and type gives). `visit(pos, name,
+    // type)` is called for each, with the texts the volume's list holds (a text that held
+    // half a surrogate pair holds U+FFFD there instead: the caller reads such a record
+    // itself), until it returns false. Read from the volume's list of the indexed databases:
+    // neither the records nor their packed values are read, and nothing is sorted. False,
+    // before any visit, when the list cannot answer (the database has no text index, a
+    // record of the key is out of shape or does not decode, a read failed): the caller then
+    // reads the records.
+    using ListRowVisitor = std::function<bool(int pos, QString& name, QString& type)>;
+    bool VisitListRows(qint64 key, const ListRowVisitor& visit) const;
     // A search from `from` on: `look(pos)` gives the position found, -1 to end the search,
     // or SearchGoOn. The records the text index gives for `query` are looked at when it can
     // answer, else every record; the first position found, or -1.
@@ -226,6 +239,22 @@ public:
     QString DamageCause() const { return m_damageCause; }
     // The format version of the volume files this program writes and reads.
     static int FormatVersion();
+    // The oldest format a volume may have and still be mounted: a volume of a format from it
+    // up to FormatVersion() is upgraded when it is mounted. The upgrade is made on a checked
+    // copy beside the file, checked again, and takes the file's place with one rename; the
+    // file as it was is kept first (KeepOldFormat). A kill at any moment leaves the old file
+    // under its name, or the upgraded one.
+    static int OldestUpgradableFormat();
+    // Keeps a copy of the volume file `path` (of an older format) before it is upgraded:
+    // true with the copy's path in `kept`, or false with the cause (the mount then fails and
+    // the file stays as it was). Without one, a checked copy goes into the folder `backups`
+    // beside the volume.
+    using KeepOldFormat = std::function<bool(const QString& path, QString* cause, QString* kept)>;
+    void SetKeepOldFormat(KeepOldFormat keep) { m_keepOldFormat = std::move(keep); }
+    // After a Mount that upgraded the file: the format it had (0 when it had this one) and
+    // where the file as it was is kept.
+    int UpgradedFrom() const { return m_upgradedFrom; }
+    QString OldFormatCopy() const { return m_oldFormatCopy; }
 
     // Error numbers of our own, in the errno range.
     static constexpr int ErrorNotFound = 2;   // ENOENT: no such database or record
@@ -246,6 +275,8 @@ private:
     // `ours`: the file is a volume of this format (not an empty file).
     bool CheckFormat(sqlite3* db, const QString& path, bool* ours = nullptr);
     bool CreateSchema();
+    // Upgrades the file at `path`, of format m_upgradeFrom, to this format (VolumeUpgrade.cpp).
+    bool UpgradeFormat(const QString& path);
     // The tables, view and triggers of a volume of this format, mended where they can be
     // made again from the records (VolumeSchema.cpp).
     bool CheckSchema();
@@ -259,23 +290,32 @@ private:
     bool LoadIndex(Index& index);
     bool LoadAllEntries(Index& index);
     bool CreateTextIndexSchema();
+    // Makes the list's keys again, in one transaction, when the Unicode version they were
+    // made with is not the one the program runs with (its case folding may differ).
+    bool CheckListUnicode();
     // Indexes every record of the indexed databases again, in the transaction open.
     bool RebuildTextIndex();
     // Inside a batch, the text index of a database written to is held back: its row of
     // text_indexed is taken out (so the triggers pass its writes by) and each record written
-    // is noted in a temporary table; FillHeldTextIndexes puts the row back and indexes the
+    // is noted in a temporary table with its index columns, made from its packed value while
+    // it is at hand (NoteHeldTextWrite); FillHeldTextIndexes puts the row back and indexes the
     // noted records with one statement per table, before anything reads or changes the index
     // otherwise and before the batch commits. All of it is in the batch's transaction, so a
     // batch that does not commit leaves the index as it was, and one that does leaves it equal
     // to the records.
     bool HoldTextIndex(const Index& index);
-    bool NoteHeldTextWrite(const Index& index, const IndexEntry& entry);
+    bool NoteHeldTextWrite(const Index& index, const IndexEntry& entry, const QByteArray& packed);
     bool FillHeldTextIndexes();
     void ForgetHeldTextIndexes();
     // With `rows`, each match is handed to it with its texts instead of to `visit`.
     bool VisitTextMatches(Index& index, int from, const TextQuery& query,
                           const std::function<bool(int)>& visit,
                           const CDatabase::TextRowVisitor* rows = nullptr);
+    bool VisitListRows(Index& index, qint64 key, const CDatabase::ListRowVisitor& visit);
+    // VisitTextMatches for a query the trigrams cannot narrow down (a term of one or two
+    // characters): the candidates are found in the folded keys of record_list.
+    bool VisitListMatches(Index& index, int from, const TextQuery& query,
+                          const std::function<bool(int)>& visit);
     bool EnsureLoaded(Index& index) { return index.loaded || LoadIndex(index); }
     // Reads the entries before `base` until the index holds `pos`, or until the first
     // entry held is not `after` (every entry from the answer on is then held).
@@ -331,6 +371,10 @@ private:
     std::unique_ptr<CVolumeLock> m_keptLock; // held across an unmount, for m_keptLockPath
     QString m_keptLockPath;
     bool m_holdLockAcrossUnmount = false;
+    int m_upgradeFrom = 0; // the older format the look before opening found
+    int m_upgradedFrom = 0;
+    QString m_oldFormatCopy;
+    KeepOldFormat m_keepOldFormat;
     std::map<qint64, std::weak_ptr<Index>> m_open;
     std::vector<sqlite3_stmt*> m_statements;
     int m_batchDepth = 0;

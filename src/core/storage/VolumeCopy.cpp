@@ -87,7 +87,10 @@ bool Counts(sqlite3* db, const QString& path, VolumeCounts& counts, QString* cau
             *cause = CauseOf(db, SQLITE_ERROR, path);
         return false;
     }
-    if (appId != kApplicationId || version != CVolume::FormatVersion()) {
+    // An older format that a mount upgrades is copied and checked as it is (a backup of it
+    // can be restored, and the upgrade's copy is made from it).
+    if (appId != kApplicationId || version < CVolume::OldestUpgradableFormat() ||
+        version > CVolume::FormatVersion()) {
         if (cause)
             *cause = QStringLiteral("The file is not a KelvraDiet data file of a format this "
                                     "version reads: %1")

@@ -121,9 +121,9 @@ bool CVolume::ExtendFront(Index& index) {
     constexpr int kFirstRead = 512;
     const int wanted = std::min(index.base, std::max(kFirstRead, int(index.entries.size())));
     sqlite3_stmt* st =
-        Statement(StLoadIndexBefore, "SELECT oid, sort_key FROM records WHERE db = ?1 AND "
-                                     "(sort_key, oid) < (?2, ?3) ORDER BY sort_key DESC, oid DESC "
-                                     "LIMIT ?4");
+        Statement(StLoadIndexBefore, "SELECT oid, sort_key FROM records INDEXED BY records_keys "
+                                     "WHERE db = ?1 AND (sort_key, oid) < (?2, ?3) "
+                                     "ORDER BY sort_key DESC, oid DESC LIMIT ?4");
     if (!st)
         return false;
     std::vector<IndexEntry> before;
@@ -165,9 +165,10 @@ bool CVolume::ExtendFront(Index& index) {
 
 bool CVolume::LoadAllEntries(Index& index) {
     ForgetEntries(index);
-    // The key index holds the rows in position order already (integer keys).
-    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records WHERE db = ?1 "
-                                              "ORDER BY sort_key, oid");
+    // The index of the keys holds them in position order already (integer keys), without
+    // the rows' packed values.
+    sqlite3_stmt* st = Statement(StLoadIndex, "SELECT oid, sort_key FROM records INDEXED BY "
+                                              "records_keys WHERE db = ?1 ORDER BY sort_key, oid");
     if (!st)
         return false;
     CStatementScope scope(st);

@@ -15,4 +15,12 @@ bool EntryLess(const DbIndex& index, const IndexEntry& a, const QString* aText,
 // text of a text key into `text`).
 IndexEntry KeyOf(const DbIndex& index, const CPropertyArray& props, qint64 oid, QString& text);
 
+// The index of the keys alone (format 5 on): CREATE INDEX IF NOT EXISTS records_keys.
+extern const char* const kKeysIndexSql;
+
+// Format 5's step on a volume of format 4 (in the transaction open on `db`, which has the
+// functions of RecordSql.h): the list table, filled from the records, and the text index's
+// triggers that keep it.
+bool AddRecordList(sqlite3* db);
+
 } // namespace volume_detail

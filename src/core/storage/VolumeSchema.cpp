@@ -1,6 +1,7 @@
 #include "core/storage/Volume.h"
 
 #include "core/storage/RecordSql.h"
+#include "core/storage/VolumeIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ const char* const kCountTriggers[] = {
 struct SchemaObject {
     const char* type;
     const char* name;
-    enum Part { Records, Ids, Counts, TextIndex } part;
+    enum Part { Records, Ids, Counts, Keys, TextIndex } part;
 };
 const SchemaObject kSchema[] = {
     {"table", "databases", SchemaObject::Records},
@@ -41,6 +42,7 @@ const SchemaObject kSchema[] = {
     {"trigger", "records_added", SchemaObject::Counts},
     {"trigger", "records_removed", SchemaObject::Counts},
     {"trigger", "records_moved", SchemaObject::Counts},
+    {"index", "records_keys", SchemaObject::Keys},
     {"table", "text_indexed", SchemaObject::TextIndex},
     {"table", "record_text", SchemaObject::TextIndex},
     {"table", "record_text_data", SchemaObject::TextIndex},
@@ -49,6 +51,8 @@ const SchemaObject kSchema[] = {
     {"table", "record_text_docsize", SchemaObject::TextIndex},
     {"table", "record_text_config", SchemaObject::TextIndex},
     {"table", "record_text_odd", SchemaObject::TextIndex},
+    {"table", "record_list", SchemaObject::TextIndex},
+    {"table", "record_list_unicode", SchemaObject::TextIndex},
     {"view", "record_text_source", SchemaObject::TextIndex},
     {"trigger", "records_text_insert", SchemaObject::TextIndex},
     {"trigger", "records_text_update", SchemaObject::TextIndex},
@@ -57,7 +61,18 @@ const SchemaObject kSchema[] = {
 };
 
 constexpr int kApplicationId = 0x4B4C5644; // "KLVD"
-constexpr int kFormatVersion = 4;
+constexpr int kFormatVersion = 5;
+// The oldest format that is upgraded at mount (format 3's development files are not read).
+constexpr int kOldestUpgradable = 4;
+
+} // namespace
+
+// The keys alone, in position order: the position index reads them from the end of a log
+// back towards its start without reading the rows (and their packed values) themselves.
+const char* const volume_detail::kKeysIndexSql =
+    "CREATE INDEX IF NOT EXISTS records_keys ON records(db, sort_key, oid)";
+
+namespace {
 
 // True when the file's header (its first 100 bytes, as SQLite lays them out) carries this
 // program's application id and format version. Such a file is a volume of this program,
@@ -82,6 +97,10 @@ bool HeaderSaysOurs(const QByteArray& nativePath) {
 
 int CVolume::FormatVersion() {
     return kFormatVersion;
+}
+
+int CVolume::OldestUpgradableFormat() {
+    return kOldestUpgradable;
 }
 
 bool CVolume::CheckBeforeOpening(const QString& path) {
@@ -163,6 +182,11 @@ bool CVolume::CheckFormat(sqlite3* db, const QString& path, bool* ours) {
     }
     if (appId == 0 && version == 0 && objects == 0)
         return true; // empty: a new volume, or one whose first transaction never ended
+    // An older format this program wrote is upgraded before it is mounted (VolumeUpgrade.cpp).
+    if (appId == kApplicationId && version >= kOldestUpgradable && version < kFormatVersion) {
+        m_upgradeFrom = int(version);
+        return true;
+    }
     if (appId == kApplicationId && version > kFormatVersion) {
         SetError(ErrorNotOurs, QStringLiteral("The file was written by a newer version of "
                                               "KelvraDiet (format %1; this version reads format "
@@ -213,7 +237,14 @@ bool CVolume::CreateSchema() {
     // transaction that makes them. Mounting it writes nothing (no commit to wait for, and
     // nothing in the journal to copy back when it is unmounted).
     if (ours)
-        return CheckSchema();
+        return CheckSchema() && CheckListUnicode();
+    // Only the look before opening may find an older format; the upgrade has been made then.
+    if (m_upgradeFrom != 0) {
+        SetError(ErrorNotOurs, QStringLiteral("The file was not upgraded to this version's "
+                                              "format: %1")
+                                   .arg(QDir::toNativeSeparators(m_path)));
+        return false;
+    }
     return Exec("BEGIN IMMEDIATE") &&
            Exec("CREATE TABLE IF NOT EXISTS databases("
                 " oid INTEGER PRIMARY KEY,"
@@ -236,7 +267,11 @@ bool CVolume::CreateSchema() {
            Exec("CREATE TABLE IF NOT EXISTS record_ids(next INTEGER NOT NULL)") &&
            Exec("INSERT INTO record_ids SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM record_ids)") &&
            Exec(kCountTriggers[0]) && Exec(kCountTriggers[1]) && Exec(kCountTriggers[2]) &&
-           CreateTextIndexSchema() &&
+           Exec(volume_detail::kKeysIndexSql) && CreateTextIndexSchema() &&
+           Exec(QByteArray("INSERT INTO record_list_unicode(version) SELECT " +
+                           QByteArray::number(int(QChar::currentUnicodeVersion())) +
+                           " WHERE NOT EXISTS (SELECT 1 FROM record_list_unicode)")
+                    .constData()) &&
            Exec(QByteArray("PRAGMA application_id = " + QByteArray::number(kApplicationId))
                     .constData()) &&
            Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kFormatVersion))
@@ -267,6 +302,7 @@ bool CVolume::CheckSchema() {
     bool recordsLost = false;
     bool idsLost = false;
     bool countsLost = false;
+    bool keysLost = false;
     bool textIndexLost = false;
     for (const SchemaObject& object : kSchema) {
         if (present.contains(QLatin1String(object.type) + QLatin1Char(' ') +
@@ -275,13 +311,14 @@ bool CVolume::CheckSchema() {
         recordsLost |= object.part == SchemaObject::Records;
         idsLost |= object.part == SchemaObject::Ids;
         countsLost |= object.part == SchemaObject::Counts;
+        keysLost |= object.part == SchemaObject::Keys;
         textIndexLost |= object.part == SchemaObject::TextIndex;
     }
     if (recordsLost) {
         SetError(ErrorDamaged, SqliteErrorCause(SQLITE_CORRUPT, 0, m_path));
         return false;
     }
-    if (!idsLost && !countsLost && !textIndexLost)
+    if (!idsLost && !countsLost && !keysLost && !textIndexLost)
         return true;
     return MendSchema(textIndexLost, countsLost);
 }
@@ -293,7 +330,8 @@ bool CVolume::MendSchema(bool textIndexLost, bool countsLost) {
     bool ok = Exec("BEGIN IMMEDIATE") &&
               Exec("CREATE TABLE IF NOT EXISTS record_ids(next INTEGER NOT NULL)") &&
               Exec("INSERT INTO record_ids SELECT coalesce(max(oid), 0) + 1 FROM records "
-                   "WHERE NOT EXISTS (SELECT 1 FROM record_ids)");
+                   "WHERE NOT EXISTS (SELECT 1 FROM record_ids)") &&
+              Exec(volume_detail::kKeysIndexSql);
     if (ok && countsLost)
         ok = Exec(kCountTriggers[0]) && Exec(kCountTriggers[1]) && Exec(kCountTriggers[2]) &&
              Exec("UPDATE databases SET records = "

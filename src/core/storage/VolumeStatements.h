@@ -30,6 +30,9 @@ enum StatementId {
     StTextLayout,
     StTextMatch,
     StTextHoldNote,
+    StListState,
+    StListRows,
+    StListMatch,
     StCount
 };
 

@@ -1,5 +1,6 @@
 #include "core/storage/Volume.h"
 
+#include "core/storage/RecordSql.h"
 #include "core/storage/VolumeIndex.h"
 #include "core/storage/VolumeStatements.h"
 
@@ -19,6 +20,10 @@ namespace {
 // that a search finds a record's position without looking it up in records (whose key
 // starts with the key, not the id). The triggers read NEW directly; the view gives the same
 // rows for indexing a database's present records.
+// record_list holds the list columns of the records in shape: their name and type, and
+// beside them the keys a list sorts them by, in the table's own order, so that a category's
+// list is one range of small rows, read in the order shown. The triggers' delete of it reads
+// no packed value: a delete in a shell of one's own still goes through and takes its rows.
 const char* const kTextIndexSchema = R"sql(
 CREATE TABLE IF NOT EXISTS text_indexed(
   db INTEGER PRIMARY KEY REFERENCES databases(oid),
@@ -30,6 +35,16 @@ CREATE TABLE IF NOT EXISTS record_text_odd(
   oid INTEGER PRIMARY KEY,
   db INTEGER NOT NULL,
   sort_key);
+CREATE TABLE IF NOT EXISTS record_list(
+  db INTEGER NOT NULL,
+  sort_key NOT NULL,
+  name_key BLOB NOT NULL,
+  type_key BLOB NOT NULL,
+  oid INTEGER NOT NULL,
+  name TEXT,
+  type TEXT,
+  PRIMARY KEY(db, sort_key, name_key, type_key, oid)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS record_list_unicode(version INTEGER NOT NULL);
 CREATE VIEW IF NOT EXISTS record_text_source(oid, db, sort_key, name, type, odd) AS
 SELECT r.oid, r.db, r.sort_key,
   record_value(r.props, x.name_prop), record_value(r.props, x.type_prop),
@@ -44,11 +59,18 @@ WHEN NEW.db IN (SELECT db FROM text_indexed) BEGIN
   INSERT INTO record_text_odd(oid, db, sort_key)
     SELECT NEW.oid, NEW.db, NEW.sort_key FROM text_indexed x
     WHERE x.db = NEW.db AND record_out_of_shape(NEW.props, x.prop_count, x.shape);
+  INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type)
+    SELECT NEW.db, NEW.sort_key, record_list_key(NEW.props, x.name_prop),
+      record_list_key(NEW.props, x.type_prop), NEW.oid, record_value(NEW.props, x.name_prop),
+      record_value(NEW.props, x.type_prop)
+    FROM text_indexed x
+    WHERE x.db = NEW.db AND NOT record_out_of_shape(NEW.props, x.prop_count, x.shape);
 END;
 CREATE TRIGGER IF NOT EXISTS records_text_update AFTER UPDATE OF oid, db, sort_key, props ON records
 WHEN OLD.db IN (SELECT db FROM text_indexed) OR NEW.db IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE rowid = OLD.oid;
   DELETE FROM record_text_odd WHERE oid = OLD.oid;
+  DELETE FROM record_list WHERE db = OLD.db AND sort_key = OLD.sort_key AND oid = OLD.oid;
   INSERT INTO record_text(rowid, name, type, db, sort_key)
     SELECT NEW.oid, record_value(NEW.props, x.name_prop), record_value(NEW.props, x.type_prop),
       NEW.db, NEW.sort_key
@@ -56,19 +78,50 @@ WHEN OLD.db IN (SELECT db FROM text_indexed) OR NEW.db IN (SELECT db FROM text_i
   INSERT INTO record_text_odd(oid, db, sort_key)
     SELECT NEW.oid, NEW.db, NEW.sort_key FROM text_indexed x
     WHERE x.db = NEW.db AND record_out_of_shape(NEW.props, x.prop_count, x.shape);
+  INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type)
+    SELECT NEW.db, NEW.sort_key, record_list_key(NEW.props, x.name_prop),
+      record_list_key(NEW.props, x.type_prop), NEW.oid, record_value(NEW.props, x.name_prop),
+      record_value(NEW.props, x.type_prop)
+    FROM text_indexed x
+    WHERE x.db = NEW.db AND NOT record_out_of_shape(NEW.props, x.prop_count, x.shape);
 END;
 CREATE TRIGGER IF NOT EXISTS records_text_delete AFTER DELETE ON records
 WHEN OLD.db IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE rowid = OLD.oid;
   DELETE FROM record_text_odd WHERE oid = OLD.oid;
+  DELETE FROM record_list WHERE db = OLD.db AND sort_key = OLD.sort_key AND oid = OLD.oid;
 END;
 CREATE TRIGGER IF NOT EXISTS databases_text_delete AFTER DELETE ON databases
 WHEN OLD.oid IN (SELECT db FROM text_indexed) BEGIN
   DELETE FROM record_text WHERE db = OLD.oid;
   DELETE FROM record_text_odd WHERE db = OLD.oid;
+  DELETE FROM record_list WHERE db = OLD.oid;
   DELETE FROM text_indexed WHERE db = OLD.oid;
 END;
 )sql";
+
+// The list rows of every record in shape of the indexed databases (of one with ?1).
+const char* const kFillListSql =
+    "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+    "SELECT r.db, r.sort_key, record_list_key(r.props, x.name_prop), "
+    "record_list_key(r.props, x.type_prop), r.oid, record_value(r.props, x.name_prop), "
+    "record_value(r.props, x.type_prop) "
+    "FROM records r JOIN text_indexed x ON x.db = r.db "
+    "WHERE NOT record_out_of_shape(r.props, x.prop_count, x.shape)";
+const char* const kFillOneListSql =
+    "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+    "SELECT r.db, r.sort_key, record_list_key(r.props, x.name_prop), "
+    "record_list_key(r.props, x.type_prop), r.oid, record_value(r.props, x.name_prop), "
+    "record_value(r.props, x.type_prop) "
+    "FROM records r JOIN text_indexed x ON x.db = r.db "
+    "WHERE r.db = ?1 AND NOT record_out_of_shape(r.props, x.prop_count, x.shape)";
+
+// The list keys fold case by the Unicode tables of the Qt the program runs on: the version
+// they were made with is kept beside them, and a mount under other tables makes them again.
+QByteArray NoteListUnicodeSql() {
+    return "DELETE FROM record_list_unicode; INSERT INTO record_list_unicode(version) VALUES(" +
+           QByteArray::number(int(QChar::currentUnicodeVersion())) + ")";
+}
 
 QByteArray ShapeBytes(const std::vector<PropType>& shape) {
     QByteArray bytes;
@@ -79,15 +132,57 @@ QByteArray ShapeBytes(const std::vector<PropType>& shape) {
 
 } // namespace
 
+bool volume_detail::AddRecordList(sqlite3* db) {
+    // Format 4's triggers did not keep the list: they are made again with it.
+    return sqlite3_exec(db,
+                        "DROP TRIGGER IF EXISTS records_text_insert;"
+                        "DROP TRIGGER IF EXISTS records_text_update;"
+                        "DROP TRIGGER IF EXISTS records_text_delete;"
+                        "DROP TRIGGER IF EXISTS databases_text_delete;",
+                        nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kTextIndexSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, "DELETE FROM record_list", nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kFillListSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, NoteListUnicodeSql().constData(), nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
+}
+
 bool CVolume::CreateTextIndexSchema() {
     return Exec(kTextTableSql) && Exec(kTextIndexSchema);
+}
+
+bool CVolume::CheckListUnicode() {
+    sqlite3_stmt* st = nullptr;
+    bool same = false;
+    bool ok = sqlite3_prepare_v2(m_db, "SELECT count(*), min(version) FROM record_list_unicode", -1,
+                                 &st, nullptr) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_ROW;
+    if (ok)
+        same = sqlite3_column_int64(st, 0) == 1 &&
+               sqlite3_column_int64(st, 1) == int(QChar::currentUnicodeVersion());
+    else
+        SetSqliteError();
+    sqlite3_finalize(st);
+    if (!ok)
+        return false;
+    if (same)
+        return true;
+    if (Exec("BEGIN IMMEDIATE") && Exec("DELETE FROM record_list") && Exec(kFillListSql) &&
+        Exec(NoteListUnicodeSql().constData()) && Exec("COMMIT"))
+        return true;
+    const int error = m_lastError;
+    const QString cause = m_lastCause;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    SetError(error, cause);
+    return false;
 }
 
 bool CVolume::RebuildTextIndex() {
     // The full-text table goes whole, with whatever is left of its own tables; the lists of
     // indexed databases stay and every one of them is indexed afresh.
     return Exec("DROP TABLE IF EXISTS record_text") && CreateTextIndexSchema() &&
-           Exec("DELETE FROM record_text_odd") &&
+           Exec("DELETE FROM record_text_odd") && Exec("DELETE FROM record_list") &&
+           Exec(kFillListSql) && Exec(NoteListUnicodeSql().constData()) &&
            Exec("DELETE FROM text_indexed WHERE db NOT IN (SELECT oid FROM databases)") &&
            Exec("INSERT INTO record_text(rowid, name, type, db, sort_key) "
                 "SELECT oid, name, type, db, sort_key FROM record_text_source") &&
@@ -131,6 +226,8 @@ bool CVolume::IndexText(qint64 oid, const TextIndexLayout& layout) {
         "SELECT oid, name, type, db, sort_key FROM record_text_source WHERE db = ?1",
         "INSERT INTO record_text_odd(oid, db, sort_key) "
         "SELECT oid, db, sort_key FROM record_text_source WHERE db = ?1 AND odd",
+        "DELETE FROM record_list WHERE db = ?1",
+        kFillOneListSql,
     };
     for (const char* sql : steps) {
         sqlite3_stmt* step = nullptr;
@@ -184,8 +281,11 @@ bool CVolume::HoldTextIndex(const Index& index) {
                                 sqlite3_column_bytes(st, 3));
     }
     // The noted records: their id and key, so that the fill reads each by its row.
+    // With them, the columns the indexes take, made from the record as it was written: the
+    // fill then decodes no record again.
     if (!Exec("CREATE TEMP TABLE IF NOT EXISTS kelvra_text_held("
-              "oid INTEGER PRIMARY KEY, db INTEGER NOT NULL, sort_key)"))
+              "oid INTEGER PRIMARY KEY, db INTEGER NOT NULL, sort_key, name, type, "
+              "name_key BLOB, type_key BLOB, odd INTEGER NOT NULL)"))
         return false;
     sqlite3_stmt* take = nullptr;
     bool ok = sqlite3_prepare_v2(m_db, "DELETE FROM text_indexed WHERE db = ?1", -1, &take,
@@ -204,18 +304,25 @@ bool CVolume::HoldTextIndex(const Index& index) {
     return true;
 }
 
-bool CVolume::NoteHeldTextWrite(const Index& index, const IndexEntry& entry) {
-    const bool held = std::any_of(m_textHeld.begin(), m_textHeld.end(),
-                                  [&index](const HeldTextIndex& h) { return h.db == index.oid; });
-    if (!held)
+bool CVolume::NoteHeldTextWrite(const Index& index, const IndexEntry& entry,
+                                const QByteArray& packed) {
+    const auto held = std::find_if(m_textHeld.begin(), m_textHeld.end(),
+                                   [&index](const HeldTextIndex& h) { return h.db == index.oid; });
+    if (held == m_textHeld.end())
         return true;
-    sqlite3_stmt* st = Statement(
-        StTextHoldNote,
-        "INSERT OR REPLACE INTO temp.kelvra_text_held(oid, db, sort_key) VALUES(?3, ?1, ?2)");
+    sqlite3_stmt* st =
+        Statement(StTextHoldNote, "INSERT OR REPLACE INTO temp.kelvra_text_held(oid, db, sort_key, "
+                                  "name, type, name_key, type_key, odd) "
+                                  "VALUES(?3, ?1, ?2, ?4, ?5, ?6, ?7, ?8)");
     if (!st)
         return false;
     CStatementScope scope(st);
     BindRow(st, 1, index, entry);
+    const auto* data = reinterpret_cast<const unsigned char*>(packed.constData());
+    const int size = int(packed.size());
+    record_sql::BindListColumns(st, 4, data, size, held->nameProp, held->typeProp);
+    sqlite3_bind_int(st, 8,
+                     record_sql::OutOfShape(data, size, held->propCount, held->shape) ? 1 : 0);
     if (sqlite3_step(st) != SQLITE_DONE) {
         SetSqliteError();
         return false;
@@ -235,14 +342,23 @@ bool CVolume::FillHeldTextIndexes() {
         "WHERE db = ?1)",
         "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM temp.kelvra_text_held "
         "WHERE db = ?1)",
+        // A record written over may have had its list row under another key: the rows of
+        // the database are looked through once for the ids noted.
+        "DELETE FROM record_list WHERE db = ?1 AND oid IN (SELECT oid FROM "
+        "temp.kelvra_text_held WHERE db = ?1)",
+        // Only the records still there under the key noted are indexed (a write noted and
+        // then refused left none): looked up once, the noted columns are then taken as
+        // they are.
+        "DELETE FROM temp.kelvra_text_held WHERE db = ?1 AND NOT EXISTS (SELECT 1 FROM records "
+        "r WHERE r.db = kelvra_text_held.db AND r.sort_key = kelvra_text_held.sort_key AND "
+        "r.oid = kelvra_text_held.oid)",
+        "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+        "SELECT db, sort_key, name_key, type_key, oid, name, type "
+        "FROM temp.kelvra_text_held WHERE db = ?1 AND NOT odd",
         "INSERT INTO record_text(rowid, name, type, db, sort_key) "
-        "SELECT r.oid, record_value(r.props, ?2), record_value(r.props, ?3), r.db, r.sort_key "
-        "FROM temp.kelvra_text_held h JOIN records r "
-        "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid WHERE h.db = ?1",
+        "SELECT oid, name, type, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1",
         "INSERT INTO record_text_odd(oid, db, sort_key) "
-        "SELECT r.oid, r.db, r.sort_key FROM temp.kelvra_text_held h JOIN records r "
-        "ON r.db = h.db AND r.sort_key = h.sort_key AND r.oid = h.oid "
-        "WHERE h.db = ?1 AND record_out_of_shape(r.props, ?4, ?5)",
+        "SELECT oid, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1 AND odd",
         "DELETE FROM temp.kelvra_text_held WHERE db = ?1",
     };
     for (const HeldTextIndex& held : m_textHeld) {
@@ -287,7 +403,7 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
         return false;
     const QString expression = TrigramMatchExpression(query);
     if (expression.isEmpty())
-        return false;
+        return !rows && VisitListMatches(index, from, query, visit);
     // The positions from `from` on must be in memory (the index is read from its end).
     if (!EnsureLoaded(index) || !Cover(index, std::max(from, 0)))
         return false;
@@ -371,6 +487,186 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
         }
         return true;
     }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (int pos : positions)
+        if (!visit(pos))
+            break;
+    return true;
+}
+
+bool CVolume::VisitListRows(Index& index, qint64 key, const CDatabase::ListRowVisitor& visit) {
+    if (index.sortType == PropType::Text || !FillHeldTextIndexes())
+        return false;
+    // The key's positions must be in memory: the list rows are placed by their ids.
+    if (!CoverWhile(index, [key](const IndexEntry& e) { return e.key >= key; }))
+        return false;
+    const auto& v = index.entries;
+    const auto from = std::lower_bound(v.begin(), v.end(), key,
+                                       [](const IndexEntry& e, qint64 k) { return e.key < k; });
+    const auto to = std::upper_bound(from, v.end(), key,
+                                     [](qint64 k, const IndexEntry& e) { return k < e.key; });
+    sqlite3_stmt* state =
+        Statement(StListState, "SELECT (SELECT count(*) FROM text_indexed WHERE db = ?1), "
+                               "(SELECT count(*) FROM record_text_odd WHERE db = ?1 AND "
+                               "sort_key = ?2)");
+    if (!state)
+        return false;
+    {
+        CStatementScope scope(state);
+        sqlite3_bind_int64(state, 1, index.oid);
+        sqlite3_bind_int64(state, 2, key);
+        if (sqlite3_step(state) != SQLITE_ROW) {
+            SetSqliteError();
+            return false;
+        }
+        // A record out of shape is the caller's to report, as its read of the records does.
+        if (sqlite3_column_int64(state, 0) != 1 || sqlite3_column_int64(state, 1) != 0)
+            return false;
+    }
+    if (from == to)
+        return true;
+    sqlite3_stmt* st = Statement(StListRows, "SELECT oid, name, type FROM record_list "
+                                             "WHERE db = ?1 AND sort_key = ?2 "
+                                             "ORDER BY name_key, type_key, oid");
+    if (!st)
+        return false;
+    struct ListRow {
+        int pos;
+        QString name;
+        QString type;
+    };
+    std::vector<ListRow> rows;
+    rows.reserve(size_t(to - from));
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        sqlite3_bind_int64(st, 2, key);
+        auto text = [st](int col) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                     sqlite3_column_bytes(st, col));
+        };
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            // Records of one key lie in the order of their ids.
+            const qint64 oid = sqlite3_column_int64(st, 0);
+            const auto at = std::lower_bound(
+                from, to, oid, [](const IndexEntry& e, qint64 id) { return e.oid < id; });
+            if (at == to || at->oid != oid)
+                return false;
+            rows.push_back({index.base + int(at - v.begin()), text(1), text(2)});
+        }
+        if (rc != SQLITE_DONE) {
+            SetSqliteError();
+            return false;
+        }
+    }
+    // A list that does not hold every record of the key (a row changed by another program)
+    // leaves the answer to the records.
+    if (rows.size() != size_t(to - from))
+        return false;
+    for (ListRow& row : rows)
+        if (!visit(row.pos, row.name, row.type))
+            break;
+    return true;
+}
+
+namespace {
+
+// True when `key` holds `part` at a whole unit (the keys are UTF-16 units, two bytes each).
+bool KeyContains(QByteArrayView key, const QByteArray& part) {
+    for (qsizetype at = key.indexOf(part); at >= 0; at = key.indexOf(part, at + 1))
+        if (at % 2 == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CVolume::VisitListMatches(Index& index, int from, const TextQuery& query,
+                               const std::function<bool(int)>& visit) {
+    // Each term as a list key. A term with half of a surrogate pair in it is left to the
+    // scan: the list folds such a pair's high half differently from FoldedName. So is a
+    // query with an alternative of no terms, which every record answers.
+    struct KeyTerm {
+        int column;
+        QByteArray key;
+    };
+    std::vector<std::vector<KeyTerm>> alternatives;
+    for (const std::vector<TextTerm>& terms : query) {
+        if (terms.empty())
+            return false;
+        std::vector<KeyTerm>& keys = alternatives.emplace_back();
+        for (const TextTerm& term : terms) {
+            if (std::any_of(term.text.begin(), term.text.end(),
+                            [](QChar c) { return c.isSurrogate(); }))
+                return false;
+            keys.push_back({int(term.column), record_sql::ListKey(term.text)});
+        }
+    }
+    if (alternatives.empty() || !EnsureLoaded(index) || !Cover(index, std::max(from, 0)))
+        return false;
+    // The folded keys of every record in shape, the records out of shape, and a row without
+    // a record id when the database is indexed at all: one read of small rows, no record
+    // decoded. A record whose keys hold every term of an alternative may match (a key folds
+    // as FoldedName folds, unit by unit); one that does not, cannot.
+    sqlite3_stmt* st =
+        Statement(StListMatch, "SELECT oid, sort_key, name_key, type_key, 0 FROM record_list "
+                               "WHERE db = ?1 "
+                               "UNION ALL SELECT oid, sort_key, NULL, NULL, 1 FROM record_text_odd "
+                               "WHERE db = ?1 "
+                               "UNION ALL SELECT NULL, NULL, NULL, NULL, 0 FROM text_indexed "
+                               "WHERE db = ?1");
+    if (!st)
+        return false;
+    const auto less = [&index](const IndexEntry& a, const IndexEntry& b) {
+        return EntryLess(index, a, nullptr, b);
+    };
+    auto blob = [st](int col) {
+        return QByteArrayView(static_cast<const char*>(sqlite3_column_blob(st, col)),
+                              sqlite3_column_bytes(st, col));
+    };
+    std::vector<int> positions;
+    bool indexed = false;
+    {
+        CStatementScope scope(st);
+        sqlite3_bind_int64(st, 1, index.oid);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (sqlite3_column_type(st, 0) == SQLITE_NULL) {
+                indexed = true;
+                continue;
+            }
+            if (sqlite3_column_int(st, 4) == 0) {
+                const QByteArrayView keys[] = {blob(2), blob(3)};
+                const bool may = std::any_of(
+                    alternatives.begin(), alternatives.end(), [&keys](const auto& terms) {
+                        return std::all_of(terms.begin(), terms.end(), [&keys](const KeyTerm& t) {
+                            return KeyContains(keys[t.column], t.key);
+                        });
+                    });
+                if (!may)
+                    continue;
+            }
+            const IndexEntry entry{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)};
+            if (!index.entries.empty() && less(entry, index.entries.front()))
+                continue;
+            const auto at =
+                std::lower_bound(index.entries.begin(), index.entries.end(), entry, less);
+            // A row the index does not have where its key says: the scan knows better.
+            if (at == index.entries.end() || at->oid != entry.oid)
+                return false;
+            const int pos = index.base + int(at - index.entries.begin());
+            if (pos >= from)
+                positions.push_back(pos);
+        }
+        if (rc != SQLITE_DONE) {
+            SetSqliteError();
+            return false;
+        }
+    }
+    if (!indexed)
+        return false;
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     for (int pos : positions)

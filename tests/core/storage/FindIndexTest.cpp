@@ -59,6 +59,21 @@ const Terms kFoodQueries[] = {
     {"apple", "zzzz"},
     {"ΣΟΦΊΑ"},
     {"σοφία"},
+    {"k"},
+    {"K"},
+    {"ß"},
+    {"ſ"},
+    {"s"},
+    {"È"},
+    {"é"},
+    {"Σ"},
+    {"ς"},
+    {"\""},
+    {" c"},
+    {"", "r"},
+    {"", "RA"},
+    {"E", "d"},
+    {"le", "ba"},
 };
 
 const struct {
@@ -229,11 +244,26 @@ TEST(FindIndex, TheIndexAnswersOnlyWhatItCanNarrowDown) {
         });
     };
     std::vector<int> positions;
-    // Two characters, or only empty terms: the caller scans.
-    EXPECT_FALSE(visited(0, {{{TextColumn::Name, "ap"}}}, &positions));
+    // Only empty terms, or a short term with half of a surrogate pair: the caller scans.
     EXPECT_FALSE(visited(0, {{}}, &positions));
-    EXPECT_FALSE(
+    EXPECT_FALSE(visited(0, {{{TextColumn::Name, Utf8("🍎")}}}, &positions));
+    // Two characters: the candidates come from the folded keys of the list, in position
+    // order, exactly the records whose name holds the term.
+    ASSERT_TRUE(visited(0, {{{TextColumn::Name, "ap"}}}, &positions));
+    EXPECT_EQ(FoodNames(*db, positions),
+              QStringList({"Apple", "apple pie", "Pineapple", "Crab APPLE", "Apple",
+                           Utf8("🍎 Apple chips")}));
+    ASSERT_TRUE(visited(positions[1] + 1, {{{TextColumn::Name, "ap"}}}, &positions));
+    EXPECT_EQ(positions.size(), 4u);
+    ASSERT_TRUE(
         visited(0, {{{TextColumn::Name, "apple"}}, {{TextColumn::Name, "ch"}}}, &positions));
+    EXPECT_EQ(FoodNames(*db, positions),
+              QStringList({"Apple", "apple pie", "Chicken", "Pineapple", "Crab APPLE", "Kale chips",
+                           "Apple", Utf8("CRÈME fraîche"), Utf8("🍎 Apple chips")}));
+    // The Kelvin sign's key is the folded "k".
+    ASSERT_TRUE(visited(0, {{{TextColumn::Name, "k"}}}, &positions));
+    EXPECT_EQ(FoodNames(*db, positions),
+              QStringList({"Chicken", Utf8("\u212Aale"), "Kale chips", Utf8("Straße Snack")}));
     // A longer term gives its candidates in position order from the start on.
     ASSERT_TRUE(visited(0, {{{TextColumn::Name, "CHIPS"}}}, &positions));
     EXPECT_EQ(FoodNames(*db, positions), QStringList({"Kale chips", "🍎 Apple chips"}));

@@ -4,6 +4,10 @@
 //                                             number of each write after it returned
 //   kelvra_storage_child restore <volume> <a> <b>  restores a, b, a, b ... until killed,
 //                                             printing a line after each restore
+//   kelvra_storage_child upgrade <volume> <old>  puts a copy of the volume <old> (of an
+//                                             older format) in place of <volume> and
+//                                             mounts it (which upgrades it), again and again
+//                                             until killed, printing a line after each
 //   kelvra_storage_child lock <volume>        holds the volume's write lock, past the
 //                                             program's own lock file, from the line
 //                                             "locked" until its input ends
@@ -12,6 +16,7 @@
 #include "core/storage/Volume.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -53,6 +58,22 @@ int main(int argc, char** argv) {
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString path = QString::fromLocal8Bit(argv[2]);
+    if (mode == QLatin1String("upgrade") && argc >= 4) {
+        const QString old = QString::fromLocal8Bit(argv[3]);
+        const QString next = path + QStringLiteral(".next");
+        for (int n = 0;; ++n) {
+            // Put in place with one rename, so that a kill never leaves half a copy.
+            QFile::remove(next);
+            if (!QFile::copy(old, next) || std::rename(QFile::encodeName(next).constData(),
+                                                       QFile::encodeName(path).constData()) != 0)
+                return 4;
+            CDietDb db(path);
+            if (!db.OpenSharedDatabases())
+                return 3;
+            std::printf("%d\n", n);
+            std::fflush(stdout);
+        }
+    }
     if (mode == QLatin1String("restore") && argc >= 5) {
         CDietDb db(path);
         if (!db.OpenSharedDatabases())
