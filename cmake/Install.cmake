@@ -3,7 +3,7 @@
 # (scripts/package).
 #
 #   <prefix>/bin/kelvradiet
-#   <prefix>/share/kelvradiet/KelvraDiet.htm
+#   <prefix>/share/kelvradiet/{KelvraDiet.htm,KelvraDiet_de.htm}
 #   <prefix>/share/kelvradiet/starter/{ifct2017-foods.csv,IFCT2017-LICENSE.txt,exercises.csv}
 #   <prefix>/share/applications/<app id>.desktop
 #   <prefix>/share/metainfo/<app id>.metainfo.xml
@@ -41,7 +41,7 @@ target_compile_definitions(kelvra_core PRIVATE
 target_compile_definitions(kelvradiet PRIVATE KELVRA_APP_ID="${KELVRA_APP_ID}")
 
 install(TARGETS kelvradiet RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(FILES resources/KelvraDiet.htm DESTINATION "${KELVRA_HELP_DIR}")
+install(FILES ${KELVRA_HELP_PAGES} DESTINATION "${KELVRA_HELP_DIR}")
 install(FILES ${KELVRA_STARTER_FILES} DESTINATION "${KELVRA_HELP_DIR}/starter")
 install(FILES "${KELVRA_DESKTOP_DIR}/${KELVRA_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

@@ -166,14 +166,6 @@ Sie enthält %s Datensätze in %s Datenbanken (%s Benutzerprofile). Alles, was s
         <translation>Nichts gefunden für „%1“.</translation>
     </message>
     <message>
-        <source>No %1 named &apos;%2&apos; in the category &apos;%3&apos; any more.</source>
-        <translation>In der Kategorie „%3“ gibt es kein %1 namens „%2“ mehr.</translation>
-    </message>
-    <message>
-        <source>No %1 named &apos;%2&apos; in this category.</source>
-        <translation>In dieser Kategorie gibt es kein %1 namens „%2“.</translation>
-    </message>
-    <message>
         <source>
 Create it?</source>
         <translation>
@@ -194,6 +186,30 @@ Möchten Sie es anlegen?</translation>
     <message>
         <source>&apos;%1&apos; has no type &apos;%2&apos; in this category.</source>
         <translation>„%1“ gibt es in dieser Kategorie nicht in der Art „%2“.</translation>
+    </message>
+    <message>
+        <source>No menu named &apos;%1&apos; in the category &apos;%2&apos; any more.</source>
+        <translation>In der Kategorie „%2“ gibt es kein Menü namens „%1“ mehr.</translation>
+    </message>
+    <message>
+        <source>No recipe named &apos;%1&apos; in the category &apos;%2&apos; any more.</source>
+        <translation>In der Kategorie „%2“ gibt es kein Rezept namens „%1“ mehr.</translation>
+    </message>
+    <message>
+        <source>No food named &apos;%1&apos; in the category &apos;%2&apos; any more.</source>
+        <translation>In der Kategorie „%2“ gibt es kein Lebensmittel namens „%1“ mehr.</translation>
+    </message>
+    <message>
+        <source>No menu named &apos;%1&apos; in this category.</source>
+        <translation>In dieser Kategorie gibt es kein Menü namens „%1“.</translation>
+    </message>
+    <message>
+        <source>No recipe named &apos;%1&apos; in this category.</source>
+        <translation>In dieser Kategorie gibt es kein Rezept namens „%1“.</translation>
+    </message>
+    <message>
+        <source>No food named &apos;%1&apos; in this category.</source>
+        <translation>In dieser Kategorie gibt es kein Lebensmittel namens „%1“.</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2175,42 @@ Es wurde nichts geändert; KelvraDiet wird beendet.</translation>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>The mean line is the mean of the days with entries among the last %1.</source>
+        <translation>Die Mittelwertlinie ist der Mittelwert der Tage mit Einträgen unter den letzten %1.</translation>
+    </message>
+    <message>
+        <source>Trend: exponential smoothing; each day moves it %1 % of the way to the day&apos;s weight (the mean of its weighings).</source>
+        <translation>Trend: exponentielle Glättung; jeder Tag rückt ihn um %1 % des Wegs zum Gewicht des Tages (dem Mittel seiner Wägungen).</translation>
+    </message>
+    <message>
+        <source>Rate: %1 a week (least-squares line through the weights of the range)</source>
+        <translation>Rate: %1 pro Woche (Ausgleichsgerade durch die Gewichte des Zeitraums)</translation>
+    </message>
+    <message>
+        <source>Mean deficit against the need of %1 (the profile&apos;s, without its weekly rate) and the exercises: %2 a day</source>
+        <translation>Mittleres Defizit gegenüber dem Bedarf von %1 (dem des Profils, ohne seine Wochenrate) und dem Training: %2 pro Tag</translation>
+    </message>
+    <message>
+        <source>Method: the mean intake of the %1 days with diet entries (%2) minus the change in stored energy, which the weight&apos;s rate of %3 a week gives at 7700 kcal per kg (%4 a day).</source>
+        <translation>Methode: die mittlere Aufnahme der %1 Tage mit Ernährungseinträgen (%2) abzüglich der Änderung der gespeicherten Energie, die die Gewichtsrate von %3 pro Woche bei 7700 kcal pro kg ergibt (%4 pro Tag).</translation>
+    </message>
+    <message>
+        <source>Window: the range shown, %1 to %2; the weighings span %3 days. Days without diet entries are taken to be like the others.</source>
+        <translation>Zeitfenster: der gezeigte Zeitraum, %1 bis %2; die Wägungen umfassen %3 Tage. Tage ohne Ernährungseinträge werden wie die anderen gerechnet.</translation>
+    </message>
+    <message>
+        <source>Set the energy target to %1 a day (now %2)? The other targets stay as they are.</source>
+        <translation>Energie-Zielwert auf %1 pro Tag setzen (jetzt %2)? Die anderen Zielwerte bleiben, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfoDlg</name>
@@ -3890,6 +3942,18 @@ Trainings: %d
     <message>
         <source>You are about to remove data entries. Are you sure?</source>
         <translation>Sie sind dabei, Einträge zu entfernen. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Diet</source>
+        <translation>Ernährung</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Training</translation>
     </message>
 </context>
 <context>

@@ -952,7 +952,7 @@ const std::vector<Shot>& Shots() {
         {"tab-menus", FrameAfter({CmdMenusTab})},
         {"tab-recipes", FrameAfter({CmdRecipesTab})},
         {"menu-recipes-edit",
-         MenuAfter({CmdRecipesTab}, QCoreApplication::translate("CommandBars", "Edit"))},
+         MenuAfter({CmdRecipesTab}, QCoreApplication::translate("CommandBars", "&Edit"))},
         {"dialog-color",
          [](ShotContext& context) {
              context.frame->OnCommand(CmdCloseDatabases);
@@ -1194,6 +1194,8 @@ int main(int argc, char** argv) {
             context.dialog->hide();
         if (qobject_cast<QMenu*>(widget))
             widget->hide();
+        // The frame serves every shot: a dark one must not darken those after it.
+        context.frame->setPalette(QPalette());
     }
     context.dialog.reset();
     frame.reset();

@@ -193,7 +193,8 @@ QString WeeksText(const CUserProfile& profile) {
     const qint64 days = profile.GetStartDate().daysTo(profile.GetGoalDate());
     if (days < 0)
         return QString();
-    return FormatMessage(QT_TRANSLATE_NOOP("Targets", "%d wks"), {QString::number(days / 7 + 1)});
+    return FormatMessage(QCoreApplication::translate("Targets", "%d wks"),
+                         {QString::number(days / 7 + 1)});
 }
 
 TargetsTexts RefreshTargets(CUserProfile& profile, const QDate& today) {

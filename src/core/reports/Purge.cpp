@@ -45,14 +45,16 @@ QString PurgeQuestionText(const PurgeOptions& options, const PurgeCounts& counts
         bool checked;
         const char* name;
         int count;
-    } logs[] = {{options.diet, "Diet", counts.diet},
-                {options.weights, "Weights", counts.weights},
-                {options.exercises, "Exercises", counts.exercises}};
+    } logs[] = {{options.diet, QT_TRANSLATE_NOOP("Purge", "Diet"), counts.diet},
+                {options.weights, QT_TRANSLATE_NOOP("Purge", "Weights"), counts.weights},
+                {options.exercises, QT_TRANSLATE_NOOP("Purge", "Exercises"), counts.exercises}};
     QStringList parts;
     for (const auto& log : logs) {
         if (!log.checked)
             continue;
-        QString part = QStringLiteral("%1: %2").arg(QLatin1String(log.name)).arg(log.count);
+        QString part = QStringLiteral("%1: %2")
+                           .arg(QCoreApplication::translate("Purge", log.name))
+                           .arg(log.count);
         // The first names its unit and the days; the others read on from it.
         if (parts.isEmpty())
             part += (log.count == 1 ? QCoreApplication::translate("Purge", " entry ")

@@ -81,6 +81,33 @@ void Message(const char* text) {
     Prompt().Message(QCoreApplication::translate("CAddFoodDlg", text), PromptIcon::None);
 }
 
+// One whole sentence per kind, so that each language can write the kind's word in its own
+// case and gender (German: "kein Lebensmittel", "kein Menü", "kein Rezept").
+QString NoItemAnyMore(int kind, const QString& name, const QString& category) {
+    switch (kind) {
+    case ItemKind::Menu:
+        return CAddFoodDlg::tr("No menu named '%1' in the category '%2' any more.")
+            .arg(name, category);
+    case ItemKind::Recipe:
+        return CAddFoodDlg::tr("No recipe named '%1' in the category '%2' any more.")
+            .arg(name, category);
+    default:
+        return CAddFoodDlg::tr("No food named '%1' in the category '%2' any more.")
+            .arg(name, category);
+    }
+}
+
+QString NoItemInThisCategory(int kind, const QString& name) {
+    switch (kind) {
+    case ItemKind::Menu:
+        return CAddFoodDlg::tr("No menu named '%1' in this category.").arg(name);
+    case ItemKind::Recipe:
+        return CAddFoodDlg::tr("No recipe named '%1' in this category.").arg(name);
+    default:
+        return CAddFoodDlg::tr("No food named '%1' in this category.").arg(name);
+    }
+}
+
 // The entry of `texts` that names `typed`: the one spelled the same, else the first that
 // differs only in case; -1 for none.
 int IndexOfName(const QStringList& texts, const QString& typed) {
@@ -849,9 +876,7 @@ void CAddFoodDlg::TakeQuickItem(QuickItem item) {
     ClosePickList();
     m_values->CloseEditor();
     if (!m_quick->Finder().Locate(item)) {
-        Prompt().Message(tr("No %1 named '%2' in the category '%3' any more.")
-                             .arg(ItemKindLabel(item.kind).toLower(), item.name, item.categoryName),
-                         PromptIcon::None);
+        Prompt().Message(NoItemAnyMore(item.kind, item.name, item.categoryName), PromptIcon::None);
         return;
     }
     for (int tab = 0; tab < m_kindTabs->count(); ++tab)
@@ -889,8 +914,7 @@ void CAddFoodDlg::TakeQuickItem(QuickItem item) {
 }
 
 void CAddFoodDlg::RefuseUnknownName(const QString& name) {
-    const QString kind = ItemKindLabel(ItemKindFromFlags(CurrentKind())).toLower();
-    const QString refusal = tr("No %1 named '%2' in this category.").arg(kind, name);
+    const QString refusal = NoItemInThisCategory(ItemKindFromFlags(CurrentKind()), name);
     m_nameCombo->setFocus();
     if (CurrentKind() != ItemFlags::Food) {
         Prompt().Message(refusal, PromptIcon::None);

@@ -91,9 +91,9 @@ CTrendsWindow::CTrendsWindow(CKelvraDietDoc* doc, QWidget* parent, const QDate& 
     auto* rangeRow = new QHBoxLayout;
     rangeRow->addWidget(new QLabel(tr("Range:")));
     rangeRow->addWidget(m_rangeBox);
-    rangeRow->addWidget(new QLabel(QStringLiteral("from")));
+    rangeRow->addWidget(new QLabel(tr("from")));
     rangeRow->addWidget(m_fromEdit);
-    rangeRow->addWidget(new QLabel(QStringLiteral("to")));
+    rangeRow->addWidget(new QLabel(tr("to")));
     rangeRow->addWidget(m_toEdit);
     rangeRow->addStretch(1);
 
@@ -371,8 +371,7 @@ void CTrendsWindow::UpdateNutrient() {
     else
         lines << tr("No target set for this nutrient.");
     lines << QString()
-          << QStringLiteral("The mean line is the mean of the days with entries among the "
-                            "last %1.")
+          << tr("The mean line is the mean of the days with entries among the last %1.")
                  .arg(NutrientMeanDays);
     m_nutrientSummary->setText(lines.join(QLatin1Char('\n')));
 }
@@ -384,8 +383,8 @@ void CTrendsWindow::UpdateWeight() {
     m_weightChart->SetInput(WeightChart(m_log, m_trend, goal, unit));
 
     QStringList lines;
-    lines << QStringLiteral("Trend: exponential smoothing; each day moves it %1 % of the way "
-                            "to the day's weight (the mean of its weighings).")
+    lines << tr("Trend: exponential smoothing; each day moves it %1 % of the way "
+                "to the day's weight (the mean of its weighings).")
                  .arg(int(WeightTrendSmoothing * 100 + 0.5));
     const std::optional<double> last = m_trend.LastTrend();
     if (!last) {
@@ -396,8 +395,8 @@ void CTrendsWindow::UpdateWeight() {
     const QDate lastDay = m_log.Date(m_trend.points.back().day);
     lines << QString() << tr("Trend now: %1 (%2)").arg(WeightText(*last), DateText(lastDay));
     if (m_trend.kgPerWeek) {
-        lines << QStringLiteral("Rate: %1 a week (least-squares line through the weights of "
-                                "the range)")
+        lines << tr("Rate: %1 a week (least-squares line through the weights of "
+                    "the range)")
                      .arg(RateText(*m_trend.kgPerWeek));
     } else {
         lines << tr("Rate: needs weighings on two days.");
@@ -436,8 +435,8 @@ void CTrendsWindow::UpdateEnergy() {
                      .arg(EnergyText(target),
                           Signed(EnergyText(balance.meanNet - target), balance.meanNet - target));
     lines << QString()
-          << QStringLiteral("Mean deficit against the need of %1 (the profile's, without its "
-                            "weekly rate) and the exercises: %2 a day")
+          << tr("Mean deficit against the need of %1 (the profile's, without its "
+                "weekly rate) and the exercises: %2 a day")
                  .arg(EnergyText(need), EnergyText(balance.meanDeficit))
           << tr("It implies %1 over the %2 days logged (7700 kcal per kg).")
                  .arg(Signed(WeightText(balance.impliedKg), balance.impliedKg))
@@ -501,14 +500,14 @@ void CTrendsWindow::UpdateExpenditure() {
     if (m_expenditure.valid) {
         lines << tr("Energy you really spend: %1 a day").arg(EnergyText(m_expenditure.kcalPerDay))
               << QString()
-              << QStringLiteral("Method: the mean intake of the %1 days with diet entries (%2) "
-                                "minus the change in stored energy, which the weight's rate "
-                                "of %3 a week gives at 7700 kcal per kg (%4 a day).")
+              << tr("Method: the mean intake of the %1 days with diet entries (%2) "
+                    "minus the change in stored energy, which the weight's rate "
+                    "of %3 a week gives at 7700 kcal per kg (%4 a day).")
                      .arg(m_expenditure.days)
                      .arg(EnergyText(m_expenditure.meanIntake), RateText(m_expenditure.kgPerWeek),
                           EnergyText(m_expenditure.kgPerWeek / 7.0 * TrendKcalPerKg))
-              << QStringLiteral("Window: the range shown, %1 to %2; the weighings span %3 days. "
-                                "Days without diet entries are taken to be like the others.")
+              << tr("Window: the range shown, %1 to %2; the weighings span %3 days. "
+                    "Days without diet entries are taken to be like the others.")
                      .arg(DateText(m_from), DateText(m_to))
                      .arg(m_expenditure.weighedSpan);
     } else {
@@ -535,8 +534,8 @@ void CTrendsWindow::SetEnergyTarget() {
     const double kcal = RoundHalfUp(m_expenditure.kcalPerDay);
     const double before = m_doc->UserProfile().GetTarget(NutrientIndex::Energy);
     const QString question =
-        QStringLiteral("Set the energy target to %1 a day (now %2)? The other targets stay as "
-                       "they are.")
+        tr("Set the energy target to %1 a day (now %2)? The other targets stay as "
+           "they are.")
             .arg(EnergyText(kcal), before > NoTargetLimit ? EnergyText(before) : tr("not set"));
     if (!Prompt().AskYesNo(question, PromptIcon::Question, tr("Trends")))
         return;

@@ -1,5 +1,9 @@
 #include "gui/widgets/HelpWindow.h"
 
+#include "core/app/HelpPage.h"
+#include "gui/widgets/Translations.h"
+
+#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -7,6 +11,14 @@
 
 static void InitHelpResources() {
     Q_INIT_RESOURCE(kelvradiet);
+}
+
+QUrl CHelpWindow::PageUrlFor(const QString& language) {
+    InitHelpResources();
+    const QString page = QStringLiteral(":/") + HelpPageName(language);
+    if (!QFile::exists(page))
+        return QUrl(QString::fromLatin1(PageUrl));
+    return QUrl(QStringLiteral("qrc") + page);
 }
 
 CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -21,7 +33,7 @@ CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     // Links within the page are followed here; links to the web go to the browser, if any.
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(true);
-    m_browser->setSource(QUrl(QString::fromLatin1(PageUrl)));
+    m_browser->setSource(PageUrlFor(InstalledLanguage()));
     layout->addWidget(m_browser);
     resize(640, 720);
 }

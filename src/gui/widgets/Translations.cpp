@@ -32,6 +32,11 @@ void AddLanguage(QStringList& list, const QString& name) {
         list << code;
 }
 
+QString& InstalledLanguageValue() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 QString ProgramCatalog(const QString& language) {
     return QStringLiteral(":/translations/kelvradiet_%1.qm").arg(language);
 }
@@ -72,7 +77,7 @@ QStringList WantedLanguages(const QString& choice) {
 QString InstallTranslators(const QStringList& wanted) {
     for (const QString& language : wanted) {
         if (language == QLatin1String("en"))
-            return language;
+            return InstalledLanguageValue() = language;
         if (!QFile::exists(ProgramCatalog(language)))
             continue;
         auto* program = new QTranslator(QCoreApplication::instance());
@@ -88,7 +93,11 @@ QString InstallTranslators(const QStringList& wanted) {
             QCoreApplication::installTranslator(qt);
         else
             delete qt;
-        return language;
+        return InstalledLanguageValue() = language;
     }
-    return QStringLiteral("en");
+    return InstalledLanguageValue() = QStringLiteral("en");
+}
+
+QString InstalledLanguage() {
+    return InstalledLanguageValue();
 }

@@ -19,3 +19,7 @@ QStringList WantedLanguages(const QString& choice);
 // Installs the program's and Qt's translators for the first wanted language the program has
 // texts for and returns that language ("en" when none, which needs no translator).
 QString InstallTranslators(const QStringList& wanted);
+
+// The language InstallTranslators chose, for what else comes in that language (the help
+// page); "en" before it ran.
+QString InstalledLanguage();

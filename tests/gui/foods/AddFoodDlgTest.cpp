@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimeEdit>
+#include <QTranslator>
 
 using namespace diettest;
 
@@ -745,6 +746,44 @@ TEST_F(AddFoodDlgTest, ATypedNameAndTypeActAsOnesPickedFromTheList) {
     EXPECT_EQ(m_dlg->ShownPickList(), CAddFoodDlg::PickList::None);
     Click(m_dlg.get(), "cancelButton");
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+// The refusal of an unknown name is one sentence per kind, so that German can write its kind
+// word as a noun ("kein Menü", not a lowered "kein menü").
+TEST_F(AddFoodDlgTest, AnUnknownNameIsRefusedWithTheSentenceOfItsKindInEachLanguage) {
+    const struct {
+        const char* language; // "" for the source texts
+        int tab;              // Food, Menu
+        const char* category;
+        const char* said;
+    } cases[] = {
+        {"", 0, "Fruit", "No food named 'Kiwi' in this category.\nCreate it?"},
+        {"", 1, "Lunches", "No menu named 'Kiwi' in this category."},
+        {"de", 0, "Fruit",
+         "In dieser Kategorie gibt es kein Lebensmittel namens \u201EKiwi\u201C.\nMöchten Sie es "
+         "anlegen?"},
+        {"de", 1, "Lunches", "In dieser Kategorie gibt es kein Menü namens \u201EKiwi\u201C."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.category);
+        QTranslator german;
+        if (*c.language) {
+            ASSERT_TRUE(german.load(QStringLiteral(":/translations/kelvradiet_de.qm")));
+            QCoreApplication::installTranslator(&german);
+        }
+        m_prompt.Clear();
+        m_dlg.reset();
+        Open(ItemFlags::All, ItemFlags::Food, -1, 1.0);
+        Find<QTabBar>("kindTabs")->setCurrentIndex(c.tab);
+        Tap("categoryCombo");
+        ASSERT_TRUE(ClickPick(m_dlg.get(), QString::fromLatin1(c.category)));
+        m_dlg->OpenPickList(CAddFoodDlg::PickList::None);
+        Find<CTapPickCombo>("nameCombo")->setEditText(QStringLiteral("Kiwi"));
+        PressOk();
+        EXPECT_EQ(m_prompt.Texts(), QStringList({QString::fromUtf8(c.said)}));
+        EXPECT_EQ(m_dlg->result(), 0);
+        QCoreApplication::removeTranslator(&german);
+    }
 }
 
 TEST_F(AddFoodDlgTest, ATypedNameOrTypeOfNoFoodIsRefusedAtOkWithTheFieldFocused) {

@@ -267,6 +267,8 @@ public: // the cases' functions reach the fixture
     using FrameFixture::Frame;
     using FrameFixture::m_prompt;
     using FrameFixture::Modals;
+    using FrameFixture::Settle;
+    CUserProfile& Profile() { return m_doc->UserProfile(); }
 
     void SetUp() override {
         QCoreApplication::installTranslator(&m_translator);
@@ -450,6 +452,15 @@ std::vector<WindowCase> WindowCases() {
         {"user preferences", diet, Dialog(CmdPreferencesDiet)},
         {"user information", diet, Dialog(CmdUserDiet)},
         {"targets", diet, Dialog(CmdTargetsDiet)},
+        {"targets with a goal and its weeks", diet,
+         [](PseudoTranslationTest& t) {
+             CUserProfile& profile = t.Profile();
+             profile.SetStartWeight(90);
+             profile.SetGoalWeight(76);
+             profile.SetWeeklyRate(0.5);
+             profile.SetGoalDate(profile.GetStartDate().addDays(196));
+             Dialog(CmdTargetsDiet)(t);
+         }},
         {"profiles", diet, Dialog(CmdOpenProfileDiet)},
         {"purge", diet, Dialog(CmdPurgeDiet)},
         {"report", diet, Dialog(CmdReport)},
@@ -463,6 +474,25 @@ std::vector<WindowCase> WindowCases() {
              });
              t.CheckNextDialog();
              TriggerFrameCommand(t.Frame(), CmdReport);
+         }},
+        {"trends window, each tab over all days", diet,
+         [](PseudoTranslationTest& t) {
+             TriggerFrameCommand(t.Frame(), CmdTrends);
+             t.Settle();
+             auto* window = t.Frame().findChild<QWidget*>(QStringLiteral("CTrendsWindow"));
+             ASSERT_NE(window, nullptr);
+             const auto boxes = window->findChildren<QComboBox*>();
+             ASSERT_FALSE(boxes.isEmpty());
+             boxes.first()->setCurrentIndex(4); // All: every summary line has days to tell of
+             auto* tabs = window->findChild<QTabWidget*>();
+             ASSERT_NE(tabs, nullptr);
+             for (int tab = 0; tab < tabs->count(); ++tab) {
+                 tabs->setCurrentIndex(tab);
+                 t.Settle();
+                 t.m_escapes.CheckWindow(window);
+             }
+             window->close();
+             t.Settle();
          }},
         {"add weight", weight, Dialog(CmdAddWeight)},
         {"edit weight", weight, SelectedDialog(CmdEditWeight)},

@@ -7,11 +7,13 @@
 #include "core/app/KelvraDietDoc.h"
 #include "gui/frame/DietFrame.h"
 #include "gui/widgets/HelpWindow.h"
+#include "gui/widgets/Translations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using HelpWindow = FrameFixture;
 
@@ -40,6 +42,46 @@ TEST_F(HelpWindow, F1InTheMainWindowShowsTheHelpPageInTheProgram) {
     EXPECT_EQ(CHelpWindow::ShowHelp(&frame), window);
     EXPECT_TRUE(prompt.Texts().isEmpty());
     window->close();
+}
+
+// The program running in German shows the German page; a language without a page of its own
+// gets the English one.
+TEST(HelpPage, TheResourcesHoldTheGermanPageAndAnUnknownLanguageGetsTheEnglishOne) {
+    const struct {
+        const char* language;
+        const char* url;
+    } cases[] = {{"de", "qrc:/KelvraDiet_de.htm"},
+                 {"en", "qrc:/KelvraDiet.htm"},
+                 {"xx", "qrc:/KelvraDiet.htm"},
+                 {"", "qrc:/KelvraDiet.htm"},
+                 {"../de", "qrc:/KelvraDiet.htm"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CHelpWindow::PageUrlFor(QString::fromLatin1(c.language)),
+                  QUrl(QString::fromLatin1(c.url)))
+            << c.language;
+
+    QTextBrowser browser;
+    browser.setSource(CHelpWindow::PageUrlFor(QStringLiteral("de")));
+    EXPECT_EQ(browser.documentTitle(), QStringLiteral("KelvraDiet-Hilfe"));
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Bearbeiten")));
+}
+
+// The help window follows the language the translators were installed for.
+TEST(HelpPage, TheWindowShowsThePageOfTheInstalledLanguage) {
+    ASSERT_EQ(InstallTranslators({QStringLiteral("de")}), QStringLiteral("de"));
+    EXPECT_EQ(InstalledLanguage(), QStringLiteral("de"));
+    QWidget owner;
+    CHelpWindow* window = CHelpWindow::ShowHelp(&owner);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Browser()->source(), QUrl(QStringLiteral("qrc:/KelvraDiet_de.htm")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("KelvraDiet-Hilfe"));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
+    EXPECT_EQ(InstallTranslators({QStringLiteral("xx"), QStringLiteral("en")}),
+              QStringLiteral("en"));
+    EXPECT_EQ(InstalledLanguage(), QStringLiteral("en"));
 }
 
 // The page names every view and the command that opens each dialog, and where the data is.
