@@ -493,7 +493,7 @@ Möchten Sie es anlegen?</translation>
     </message>
     <message>
         <source>E</source>
-        <translation>AS</translation>
+        <translation>S</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,18 @@ QString MealTabText(int tab) {
                                           : QString();
 }
 
+QStringList MealKeyLetters() {
+    QStringList letters;
+    for (int tab = 0; tab < MealCount; ++tab) {
+        const QString letter = MealTabText(tab).toUpper();
+        if (letter.size() != 1 || !letter.at(0).isLetter() || letters.contains(letter))
+            return {QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("L"),
+                    QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("E")};
+        letters << letter;
+    }
+    return letters;
+}
+
 CDietEntry::CDietEntry() : m_props(RecordLayout(DbId::Diet)) {}
 
 void CDietEntry::Clear() {

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The six meals of a day, stored as a signed 32-bit index.
 namespace Meal {
@@ -36,6 +37,10 @@ inline constexpr bool IsValidMeal(int meal) {
 QString MealLabel(int meal);
 // The diet view's tab texts: "B", "M", "L", "A", "D", "E" and "All" (tab 6); else empty.
 QString MealTabText(int tab);
+// The letters that choose the six meals' tabs with Alt, in meal order: each tab's own letter
+// in the program's language, or B, M, L, A, D, E when a translation's letters are not six
+// different single letters (Alt and one key cannot choose a tab of two letters).
+QStringList MealKeyLetters();
 
 class CDietEntry {
 public:

@@ -137,11 +137,12 @@ CDietMainView::CDietMainView(CKelvraDietDoc* doc, QWidget* parent)
         ReloadDay();
     });
 
-    // Alt and a meal's letter (Alt+0 for all of them) choose its tab from the keyboard.
-    const Qt::Key mealKeys[] = {Qt::Key_B, Qt::Key_M, Qt::Key_L, Qt::Key_A,
-                                Qt::Key_D, Qt::Key_E, Qt::Key_0};
+    // Alt and a meal's letter, as its tab shows it (Alt+0 for all of them), choose its tab
+    // from the keyboard.
+    const QStringList mealLetters = MealKeyLetters();
     for (int tab = 0; tab <= AllMealsTab; ++tab) {
-        auto* key = new QShortcut(QKeySequence(Qt::ALT | mealKeys[tab]), this);
+        const QString letter = tab < MealCount ? mealLetters.value(tab) : QStringLiteral("0");
+        auto* key = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), this);
         key->setContext(Qt::WidgetWithChildrenShortcut);
         connect(key, &QShortcut::activated, this, [this, tab] { SelectMealTab(tab); });
     }

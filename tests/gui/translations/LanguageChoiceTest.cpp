@@ -2,6 +2,8 @@
 // locale; and the translators it installs for it.
 #include "gui/widgets/Translations.h"
 
+#include "core/diet/DietEntry.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -74,6 +76,49 @@ TEST(LanguageChoice, GermanIsInstalledEnglishNeedsNoTranslatorUnknownIsSkipped) 
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(t);
+}
+
+// The meal tabs' Alt letters follow the letters the tabs show; a translation whose letters
+// would not give six different keys leaves the English ones.
+class CTabLetters : public QTranslator {
+public:
+    explicit CTabLetters(QStringList letters) : m_letters(std::move(letters)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const char* const english[] = {"B", "M", "L", "A", "D", "E"};
+        for (int i = 0; i < 6; ++i)
+            if (qstrcmp(context, "CDietEntry") == 0 && qstrcmp(source, english[i]) == 0)
+                return m_letters.value(i);
+        return QString();
+    }
+
+private:
+    QStringList m_letters;
+};
+
+TEST(LanguageChoice, TheMealKeysAreTheLettersTheTabsShow) {
+    const QStringList english{"B", "M", "L", "A", "D", "E"};
+    EXPECT_EQ(MealKeyLetters(), english);
+    ASSERT_EQ(InstallTranslators({QStringLiteral("de")}), QStringLiteral("de"));
+    EXPECT_EQ(MealKeyLetters(), QStringList({"F", "V", "M", "N", "A", "S"}));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
+
+    const struct {
+        QStringList shown;
+        QStringList keys;
+    } cases[] = {
+        {{"f", "v", "m", "n", "a", "s"}, {"F", "V", "M", "N", "A", "S"}},
+        {{"F", "V", "M", "N", "A", "AS"}, english}, // two letters
+        {{"F", "V", "M", "N", "A", "A"}, english},  // the same letter twice
+        {{"F", "V", "M", "N", "A", "1"}, english},  // not a letter
+    };
+    for (const auto& c : cases) {
+        CTabLetters translator(c.shown);
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(MealKeyLetters(), c.keys) << c.shown.join(QLatin1Char(' ')).toStdString();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 } // namespace
