@@ -41,8 +41,17 @@ QString Quoted(const QString& spelling) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The column filter of a phrase (FTS5: a set of columns in braces for either).
 QString ColumnName(TextColumn column) {
-    return column == TextColumn::Name ? QStringLiteral("name") : QStringLiteral("type");
+    switch (column) {
+    case TextColumn::Name:
+        return QStringLiteral("name");
+    case TextColumn::Type:
+        return QStringLiteral("type");
+    case TextColumn::Either:
+        break;
+    }
+    return QStringLiteral("{name type}");
 }
 
 // Every spelling of `part` (code points of a folded term), as FTS5 phrases of `column`
