@@ -425,11 +425,7 @@ QString MatchText(sqlite3_stmt* st, int col) {
     if (!bytes || size == 0 ||
         std::any_of(bytes, bytes + size, [](unsigned char b) { return b >= 0x80; }))
         return ColumnText(st, col);
-    QString text(size, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (int k = 0; k < size; ++k)
-        out[k] = QChar(char16_t(bytes[k]));
-    return text;
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
 }
 
 // The order of an index of integer keys (VisitTextMatches reads no other): EntryLess's.
