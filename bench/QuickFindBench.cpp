@@ -16,30 +16,31 @@
 // Release build, 140,800 foods, medians of 15 (the last run on the development machine,
 // under the load of other builds):
 // | operation                                | ours    | finder  | reference | ratio |
-// | recent list of 30 days (50 items)        | 0.79 ms | -       | 0.49 ms   | 1.60  |
-// | open the add-food dialog (50 listed)     | 8.68 ms | -       | -         | -     |
-// | key "chi" (11,648 foods)                 | 14.6 ms | 12.4 ms | 5.95 ms   | 2.46  |
-// | key "chic" (7,888 foods)                 | 12.7 ms | 9.31 ms | 5.59 ms   | 2.27  |
-// | key "chick" (7,888 foods)                | 12.2 ms | 9.69 ms | 6.29 ms   | 1.95  |
-// | key "chicke" (7,728 foods)               | 12.4 ms | 9.89 ms | 7.10 ms   | 1.74  |
-// | key "chicken" (7,728 foods)              | 13.7 ms | 11.1 ms | 8.53 ms   | 1.60  |
-// | key "sou" (4,864 foods)                  | 7.96 ms | 5.43 ms | 2.95 ms   | 2.70  |
-// | key "soup" (2,576 foods)                 | 5.69 ms | 3.33 ms | 1.83 ms   | 3.10  |
-// | key "soup " (2,576 foods)                | 5.77 ms | 3.34 ms | 1.85 ms   | 3.12  |
-// | key "soup c" (1,104 foods)               | 6.05 ms | 3.39 ms | 5.57 ms   | 1.08  |
-// | key "soup ca" (160 foods)                | 5.77 ms | 3.21 ms | 6.75 ms   | 0.85  |
-// | key "soup car" (no food)                 | 0.82 ms | 0.35 ms | 0.53 ms   | 1.54  |
+// | recent list of 30 days (50 items)        | 0.78 ms | -       | 0.49 ms   | 1.59  |
+// | open the add-food dialog (50 listed)     | 8.61 ms | -       | -         | -     |
+// | key "chi" (11,648 foods)                 | 12.6 ms | 10.1 ms | 5.87 ms   | 2.15  |
+// | key "chic" (7,888 foods)                 | 11.2 ms | 7.77 ms | 5.52 ms   | 2.02  |
+// | key "chick" (7,888 foods)                | 10.8 ms | 8.19 ms | 6.38 ms   | 1.69  |
+// | key "chicke" (7,728 foods)               | 11.0 ms | 8.37 ms | 6.75 ms   | 1.63  |
+// | key "chicken" (7,728 foods)              | 12.2 ms | 9.60 ms | 8.57 ms   | 1.42  |
+// | key "sou" (4,864 foods)                  | 7.12 ms | 4.65 ms | 2.98 ms   | 2.39  |
+// | key "soup" (2,576 foods)                 | 5.18 ms | 2.78 ms | 1.85 ms   | 2.80  |
+// | key "soup " (2,576 foods)                | 5.17 ms | 2.76 ms | 1.85 ms   | 2.79  |
+// | key "soup c" (1,104 foods)               | 5.45 ms | 2.85 ms | 5.68 ms   | 0.96  |
+// | key "soup ca" (160 foods)                | 5.26 ms | 2.66 ms | 6.91 ms   | 0.76  |
+// | key "soup car" (no food)                 | 0.82 ms | 0.34 ms | 0.53 ms   | 1.54  |
 // Every key is well inside 30 ms and the dialog inside its 20 ms; "chick" and longer, and
-// the second word, are within 2x. "chi", "chic", "sou" and "soup" are not: of the finder's
-// 12.4 ms for "chi", about 5 ms is SQLite (the trigram MATCH, 0.5 ms, and the content rows
-// of its 11,846 matches joined by id, about 0.4 us each), under 1 ms placing them in the
-// index, and about 5 ms the finder's folding, confirming and ordering of every match (the
-// order needs all of them: word starts, then the recent, then by name); the list widget
-// refilled and painted adds 2.2 to 3.4 ms, more than the whole reference for "soup".
-// Before, the finder's part was 26.9 ms for "chi" (22.6 ms of it the query: the MATCH read
-// the content row of each match by a statement of its own, asked for every choice of column
-// of each word, and the Kelvin sign's and long s's spellings apart; each match's position
-// was looked up in the whole index), 24.7 ms for "chick" and 7.90 ms for "soup".
+// the second word, are within 2x. "chi" (2.15), "chic" (2.02), "sou" and "soup" are not:
+// of the finder's 10.1 ms for "chi", about 5 ms is SQLite (the trigram MATCH, 0.5 ms, and
+// the content rows of its 11,846 matches joined by id, about 0.4 us each), under 1 ms
+// placing them in the index, and the rest the finder's folding, confirming and ordering of
+// every match (the order needs all of them: word starts, then the recent, then by name);
+// the list widget refilled and painted adds 2.4 to 3.4 ms, more than the whole reference
+// for "soup". Before, the finder's part was 26.9 ms for "chi" (22.6 ms of it the query:
+// the MATCH read the content row of each match by a statement of its own, asked for every
+// choice of column of each word, and the Kelvin sign's and long s's spellings apart; each
+// match's position was looked up in the whole index), 24.7 ms for "chick", 7.90 ms for
+// "soup".
 //
 // Options: --runs=N, --years=N (the volume: 16 gives 140,800 foods, 1 gives 8,800).
 

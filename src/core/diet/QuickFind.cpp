@@ -46,6 +46,21 @@ bool AllWordsMatchFoldingType(const QString& foldedName, const QString& type,
     });
 }
 
+// FoldedName of a found food's name. Most names are ASCII, whose case folding is the ASCII
+// lowercase: taken without Qt's look-up of every character.
+QString FoldedFoodName(const QString& name) {
+    const QChar* const text = name.constData();
+    if (std::any_of(text, text + name.size(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return FoldedName(name);
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        out[k] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c);
+    }
+    return folded;
+}
+
 bool AllWordsStartNameWords(const QString& name, const QStringList& words) {
     return std::all_of(words.begin(), words.end(),
                        [&](const QString& word) { return FoldedHasWordStart(name, word); });
@@ -140,7 +155,7 @@ void CQuickFinder::FindFoods(const QStringList& folded, std::vector<QuickItem>& 
         // A damaged food is not offered; the foods view reports it.
         if (odd)
             return true;
-        const QString foldedName = FoldedName(name);
+        const QString foldedName = FoldedFoodName(name);
         if (!AllWordsMatchFoldingType(foldedName, type, folded))
             return true;
         const qint32 category = qint32(foods.KeyAt(pos));
