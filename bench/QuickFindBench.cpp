@@ -13,29 +13,34 @@
 // no reference of its own; the recent list alone is set against one GROUP BY of those days
 // on the typed reference file (TypedReference.h). Medians of --runs=N (15) runs each.
 //
-// Release build, 140,800 foods, medians of 15 (the last run on the development machine):
+// Release build, 140,800 foods, medians of 15 (the last run on the development machine,
+// under the load of other builds):
 // | operation                                | ours    | finder  | reference | ratio |
-// | recent list of 30 days (50 items)        | 0.79 ms | -       | 0.49 ms   | 1.63  |
-// | open the add-food dialog (50 listed)     | 8.30 ms | -       | -         | -     |
-// | key "chi" (11,648 foods)                 | 31.2 ms | 26.9 ms | 5.80 ms   | 5.39  |
-// | key "chic" (7,888 foods)                 | 23.2 ms | 20.6 ms | 5.45 ms   | 4.25  |
-// | key "chick" (7,888 foods)                | 27.6 ms | 24.7 ms | 6.28 ms   | 4.39  |
-// | key "chicke" (7,728 foods)               | 28.6 ms | 25.4 ms | 6.99 ms   | 4.09  |
-// | key "chicken" (7,728 foods)              | 31.1 ms | 28.6 ms | 8.47 ms   | 3.67  |
-// | key "sou" (4,864 foods)                  | 15.3 ms | 12.3 ms | 2.94 ms   | 5.22  |
-// | key "soup" (2,576 foods)                 | 10.3 ms | 7.90 ms | 1.82 ms   | 5.68  |
-// | key "soup " (2,576 foods)                | 10.3 ms | 7.90 ms | 1.82 ms   | 5.67  |
-// | key "soup c" (1,104 foods)               | 10.5 ms | 7.91 ms | 5.65 ms   | 1.86  |
-// | key "soup ca" (160 foods)                | 10.2 ms | 7.70 ms | 6.87 ms   | 1.49  |
-// | key "soup car" (no food)                 | 2.69 ms | 2.19 ms | 0.53 ms   | 5.07  |
-// The dialog opens well inside its 20 ms. The keys miss 30 ms at "chi" and "chicken", and
-// 2x on every key but "soup c" and "soup ca" (whose reference pays for its GLOB tests). Of
-// the finder's time for "chi" (26.9 ms), 22.6 ms is the volume's trigram query of the foods
-// (CDatabase::VisitTextRows: its MATCH over the shared text table filtered by database,
-// each match's content row, key and UTF-16 texts, the position lookup and the sort by
-// position), about 4 ms the finder's folding, confirming and ordering, and about 4 ms the
-// list widget refilled and painted. The finder's part was 8 ms before it stopped folding
-// each found name twice and each type whose name already holds the words.
+// | recent list of 30 days (50 items)        | 0.78 ms | -       | 0.49 ms   | 1.59  |
+// | open the add-food dialog (50 listed)     | 8.61 ms | -       | -         | -     |
+// | key "chi" (11,648 foods)                 | 12.6 ms | 10.1 ms | 5.87 ms   | 2.15  |
+// | key "chic" (7,888 foods)                 | 11.2 ms | 7.77 ms | 5.52 ms   | 2.02  |
+// | key "chick" (7,888 foods)                | 10.8 ms | 8.19 ms | 6.38 ms   | 1.69  |
+// | key "chicke" (7,728 foods)               | 11.0 ms | 8.37 ms | 6.75 ms   | 1.63  |
+// | key "chicken" (7,728 foods)              | 12.2 ms | 9.60 ms | 8.57 ms   | 1.42  |
+// | key "sou" (4,864 foods)                  | 7.12 ms | 4.65 ms | 2.98 ms   | 2.39  |
+// | key "soup" (2,576 foods)                 | 5.18 ms | 2.78 ms | 1.85 ms   | 2.80  |
+// | key "soup " (2,576 foods)                | 5.17 ms | 2.76 ms | 1.85 ms   | 2.79  |
+// | key "soup c" (1,104 foods)               | 5.45 ms | 2.85 ms | 5.68 ms   | 0.96  |
+// | key "soup ca" (160 foods)                | 5.26 ms | 2.66 ms | 6.91 ms   | 0.76  |
+// | key "soup car" (no food)                 | 0.82 ms | 0.34 ms | 0.53 ms   | 1.54  |
+// Every key is well inside 30 ms and the dialog inside its 20 ms; "chick" and longer, and
+// the second word, are within 2x. "chi" (2.15), "chic" (2.02), "sou" and "soup" are not:
+// of the finder's 10.1 ms for "chi", about 5 ms is SQLite (the trigram MATCH, 0.5 ms, and
+// the content rows of its 11,846 matches joined by id, about 0.4 us each), under 1 ms
+// placing them in the index, and the rest the finder's folding, confirming and ordering of
+// every match (the order needs all of them: word starts, then the recent, then by name);
+// the list widget refilled and painted adds 2.4 to 3.4 ms, more than the whole reference
+// for "soup". Before, the finder's part was 26.9 ms for "chi" (22.6 ms of it the query:
+// the MATCH read the content row of each match by a statement of its own, asked for every
+// choice of column of each word, and the Kelvin sign's and long s's spellings apart; each
+// match's position was looked up in the whole index), 24.7 ms for "chick", 7.90 ms for
+// "soup".
 //
 // Options: --runs=N, --years=N (the volume: 16 gives 140,800 foods, 1 gives 8,800).
 

@@ -15,8 +15,7 @@ namespace {
 
 // The trigram index looks up three characters at a time.
 constexpr int kIndexedWord = 3;
-// Each looked-up word doubles the alternatives of the query (name or type); the words
-// past these are confirmed on the texts only.
+// The words looked up in the index; the words past these are confirmed on the texts only.
 constexpr int kMaxIndexedWords = 4;
 
 bool WordMatches(const QString& name, const QString& type, const QString& word) {
@@ -47,29 +46,36 @@ bool AllWordsMatchFoldingType(const QString& foldedName, const QString& type,
     });
 }
 
+// FoldedName of a found food's name. Most names are ASCII, whose case folding is the ASCII
+// lowercase: taken without Qt's look-up of every character.
+QString FoldedFoodName(const QString& name) {
+    const QChar* const text = name.constData();
+    if (std::any_of(text, text + name.size(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return FoldedName(name);
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        out[k] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c);
+    }
+    return folded;
+}
+
 bool AllWordsStartNameWords(const QString& name, const QStringList& words) {
     return std::all_of(words.begin(), words.end(),
                        [&](const QString& word) { return FoldedHasWordStart(name, word); });
 }
 
-// Every word of three letters or more in the name or the type: one alternative per choice
-// of column for each word.
+// Every word of three letters or more in the name or the type: one term of either column
+// for each word.
 TextQuery WordsQuery(const QStringList& words) {
-    QStringList indexed;
+    std::vector<TextTerm> terms;
     for (const QString& word : words)
-        if (word.size() >= kIndexedWord && int(indexed.size()) < kMaxIndexedWords)
-            indexed << word;
-    TextQuery query;
-    if (indexed.isEmpty())
-        return query;
-    const int alternatives = 1 << indexed.size();
-    for (int choice = 0; choice < alternatives; ++choice) {
-        std::vector<TextTerm> terms;
-        for (int k = 0; k < int(indexed.size()); ++k)
-            terms.push_back({(choice >> k) & 1 ? TextColumn::Type : TextColumn::Name, indexed[k]});
-        query.push_back(std::move(terms));
-    }
-    return query;
+        if (word.size() >= kIndexedWord && int(terms.size()) < kMaxIndexedWords)
+            terms.push_back({TextColumn::Either, word});
+    if (terms.empty())
+        return {};
+    return {terms};
 }
 
 int Tier(const QuickItem& item, const QString& foldedName, const QStringList& words) {
@@ -91,6 +97,8 @@ bool FoldedHasWordStart(const QString& folded, const QString& word) {
 
 CQuickFinder::CQuickFinder(CDietDb& db, int offeredKinds, std::vector<RecentItem> recent)
     : m_db(db), m_offered(offeredKinds), m_recent(std::move(recent)) {
+    for (size_t k = 0; k < m_recent.size(); ++k)
+        m_recentByName.insert(m_recent[k].name, k);
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         CategoryList list;
         db.Categories().BuildCategoryList(CategoryKind(CategoryKindOfItem(kind)), list);
@@ -105,6 +113,7 @@ CQuickFinder::CQuickFinder(CDietDb& db, int offeredKinds, std::vector<RecentItem
                 QuickItem item{
                     kind, list.IdAt(i), list.NameAt(i), row.name, QString(), row.position, 0};
                 item.recentCount = RecentCount(kind, item.categoryName, item.name, QString());
+                m_foldedRowNames.push_back(FoldedName(item.name));
                 m_rows.push_back(std::move(item));
             }
         }
@@ -113,10 +122,13 @@ CQuickFinder::CQuickFinder(CDietDb& db, int offeredKinds, std::vector<RecentItem
 
 int CQuickFinder::RecentCount(int kind, const QString& category, const QString& name,
                               const QString& type) const {
-    for (const RecentItem& item : m_recent)
-        if (item.SameItem(kind, category, name, type))
-            return item.count;
-    return 0;
+    // The first recent item that is this one, as a look through m_recent finds it.
+    size_t first = m_recent.size();
+    for (auto at = m_recentByName.constFind(name); at != m_recentByName.cend() && at.key() == name;
+         ++at)
+        if (at.value() < first && m_recent[at.value()].SameItem(kind, category, name, type))
+            first = at.value();
+    return first < m_recent.size() ? m_recent[first].count : 0;
 }
 
 QString CQuickFinder::CategoryName(int kind, qint32 id) const {
@@ -137,16 +149,22 @@ void CQuickFinder::FindFoods(const QStringList& folded, std::vector<QuickItem>& 
     if (query.empty())
         return;
     const CDatabase& foods = m_db.Db(DbId::Foods);
+    qint32 lastCategory = -1;
+    QString categoryName;
     foods.VisitTextRows(query, [&](int pos, const QString& name, const QString& type, bool odd) {
         // A damaged food is not offered; the foods view reports it.
         if (odd)
             return true;
-        const QString foldedName = FoldedName(name);
+        const QString foldedName = FoldedFoodName(name);
         if (!AllWordsMatchFoldingType(foldedName, type, folded))
             return true;
         const qint32 category = qint32(foods.KeyAt(pos));
-        QuickItem item{
-            ItemKind::Food, category, CategoryName(ItemKind::Food, category), name, type, pos, 0};
+        // The rows come in position order, a category's foods together.
+        if (category != lastCategory || categoryName.isNull()) {
+            lastCategory = category;
+            categoryName = CategoryName(ItemKind::Food, category);
+        }
+        QuickItem item{ItemKind::Food, category, categoryName, name, type, pos, 0};
         item.recentCount = RecentCount(ItemKind::Food, item.categoryName, name, type);
         tiers.push_back(Tier(item, foldedName, folded));
         found.push_back(std::move(item));
@@ -156,8 +174,9 @@ void CQuickFinder::FindFoods(const QStringList& folded, std::vector<QuickItem>& 
 
 void CQuickFinder::FindRows(const QStringList& folded, std::vector<QuickItem>& found,
                             std::vector<int>& tiers) const {
-    for (const QuickItem& row : m_rows) {
-        const QString foldedName = FoldedName(row.name);
+    for (size_t k = 0; k < m_rows.size(); ++k) {
+        const QuickItem& row = m_rows[k];
+        const QString& foldedName = m_foldedRowNames[k];
         if (AllWordsMatch(foldedName, QString(), folded)) {
             tiers.push_back(Tier(row, foldedName, folded));
             found.push_back(row);

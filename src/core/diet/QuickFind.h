@@ -8,6 +8,7 @@
 
 #include "core/diet/RecentItems.h"
 
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -56,10 +57,14 @@ private:
     CDietDb& m_db;
     int m_offered;
     std::vector<RecentItem> m_recent;
+    // The recent items by name, in the order of m_recent: each found food looks its name up
+    // here, instead of comparing itself with every recent item.
+    QMultiHash<QString, size_t> m_recentByName;
     // Category names by kind and id.
     std::map<std::pair<int, qint32>, QString> m_categories;
-    // The menus and recipes.
+    // The menus and recipes, and their names folded (each is looked at on every key).
     std::vector<QuickItem> m_rows;
+    std::vector<QString> m_foldedRowNames;
 };
 
 // True when `folded` (a folded text) has `word` (folded) at its start or after a character

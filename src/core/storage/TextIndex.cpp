@@ -4,7 +4,10 @@
 
 #include <QChar>
 #include <QStringList>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace {
@@ -35,14 +38,83 @@ const VariantMap& FoldedFrom() {
     return map;
 }
 
+// True when the trigram tokenizer (that of the SQLite the program runs with) folds `variant`
+// as it folds `folded`: a spelling with the one in place of the other is then the same
+// phrase to it, and need not be looked up apart. Its folding is one character at a time,
+// so one probe of a private table in memory tells it for every text: a text of `folded`
+// found by a phrase of `variant`. When the probe cannot run, the variant is looked up.
+bool TokenizerFoldsAlike(char32_t variant, char32_t folded) {
+    static std::mutex mutex;
+    static std::map<std::pair<char32_t, char32_t>, bool> known;
+    static std::unique_ptr<sqlite3, decltype(&sqlite3_close)> probe(nullptr, &sqlite3_close);
+    static bool opened = false;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = known.find({variant, folded}); found != known.end())
+        return found->second;
+    if (!opened) {
+        opened = true;
+        sqlite3* db = nullptr;
+        if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+            sqlite3_exec(db, "CREATE VIRTUAL TABLE probe USING fts5(a, tokenize = 'trigram')",
+                         nullptr, nullptr, nullptr) == SQLITE_OK)
+            probe.reset(db);
+        else
+            sqlite3_close(db);
+    }
+    bool alike = false;
+    if (probe) {
+        const QByteArray text = QString::fromUcs4(&folded, 1).repeated(kTrigram).toUtf8();
+        const QByteArray phrase =
+            '"' + QString::fromUcs4(&variant, 1).repeated(kTrigram).toUtf8() + '"';
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_stmt* match = nullptr;
+        if (sqlite3_exec(probe.get(), "DELETE FROM probe", nullptr, nullptr, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_prepare_v2(probe.get(), "INSERT INTO probe(a) VALUES(?1)", -1, &insert,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_STATIC) ==
+                SQLITE_OK &&
+            sqlite3_step(insert) == SQLITE_DONE &&
+            sqlite3_prepare_v2(probe.get(), "SELECT count(*) FROM probe WHERE probe MATCH ?1", -1,
+                               &match, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(match, 1, phrase.constData(), int(phrase.size()), SQLITE_STATIC) ==
+                SQLITE_OK &&
+            sqlite3_step(match) == SQLITE_ROW)
+            alike = sqlite3_column_int64(match, 0) == 1;
+        sqlite3_finalize(insert);
+        sqlite3_finalize(match);
+    }
+    known[{variant, folded}] = alike;
+    return alike;
+}
+
+// The spellings of a folded character the index must be asked for: its case variants
+// (CaseVariants) but those the tokenizer folds as it folds the character itself.
+std::vector<char32_t> LookupVariants(char32_t folded) {
+    std::vector<char32_t> variants;
+    for (char32_t v : CaseVariants(folded))
+        if (v == folded || !TokenizerFoldsAlike(v, folded))
+            variants.push_back(v);
+    return variants;
+}
+
 QString Quoted(const QString& spelling) {
     QString text = spelling;
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The column filter of a phrase (FTS5: a set of columns in braces for either).
 QString ColumnName(TextColumn column) {
-    return column == TextColumn::Name ? QStringLiteral("name") : QStringLiteral("type");
+    switch (column) {
+    case TextColumn::Name:
+        return QStringLiteral("name");
+    case TextColumn::Type:
+        return QStringLiteral("type");
+    case TextColumn::Either:
+        break;
+    }
+    return QStringLiteral("{name type}");
 }
 
 // Every spelling of `part` (code points of a folded term), as FTS5 phrases of `column`
@@ -52,7 +124,7 @@ QString PartExpression(TextColumn column, const std::vector<char32_t>& part) {
     for (char32_t c : part) {
         std::vector<QString> longer;
         for (const QString& s : spellings)
-            for (char32_t v : CaseVariants(c))
+            for (char32_t v : LookupVariants(c))
                 longer.push_back(s + QString::fromUcs4(&v, 1));
         spellings = std::move(longer);
     }
@@ -84,7 +156,7 @@ std::vector<std::vector<char32_t>> LookupParts(const QString& term) {
             endRun();
             continue;
         }
-        const size_t variants = CaseVariants(c).size();
+        const size_t variants = LookupVariants(c).size();
         if (spellings * variants > kMaxSpellings)
             endRun();
         run.push_back(c);

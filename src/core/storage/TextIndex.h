@@ -25,9 +25,10 @@ struct TextIndexLayout {
     bool operator==(const TextIndexLayout&) const = default;
 };
 
-// One part to look for: in the indexed name or type of a record, ignoring case as
+// One part to look for: in the indexed name or type of a record (or in either: one term
+// where the alternatives of each column would double the query), ignoring case as
 // FoldedName does.
-enum class TextColumn { Name = 0, Type = 1 };
+enum class TextColumn { Name = 0, Type = 1, Either = 2 };
 struct TextTerm {
     TextColumn column = TextColumn::Name;
     QString text;

@@ -29,6 +29,7 @@ enum StatementId {
     StRenameDb,
     StTextLayout,
     StTextMatch,
+    StTextMatchRows,
     StTextHoldNote,
     StListState,
     StListRows,

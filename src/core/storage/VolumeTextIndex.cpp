@@ -396,6 +396,45 @@ void CVolume::ForgetHeldTextIndexes() {
     m_textLookedAt.clear();
 }
 
+namespace {
+
+// The matches of the full-text query in the database, as two statements: positions only, or
+// with the texts. FTS5 keeps record_text's columns in its own content table
+// (record_text_content: c0 name, c1 type, c2 db, c3 sort_key, under the row id); a MATCH
+// that reads a column looks each match up there with a statement of its own, several times
+// the cost of the query. The query here hands over only the row ids and joins them to the
+// content rows in one statement. Then, as before, the records out of shape, and a row
+// without a record id when the database is indexed at all.
+const char* const kTextMatchSql =
+    "SELECT c.id, c.c3, 0 FROM (SELECT rowid AS id FROM record_text WHERE record_text MATCH ?1) "
+    "m CROSS JOIN record_text_content c ON c.id = m.id WHERE c.c2 = ?2 "
+    "UNION ALL SELECT oid, sort_key, 1 FROM record_text_odd WHERE db = ?2 "
+    "UNION ALL SELECT NULL, NULL, 0 FROM text_indexed WHERE db = ?2";
+const char* const kTextMatchRowsSql =
+    "SELECT c.id, c.c3, 0, c.c0, c.c1 FROM (SELECT rowid AS id FROM record_text "
+    "WHERE record_text MATCH ?1) m CROSS JOIN record_text_content c ON c.id = m.id "
+    "WHERE c.c2 = ?2 "
+    "UNION ALL SELECT oid, sort_key, 1, NULL, NULL FROM record_text_odd WHERE db = ?2 "
+    "UNION ALL SELECT NULL, NULL, 0, NULL, NULL FROM text_indexed WHERE db = ?2";
+
+// A text column as ColumnText reads it. Most names are ASCII: those are widened from the
+// UTF-8 bytes as they are, without SQLite's translation to UTF-16 and its buffer.
+QString MatchText(sqlite3_stmt* st, int col) {
+    const auto* bytes = sqlite3_column_text(st, col);
+    const int size = sqlite3_column_bytes(st, col);
+    if (!bytes || size == 0 ||
+        std::any_of(bytes, bytes + size, [](unsigned char b) { return b >= 0x80; }))
+        return ColumnText(st, col);
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
+}
+
+// The order of an index of integer keys (VisitTextMatches reads no other): EntryLess's.
+bool IntegerEntryLess(const IndexEntry& a, const IndexEntry& b) {
+    return a.key != b.key ? a.key < b.key : a.oid < b.oid;
+}
+
+} // namespace
+
 bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
                                const std::function<bool(int)>& visit,
                                const CDatabase::TextRowVisitor* rows) {
@@ -407,33 +446,21 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
     // The positions from `from` on must be in memory (the index is read from its end).
     if (!EnsureLoaded(index) || !Cover(index, std::max(from, 0)))
         return false;
-    // One statement (one read of the file): the records the full-text query finds, those out
-    // of shape, and a row without a record id when the database is indexed at all. The index
-    // rows carry each record's key, so the records table is not read.
-    sqlite3_stmt* st =
-        Statement(StTextMatch, "SELECT rowid, sort_key, name, type, 0 FROM record_text "
-                               "WHERE record_text MATCH ?1 AND db = ?2 "
-                               "UNION ALL SELECT oid, sort_key, NULL, NULL, 1 FROM record_text_odd "
-                               "WHERE db = ?2 "
-                               "UNION ALL SELECT NULL, NULL, NULL, NULL, 0 FROM text_indexed "
-                               "WHERE db = ?2");
+    // One statement (one read of the file); the index rows carry each record's key, so the
+    // records table is not read.
+    sqlite3_stmt* st = rows ? Statement(StTextMatchRows, kTextMatchRowsSql)
+                            : Statement(StTextMatch, kTextMatchSql);
     if (!st)
         return false;
-    // The rows come in the tables' order; the positions are found in the in-memory index,
-    // whose order is the one the program hands out.
-    const auto less = [&index](const IndexEntry& a, const IndexEntry& b) {
-        return EntryLess(index, a, nullptr, b);
-    };
-    std::vector<int> positions;
-    // The texts of each match, when the caller asked for them (a record out of shape, which
-    // may also have matched, is handed over as out of shape).
-    struct TextRow {
-        int pos;
-        QString name;
-        QString type;
+    // Each match: its entry, and where its texts are (when the caller asked for them). A
+    // record out of shape, which may also have matched, is handed over as out of shape.
+    struct Match {
+        IndexEntry entry;
+        int text; // in `texts`, -1 for none
         bool odd;
     };
-    std::vector<TextRow> textRows;
+    std::vector<Match> matches;
+    std::vector<std::pair<QString, QString>> texts;
     bool indexed = false;
     {
         CStatementScope scope(st);
@@ -445,24 +472,14 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
                 indexed = true;
                 continue;
             }
-            const IndexEntry entry{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)};
-            // Before the entries held: a position before `from`.
-            if (!index.entries.empty() && less(entry, index.entries.front()))
-                continue;
-            const auto at =
-                std::lower_bound(index.entries.begin(), index.entries.end(), entry, less);
-            // A row the index does not have where its key says (a key of another SQL type
-            // written by another program): the scan knows better.
-            if (at == index.entries.end() || at->oid != entry.oid)
-                return false;
-            const int pos = index.base + int(at - index.entries.begin());
-            if (pos < from)
-                continue;
-            if (rows)
-                textRows.push_back(
-                    {pos, ColumnText(st, 2), ColumnText(st, 3), sqlite3_column_int(st, 4) != 0});
-            else
-                positions.push_back(pos);
+            const bool odd = sqlite3_column_int(st, 2) != 0;
+            int text = -1;
+            if (rows && !odd) {
+                text = int(texts.size());
+                texts.emplace_back(MatchText(st, 3), MatchText(st, 4));
+            }
+            matches.push_back(
+                {{sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 0)}, text, odd});
         }
         if (rc != SQLITE_DONE) {
             SetSqliteError();
@@ -471,27 +488,54 @@ bool CVolume::VisitTextMatches(Index& index, int from, const TextQuery& query,
     }
     if (!indexed)
         return false;
-    if (rows) {
-        std::stable_sort(textRows.begin(), textRows.end(),
-                         [](const TextRow& a, const TextRow& b) { return a.pos < b.pos; });
-        for (size_t k = 0; k < textRows.size(); ++k) {
-            const TextRow& row = textRows[k];
-            // An odd record also found by the query is handed over once, as out of shape.
-            if (k + 1 < textRows.size() && textRows[k + 1].pos == row.pos) {
-                textRows[k + 1].odd = textRows[k + 1].odd || row.odd;
+    // The rows come in the tables' order; in the index's order (the one the program hands
+    // out) each is found by a search from the one before.
+    std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+        return IntegerEntryLess(a.entry, b.entry);
+    });
+    const auto& entries = index.entries;
+    auto at = entries.begin();
+    std::vector<std::pair<int, size_t>> found; // position, match
+    found.reserve(matches.size());
+    for (size_t k = 0; k < matches.size(); ++k) {
+        const IndexEntry& entry = matches[k].entry;
+        // Before the entries held: a position before `from`.
+        if (!entries.empty() && IntegerEntryLess(entry, entries.front()))
+            continue;
+        at = std::lower_bound(at, entries.end(), entry, IntegerEntryLess);
+        // A row the index does not have where its key says (a key of another SQL type
+        // written by another program): the scan knows better.
+        if (at == entries.end() || at->oid != entry.oid)
+            return false;
+        const int pos = index.base + int(at - entries.begin());
+        if (pos >= from)
+            found.emplace_back(pos, k);
+    }
+    if (!rows) {
+        int last = -1;
+        for (const auto& [pos, k] : found) {
+            if (pos == last)
                 continue;
-            }
-            if (!(*rows)(row.pos, row.odd ? QString() : row.name, row.odd ? QString() : row.type,
-                         row.odd))
+            last = pos;
+            if (!visit(pos))
                 break;
         }
         return true;
     }
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    for (int pos : positions)
-        if (!visit(pos))
+    for (size_t k = 0; k < found.size(); ++k) {
+        const auto [pos, m] = found[k];
+        Match& match = matches[m];
+        // An odd record also found by the query is handed over once, as out of shape.
+        if (k + 1 < found.size() && found[k + 1].first == pos) {
+            matches[found[k + 1].second].odd = matches[found[k + 1].second].odd || match.odd;
+            continue;
+        }
+        const bool odd = match.odd || match.text < 0;
+        const QString none;
+        if (!(*rows)(pos, odd ? none : texts[size_t(match.text)].first,
+                     odd ? none : texts[size_t(match.text)].second, odd))
             break;
+    }
     return true;
 }
 
@@ -642,6 +686,8 @@ bool CVolume::VisitListMatches(Index& index, int from, const TextQuery& query,
                 const bool may = std::any_of(
                     alternatives.begin(), alternatives.end(), [&keys](const auto& terms) {
                         return std::all_of(terms.begin(), terms.end(), [&keys](const KeyTerm& t) {
+                            if (t.column == int(TextColumn::Either))
+                                return KeyContains(keys[0], t.key) || KeyContains(keys[1], t.key);
                             return KeyContains(keys[t.column], t.key);
                         });
                     });

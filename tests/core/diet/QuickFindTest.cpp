@@ -55,6 +55,31 @@ TEST_F(QuickFind, WordsMatchInAnyOrderInTheNameOrTheType) {
     EXPECT_TRUE(Find(QStringLiteral("pizza")).isEmpty());
 }
 
+TEST_F(QuickFind, WordsMatchWhateverTheCaseAndFoldedFormsOfTheNames) {
+    // Names of other scripts and of characters that fold to ASCII letters (the Kelvin sign,
+    // the long s), beside ASCII ones in capitals: each is found by its folded words, in
+    // the name or the type, and only by them.
+    AddFood(m_fruit, QStringLiteral("\u212Aiwi"), QStringLiteral("GOLDEN"), 61, "medium", 76);
+    AddFood(m_soups, QStringLiteral("\u017Foup du jour"), QString(), 50, "cup", 240);
+    AddFood(m_soups, QStringLiteral("CRÈME Brûlée"), QStringLiteral("Dessert"), 300, "cup", 150);
+    AddFood(m_soups, QStringLiteral("Straße snack"), QStringLiteral("ΣΟΦΊΑ"), 100, "cup", 50);
+    const struct {
+        const char* line;
+        QStringList found;
+    } cases[] = {
+        {"kiwi", {"\u212Aiwi/GOLDEN"}},         {"KIW gold", {"\u212Aiwi/GOLDEN"}},
+        {"iwi", {"\u212Aiwi/GOLDEN"}},          {"soup du", {"\u017Foup du jour"}},
+        {"oup jour", {"\u017Foup du jour"}},    {"crème", {"CRÈME Brûlée/Dessert"}},
+        {"BRÛ dess", {"CRÈME Brûlée/Dessert"}}, {"brulee", {}},
+        {"straße", {"Straße snack/ΣΟΦΊΑ"}},     {"strasse", {}},
+        {"σοφία sna", {"Straße snack/ΣΟΦΊΑ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Find(QString::fromUtf8(c.line)), c.found);
+    }
+}
+
 TEST_F(QuickFind, AShortWordMustBeginAWord) {
     // "ra" begins "raw"; "an" begins no word of any item.
     EXPECT_EQ(Find(QStringLiteral("app ra")), QStringList({"Apple/raw"}));
