@@ -3,6 +3,7 @@
 #include "core/storage/RecordCodec.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -142,20 +143,29 @@ bool OutOfShape(const unsigned char* data, int size, qint64 count, const QByteAr
            !types.startsWith(shape);
 }
 
-void BindListColumns(sqlite3_stmt* st, int col, const unsigned char* data, int size, int nameProp,
-                     int typeProp) {
-    CProperty name;
-    CProperty type;
-    const bool hasName = PropertyAt(data, size, nameProp, name);
-    const bool hasType = PropertyAt(data, size, typeProp, type);
-    if (hasName) {
-        BindValue(st, col, name);
-        BindListKey(st, col + 2, name);
+bool BindListColumns(sqlite3_stmt* st, int col, const unsigned char* data, int size, int nameProp,
+                     int typeProp, qint64 count, const QByteArray& shape) {
+    // One pass over the record: the leading properties the shape and the two columns need,
+    // and the count of the rest.
+    const int last = std::max({int(shape.size()) - 1, nameProp, typeProp});
+    CPropertyArray props;
+    int propCount = 0;
+    if (!record_codec::Unpack(data, size, 0, last, props, propCount))
+        return true;
+    if (nameProp >= 0 && nameProp < props.Count()) {
+        BindValue(st, col, props.At(nameProp));
+        BindListKey(st, col + 2, props.At(nameProp));
     }
-    if (hasType) {
-        BindValue(st, col + 1, type);
-        BindListKey(st, col + 3, type);
+    if (typeProp >= 0 && typeProp < props.Count()) {
+        BindValue(st, col + 1, props.At(typeProp));
+        BindListKey(st, col + 3, props.At(typeProp));
     }
+    if (propCount != count || props.Count() < int(shape.size()))
+        return true;
+    for (qsizetype i = 0; i < shape.size(); ++i)
+        if (quint8(props.At(int(i)).type) != quint8(shape[i]))
+            return true;
+    return false;
 }
 
 bool RegisterFunctions(sqlite3* db) {

@@ -39,9 +39,10 @@ bool OutOfShape(const unsigned char* data, int size, qint64 count, const QByteAr
 
 // Binds, from parameter `col` on, what record_value and record_list_key give for the packed
 // record `data` and its properties `nameProp` and `typeProp`: the name, the type, the name's
-// key, the type's key (each left NULL where the function gives NULL). A batch makes the list
-// and find index columns of a record so while it writes it, and never decodes it again.
-void BindListColumns(sqlite3_stmt* st, int col, const unsigned char* data, int size, int nameProp,
-                     int typeProp);
+// key, the type's key (each left NULL where the function gives NULL); gives what
+// record_out_of_shape gives for `count` and `shape`. A batch makes the list and find index
+// columns of a record so while it writes it, reading it once and never again.
+bool BindListColumns(sqlite3_stmt* st, int col, const unsigned char* data, int size, int nameProp,
+                     int typeProp, qint64 count, const QByteArray& shape);
 
 } // namespace record_sql

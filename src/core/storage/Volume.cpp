@@ -615,14 +615,14 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         if (!next || !NextOid(oid))
             return refuse();
         entry.oid = oid;
-        if (inBatch && !NoteHeldTextWrite(index, entry, packed))
-            return fail();
         CStatementScope scope(st);
         sqlite3_bind_int64(st, 1, index.oid);
         bindRecord(st);
         sqlite3_bind_int64(st, 4, oid);
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
+        if (inBatch)
+            NoteHeldTextWrite(index, entry, packed, false);
         nextOid = oid + 1;
         if (inBatch) {
             m_nextOidUnsaved = true;
@@ -639,13 +639,13 @@ bool CVolume::WriteRecord(Index& index, int pos, const CPropertyArray& props, in
         if (!st)
             return refuse();
         entry.oid = oid;
-        if (inBatch && !NoteHeldTextWrite(index, entry, packed))
-            return fail();
         CStatementScope scope(st);
         bindRecord(st);
         BindRow(st, 4, index, index.At(pos));
         if (sqlite3_step(st) != SQLITE_DONE)
             return fail();
+        if (inBatch)
+            NoteHeldTextWrite(index, entry, packed, true);
     }
     if (!inBatch && !Release())
         return false;

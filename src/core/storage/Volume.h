@@ -297,15 +297,18 @@ private:
     bool RebuildTextIndex();
     // Inside a batch, the text index of a database written to is held back: its row of
     // text_indexed is taken out (so the triggers pass its writes by) and each record written
-    // is noted in a temporary table with its index columns, made from its packed value while
-    // it is at hand (NoteHeldTextWrite); FillHeldTextIndexes puts the row back and indexes the
-    // noted records with one statement per table, before anything reads or changes the index
-    // otherwise and before the batch commits. All of it is in the batch's transaction, so a
-    // batch that does not commit leaves the index as it was, and one that does leaves it equal
-    // to the records.
+    // is noted, once its row is written, in a temporary table with its index columns, made
+    // from its packed value while it is at hand (NoteHeldTextWrite); FillHeldTextIndexes puts the
+    // row back and indexes the noted records with one statement per table, before anything reads or
+    // changes the index otherwise and before the batch commits. All of it is in the batch's
+    // transaction, so a batch that does not commit leaves the index as it was, and one that does
+    // leaves it equal to the records.
     bool HoldTextIndex(const Index& index);
-    bool NoteHeldTextWrite(const Index& index, const IndexEntry& entry, const QByteArray& packed);
+    void NoteHeldTextWrite(const Index& index, const IndexEntry& entry, const QByteArray& packed,
+                           bool rewrite);
     bool FillHeldTextIndexes();
+    // Runs `sql` with ?1 bound to the database `db`, to its end.
+    bool RunForDatabase(const char* sql, qint64 db);
     void ForgetHeldTextIndexes();
     // With `rows`, each match is handed to it with its texts instead of to `visit`.
     bool VisitTextMatches(Index& index, int from, const TextQuery& query,
@@ -387,6 +390,8 @@ private:
         int typeProp = 0;
         int propCount = 0;
         QByteArray shape;
+        bool rewrites = false; // a record there before the batch was written over
+        bool noteLost = false; // a write could not be noted: the database is indexed anew
     };
     std::vector<HeldTextIndex> m_textHeld; // held back in the running batch
     std::vector<qint64> m_textLookedAt;    // databases whose index the batch has looked up

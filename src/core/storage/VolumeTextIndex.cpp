@@ -304,89 +304,127 @@ bool CVolume::HoldTextIndex(const Index& index) {
     return true;
 }
 
-bool CVolume::NoteHeldTextWrite(const Index& index, const IndexEntry& entry,
-                                const QByteArray& packed) {
+void CVolume::NoteHeldTextWrite(const Index& index, const IndexEntry& entry,
+                                const QByteArray& packed, bool rewrite) {
     const auto held = std::find_if(m_textHeld.begin(), m_textHeld.end(),
                                    [&index](const HeldTextIndex& h) { return h.db == index.oid; });
     if (held == m_textHeld.end())
-        return true;
+        return;
+    held->rewrites |= rewrite;
+    if (held->noteLost)
+        return;
+    // The record is written already: a note that cannot be made leaves the write standing and
+    // the database's index to be made from its records at the fill.
     sqlite3_stmt* st =
         Statement(StTextHoldNote, "INSERT OR REPLACE INTO temp.kelvra_text_held(oid, db, sort_key, "
                                   "name, type, name_key, type_key, odd) "
                                   "VALUES(?3, ?1, ?2, ?4, ?5, ?6, ?7, ?8)");
-    if (!st)
-        return false;
+    if (!st) {
+        held->noteLost = true;
+        return;
+    }
     CStatementScope scope(st);
     BindRow(st, 1, index, entry);
-    const auto* data = reinterpret_cast<const unsigned char*>(packed.constData());
-    const int size = int(packed.size());
-    record_sql::BindListColumns(st, 4, data, size, held->nameProp, held->typeProp);
-    sqlite3_bind_int(st, 8,
-                     record_sql::OutOfShape(data, size, held->propCount, held->shape) ? 1 : 0);
-    if (sqlite3_step(st) != SQLITE_DONE) {
-        SetSqliteError();
-        return false;
+    const bool odd = record_sql::BindListColumns(
+        st, 4, reinterpret_cast<const unsigned char*>(packed.constData()), int(packed.size()),
+        held->nameProp, held->typeProp, held->propCount, held->shape);
+    sqlite3_bind_int(st, 8, odd ? 1 : 0);
+    if (sqlite3_step(st) != SQLITE_DONE)
+        held->noteLost = true;
+}
+
+namespace {
+
+// The index rows of the noted records, from their notes. Every note is of a record written
+// in the batch (a note is made after its row, and a delete fills the index first).
+const char* const kFillFromNotes[] = {
+    "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
+    "SELECT db, sort_key, name_key, type_key, oid, name, type "
+    "FROM temp.kelvra_text_held WHERE db = ?1 AND NOT odd",
+    "INSERT INTO record_text(rowid, name, type, db, sort_key) "
+    "SELECT oid, name, type, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1",
+    "INSERT INTO record_text_odd(oid, db, sort_key) "
+    "SELECT oid, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1 AND odd",
+};
+// Only a record that was there before the batch can have index rows to take out first; a
+// new record's id was never given before.
+const char* const kTakeRewritten[] = {
+    "DELETE FROM record_text WHERE rowid IN (SELECT oid FROM temp.kelvra_text_held "
+    "WHERE db = ?1)",
+    "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM temp.kelvra_text_held "
+    "WHERE db = ?1)",
+    // A record written over may have had its list row under another key: the rows of
+    // the database are looked through once for the ids noted.
+    "DELETE FROM record_list WHERE db = ?1 AND oid IN (SELECT oid FROM "
+    "temp.kelvra_text_held WHERE db = ?1)",
+};
+// A database whose notes are not all there: its index made again from its records.
+const char* const kIndexFromRecords[] = {
+    "DELETE FROM record_text WHERE db = ?1",
+    "DELETE FROM record_text_odd WHERE db = ?1",
+    "INSERT INTO record_text(rowid, name, type, db, sort_key) "
+    "SELECT oid, name, type, db, sort_key FROM record_text_source WHERE db = ?1",
+    "INSERT INTO record_text_odd(oid, db, sort_key) "
+    "SELECT oid, db, sort_key FROM record_text_source WHERE db = ?1 AND odd",
+    "DELETE FROM record_list WHERE db = ?1",
+    kFillOneListSql,
+};
+
+} // namespace
+
+bool CVolume::RunForDatabase(const char* sql, qint64 db) {
+    sqlite3_stmt* step = nullptr;
+    bool ok = sqlite3_prepare_v2(m_db, sql, -1, &step, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_int64(step, 1, db);
+        ok = sqlite3_step(step) == SQLITE_DONE;
     }
-    return true;
+    if (!ok)
+        SetSqliteError();
+    sqlite3_finalize(step);
+    return ok;
 }
 
 bool CVolume::FillHeldTextIndexes() {
     if (m_textHeld.empty())
         return true;
-    // The index rows of the records written over go first; then every noted record that is
-    // still there is indexed from its row, as the triggers would have indexed it.
-    const char* const steps[] = {
-        "INSERT INTO text_indexed(db, name_prop, type_prop, prop_count, shape) "
-        "VALUES(?1, ?2, ?3, ?4, ?5)",
-        "DELETE FROM record_text WHERE rowid IN (SELECT oid FROM temp.kelvra_text_held "
-        "WHERE db = ?1)",
-        "DELETE FROM record_text_odd WHERE oid IN (SELECT oid FROM temp.kelvra_text_held "
-        "WHERE db = ?1)",
-        // A record written over may have had its list row under another key: the rows of
-        // the database are looked through once for the ids noted.
-        "DELETE FROM record_list WHERE db = ?1 AND oid IN (SELECT oid FROM "
-        "temp.kelvra_text_held WHERE db = ?1)",
-        // Only the records still there under the key noted are indexed (a write noted and
-        // then refused left none): looked up once, the noted columns are then taken as
-        // they are.
-        "DELETE FROM temp.kelvra_text_held WHERE db = ?1 AND NOT EXISTS (SELECT 1 FROM records "
-        "r WHERE r.db = kelvra_text_held.db AND r.sort_key = kelvra_text_held.sort_key AND "
-        "r.oid = kelvra_text_held.oid)",
-        "INSERT INTO record_list(db, sort_key, name_key, type_key, oid, name, type) "
-        "SELECT db, sort_key, name_key, type_key, oid, name, type "
-        "FROM temp.kelvra_text_held WHERE db = ?1 AND NOT odd",
-        "INSERT INTO record_text(rowid, name, type, db, sort_key) "
-        "SELECT oid, name, type, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1",
-        "INSERT INTO record_text_odd(oid, db, sort_key) "
-        "SELECT oid, db, sort_key FROM temp.kelvra_text_held WHERE db = ?1 AND odd",
-        "DELETE FROM temp.kelvra_text_held WHERE db = ?1",
-    };
     for (const HeldTextIndex& held : m_textHeld) {
-        for (const char* sql : steps) {
-            sqlite3_stmt* step = nullptr;
-            bool ok = sqlite3_prepare_v2(m_db, sql, -1, &step, nullptr) == SQLITE_OK;
-            if (ok) {
-                const int params = sqlite3_bind_parameter_count(step);
-                sqlite3_bind_int64(step, 1, held.db);
-                if (params >= 3) {
-                    sqlite3_bind_int(step, 2, held.nameProp);
-                    sqlite3_bind_int(step, 3, held.typeProp);
-                }
-                if (params >= 5) {
-                    sqlite3_bind_int(step, 4, held.propCount);
-                    sqlite3_bind_blob(step, 5, held.shape.constData(), int(held.shape.size()),
-                                      SQLITE_STATIC);
-                }
-                ok = sqlite3_step(step) == SQLITE_DONE;
-            }
-            if (!ok)
-                SetSqliteError();
-            sqlite3_finalize(step);
-            // The batch cannot commit without its index: the caller's failure rolls it back.
-            if (!ok)
-                return false;
+        // The database's layout goes back first, so that the triggers index its writes again.
+        sqlite3_stmt* layout = nullptr;
+        bool ok = sqlite3_prepare_v2(m_db,
+                                     "INSERT INTO text_indexed(db, name_prop, type_prop, "
+                                     "prop_count, shape) VALUES(?1, ?2, ?3, ?4, ?5)",
+                                     -1, &layout, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_bind_int64(layout, 1, held.db);
+            sqlite3_bind_int(layout, 2, held.nameProp);
+            sqlite3_bind_int(layout, 3, held.typeProp);
+            sqlite3_bind_int(layout, 4, held.propCount);
+            sqlite3_bind_blob(layout, 5, held.shape.constData(), int(held.shape.size()),
+                              SQLITE_STATIC);
+            ok = sqlite3_step(layout) == SQLITE_DONE;
         }
+        if (!ok)
+            SetSqliteError();
+        sqlite3_finalize(layout);
+        // The batch cannot commit without its index: the caller's failure rolls it back.
+        if (!ok)
+            return false;
+        std::vector<const char*> steps;
+        if (held.noteLost) {
+            steps.assign(std::begin(kIndexFromRecords), std::end(kIndexFromRecords));
+        } else {
+            if (held.rewrites)
+                steps.assign(std::begin(kTakeRewritten), std::end(kTakeRewritten));
+            steps.insert(steps.end(), std::begin(kFillFromNotes), std::end(kFillFromNotes));
+        }
+        for (const char* sql : steps)
+            if (!RunForDatabase(sql, held.db))
+                return false;
     }
+    // Without a condition SQLite empties the table at once instead of row by row.
+    if (!Exec("DELETE FROM temp.kelvra_text_held"))
+        return false;
     ForgetHeldTextIndexes();
     return true;
 }
