@@ -410,17 +410,15 @@ bool CVolume::FillHeldTextIndexes() {
         // The batch cannot commit without its index: the caller's failure rolls it back.
         if (!ok)
             return false;
-        std::vector<const char*> steps;
-        if (held.noteLost) {
-            steps.assign(std::begin(kIndexFromRecords), std::end(kIndexFromRecords));
-        } else {
-            if (held.rewrites)
-                steps.assign(std::begin(kTakeRewritten), std::end(kTakeRewritten));
-            steps.insert(steps.end(), std::begin(kFillFromNotes), std::end(kFillFromNotes));
-        }
-        for (const char* sql : steps)
-            if (!RunForDatabase(sql, held.db))
-                return false;
+        const auto run = [this, &held](const auto& steps) {
+            for (const char* sql : steps)
+                if (!RunForDatabase(sql, held.db))
+                    return false;
+            return true;
+        };
+        if (held.noteLost ? !run(kIndexFromRecords)
+                          : (held.rewrites && !run(kTakeRewritten)) || !run(kFillFromNotes))
+            return false;
     }
     // Without a condition SQLite empties the table at once instead of row by row.
     if (!Exec("DELETE FROM temp.kelvra_text_held"))
