@@ -32,6 +32,7 @@
 #include "core/storage/VolumePath.h"
 #include "core/weight/WeightLog.h"
 #include "gui/diet/DietMoveDlg.h"
+#include "gui/diet/SaveAsMenuDlg.h"
 #include "gui/exercise/ExerciseDlg.h"
 #include "gui/exercise/ExercisesMainView.h"
 #include "gui/exercise/ExlibDlg.h"
@@ -431,6 +432,22 @@ QWidget* ShowDietMove(ShotContext& context) {
     static QDateTime when(kDietShotDay, QTime(12, 30));
     static int meal = Meal::Lunch;
     return ShowDialog<CDietMoveDlg>(context, when, meal);
+}
+
+// Edit > Save as menu... on the sample day's breakfast.
+QWidget* ShowSaveAsMenu(ShotContext& context) {
+    if (!SampleDietDay(context))
+        return nullptr;
+    CDietLog& store = context.doc->Db()->DietLog();
+    std::vector<CDietEntry> entries;
+    for (const auto& summary : store.ReadDietDay(kDietShotDay, Meal::Breakfast)) {
+        CDietEntry entry;
+        if (store.ReadDietEntry(summary.position, entry))
+            entries.push_back(entry);
+    }
+    if (entries.empty())
+        return nullptr;
+    return ShowDialog<CSaveAsMenuDlg>(context, *context.doc->Db(), std::move(entries));
 }
 
 // --- Weight ---------------------------------------------------------------------------
@@ -1041,6 +1058,7 @@ const std::vector<Shot>& Shots() {
         {"tab-diet-day", ShowDietDay},
         {"dialog-add-food", ShowAddFood},
         {"dialog-diet-move", ShowDietMove},
+        {"dialog-save-as-menu", ShowSaveAsMenu},
         {"dialog-report",
          [](ShotContext& context) {
              static ReportOptions options = DefaultReportOptions(kDietShotDay);

@@ -4,6 +4,7 @@
 #include "core/db/DietDb.h"
 #include "core/diet/DietEntry.h"
 #include "core/foods/CategoriesStore.h"
+#include "core/foods/CategoryOperations.h"
 #include "core/foods/ItemKind.h"
 #include "core/menus/ItemRowCommands.h"
 #include "core/menus/ItemRowStore.h"
@@ -47,22 +48,53 @@ void MemberFromEntry(const CDietEntry& entry, qint32 menuId, qint32 categoryId,
     member.SetServingX(entry.GetQuantity());
 }
 
-} // namespace
-
-SaveAsMenuResult SaveEntriesAsMenu(CDietDb& db, const std::vector<CDietEntry>& entries,
-                                   qint32 categoryId, const QString& name, int* menuPosition) {
+// The refusals that do not depend on the category; Saved when there is none.
+SaveAsMenuResult RefuseEntriesOrName(const std::vector<CDietEntry>& entries, const QString& name) {
     if (entries.empty())
         return Refuse(SaveAsMenuResult::NoEntries, kNoEntries);
     for (const CDietEntry& entry : entries)
         if (entry.GetItemKind() == ItemKind::Menu)
             return Refuse(SaveAsMenuResult::HoldsAMenu, kHoldsAMenu, {entry.GetName()});
+    CMenuRecord menu;
+    menu.SetName(name.trimmed());
+    if (menu.GetName().isEmpty())
+        return Refuse(SaveAsMenuResult::NoName, kEnterName);
+    return SaveAsMenuResult::Saved;
+}
+
+} // namespace
+
+SaveAsMenuResult SaveEntriesAsMenuIn(CDietDb& db, const std::vector<CDietEntry>& entries,
+                                     const QString& categoryName, const QString& name,
+                                     int* menuPosition) {
+    const QString category = categoryName.trimmed();
+    CCategoriesStore& categories = db.Categories();
+    int categoryPos = categories.PositionByName(CategoryKind::Menus, category);
+    if (categoryPos < 0) {
+        if (category.isEmpty())
+            return Refuse(SaveAsMenuResult::NoCategory, kNoCategory);
+        if (const SaveAsMenuResult refused = RefuseEntriesOrName(entries, name);
+            refused != SaveAsMenuResult::Saved)
+            return refused;
+        if (!AddCategory(categories, CategoryKind::Menus, category))
+            return SaveAsMenuResult::CannotWrite; // AddCategory said why
+        categoryPos = categories.PositionByName(CategoryKind::Menus, category);
+        if (categoryPos < 0)
+            return Refuse(SaveAsMenuResult::CannotWrite, kCannotSave);
+    }
+    return SaveEntriesAsMenu(db, entries, categories.IdAt(categoryPos), name, menuPosition);
+}
+
+SaveAsMenuResult SaveEntriesAsMenu(CDietDb& db, const std::vector<CDietEntry>& entries,
+                                   qint32 categoryId, const QString& name, int* menuPosition) {
+    if (const SaveAsMenuResult refused = RefuseEntriesOrName(entries, name);
+        refused != SaveAsMenuResult::Saved)
+        return refused;
     const int categoryPos = db.Categories().PositionById(CategoryKind::Menus, categoryId);
     if (categoryPos < 0)
         return Refuse(SaveAsMenuResult::NoCategory, kNoCategory);
     CMenuRecord menu;
     menu.SetName(name.trimmed()); // as the row keeps it, which is what the check compares
-    if (menu.GetName().isEmpty())
-        return Refuse(SaveAsMenuResult::NoName, kEnterName);
     CItemRowStore& menus = db.Menus();
     if (ItemNamedInCategory(menus, categoryId, menu.GetName()) >= 0)
         return Refuse(SaveAsMenuResult::NameTaken, kNameTaken,

@@ -28,3 +28,11 @@ enum class SaveAsMenuResult {
 SaveAsMenuResult SaveEntriesAsMenu(CDietDb& db, const std::vector<CDietEntry>& entries,
                                    qint32 categoryId, const QString& name,
                                    int* menuPosition = nullptr);
+
+// The same in the menu category named `categoryName` (trimmed), which is made first when no
+// category has that name, so that the first menu of a new user has somewhere to go. Nothing
+// is made when the entries or the name would be refused; an empty category name is "There
+// is no category selected.".
+SaveAsMenuResult SaveEntriesAsMenuIn(CDietDb& db, const std::vector<CDietEntry>& entries,
+                                     const QString& categoryName, const QString& name,
+                                     int* menuPosition = nullptr);

@@ -31,6 +31,9 @@ CSaveAsMenuDlg::CSaveAsMenuDlg(QWidget* parent, CDietDb& db, std::vector<CDietEn
     layout->addLayout(form);
     m_categoryCombo = new QComboBox(Content());
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    // A name typed here that no category has makes that category: a new user has none.
+    m_categoryCombo->setEditable(true);
+    m_categoryCombo->setInsertPolicy(QComboBox::NoInsert);
     m_db.Categories().BuildCategoryList(CategoryKind::Menus, m_categories);
     for (int i = 0; i < m_categories.Count(); ++i)
         m_categoryCombo->addItem(m_categories.NameAt(i), m_categories.IdAt(i));
@@ -46,10 +49,8 @@ CSaveAsMenuDlg::CSaveAsMenuDlg(QWidget* parent, CDietDb& db, std::vector<CDietEn
 }
 
 void CSaveAsMenuDlg::OnOK() {
-    const qint32 category =
-        m_categoryCombo->currentIndex() >= 0 ? m_categoryCombo->currentData().toInt() : -1;
-    if (SaveEntriesAsMenu(m_db, m_entries, category, m_nameEdit->text(), &m_savedPosition) !=
-        SaveAsMenuResult::Saved) {
+    if (SaveEntriesAsMenuIn(m_db, m_entries, m_categoryCombo->currentText(), m_nameEdit->text(),
+                            &m_savedPosition) != SaveAsMenuResult::Saved) {
         m_nameEdit->setFocus();
         return;
     }

@@ -116,4 +116,45 @@ TEST_F(DietMenu, RefusalsSayWhyAndWriteNothing) {
               SaveAsMenuResult::Saved);
 }
 
+// A category name no category has makes it, so a user without menu categories can save; a
+// refused save makes none, and an existing name is that category.
+TEST_F(DietMenu, ACategoryNamedThatNoneHasIsMadeForTheMenu) {
+    CCategoriesStore& categories = Db().Categories();
+    const int before = categories.RecordCount();
+    const struct {
+        int meal;
+        const char* category;
+        const char* name;
+        SaveAsMenuResult result;
+        int newCategories;
+    } cases[] = {
+        {Meal::Breakfast, "  ", "Usual breakfast", SaveAsMenuResult::NoCategory, 0},
+        {Meal::Breakfast, "Mornings", "  ", SaveAsMenuResult::NoName, 0},
+        {AllMeals, "Mornings", "Everything", SaveAsMenuResult::HoldsAMenu, 0},
+        {Meal::Breakfast, " Usual ", "Usual breakfast", SaveAsMenuResult::Saved, 0},
+        {Meal::Breakfast, " Mornings", "Usual breakfast", SaveAsMenuResult::Saved, 1},
+    };
+    for (const auto& c : cases) {
+        m_prompt.Clear();
+        int position = -1;
+        EXPECT_EQ(SaveEntriesAsMenuIn(Db(), Entries(c.meal), QString::fromLatin1(c.category),
+                                      QString::fromLatin1(c.name), &position),
+                  c.result)
+            << c.category << "/" << c.name;
+        EXPECT_EQ(categories.RecordCount(), before + c.newCategories)
+            << c.category << "/" << c.name;
+        if (c.result != SaveAsMenuResult::Saved) {
+            EXPECT_EQ(m_prompt.Texts().size(), 1);
+            continue;
+        }
+        EXPECT_TRUE(m_prompt.Texts().isEmpty());
+        CMenuRecord menu;
+        ASSERT_TRUE(Db().Menus().ReadRow(position, menu));
+        const int pos = categories.PositionByName(CategoryKind::Menus,
+                                                  QString::fromLatin1(c.category).trimmed());
+        ASSERT_GE(pos, 0);
+        EXPECT_EQ(menu.GetParentId(), categories.IdAt(pos));
+    }
+}
+
 } // namespace
